@@ -1,0 +1,43 @@
+#include "platform/core/Mathf.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace ab {
+
+int Mathf::RoundToInt(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = std::nearbyint(value);  // default rounding mode: to nearest, ties to even
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+Vec3 Mathf::Normalize(const Vec3& v) {
+    const float len = glm::length(v);
+    return len > kEpsilon ? v / len : Vec3{0};
+}
+
+float Mathf::Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+
+Quat Mathf::LookRotation(const Vec3& forward, const Vec3& up) {
+    const Vec3 f = Normalize(forward);
+    if (f == Vec3{0}) return Quat{1, 0, 0, 0};
+    Vec3 r = glm::cross(up, f);
+    if (glm::length(r) < kEpsilon) r = glm::cross(Vec3{0, 0, 1} == f ? Vec3{1, 0, 0} : Vec3{0, 0, 1}, f);
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    glm::mat3 m;
+    m[0] = r;
+    m[1] = u;
+    m[2] = f;
+    return glm::normalize(glm::quat_cast(m));
+}
+
+Quat Mathf::YawDegrees(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+}
+
+}  // namespace ab

@@ -1,0 +1,48 @@
+#include "platform/core/JsonNode.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace ab {
+namespace {
+
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(JsonNode, ErrorsNameFilePlaceAndExpectation) {
+    const auto doc = nlohmann::json::parse(R"({"spawns":[{"x":1},{"x":"far"}],"n":3.5,"mode":"x"})");
+    const JsonNode root = JsonNode::Root(doc, "data/arena.json");
+    EXPECT_EQ(root["spawns"].At(0)["x"].Float(), 1.f);
+    EXPECT_EQ(ErrorOf([&] { root["spawns"].At(1)["x"].Float(); }),
+              "data/arena.json: at /spawns/1/x: expected a number, found the string \"far\"");
+    EXPECT_EQ(ErrorOf([&] { root["walls"]; }),
+              "data/arena.json: at /: expected a member \"walls\"");
+    EXPECT_EQ(ErrorOf([&] { root["n"].Int(); }),
+              "data/arena.json: at /n: expected a whole number, found the number 3.5");
+    EXPECT_EQ(ErrorOf([&] { root["spawns"].At(5); }),
+              "data/arena.json: at /spawns: expected at least 6 elements");
+    EXPECT_EQ(ErrorOf([&] { root["mode"].OneOf({"deathmatch", "league"}); }),
+              "data/arena.json: at /mode: expected one of \"deathmatch\", \"league\", found the "
+              "string \"x\"");
+    EXPECT_EQ(root.IntOr("missing", 4), 4);
+}
+
+TEST(JsonNode, LoadFileReportsMissingFilesAndSyntaxErrors) {
+    EXPECT_NE(ErrorOf([] { JsonNode::LoadFile("/nonexistent/x.json"); }).find("cannot open"),
+              std::string::npos);
+    const auto path = std::filesystem::temp_directory_path() / "ab_jsonnode_bad.json";
+    std::ofstream(path) << "{\n  \"a\": 1,\n  \"b\": ]\n}";
+    const std::string e = ErrorOf([&] { JsonNode::LoadFile(path); });
+    EXPECT_NE(e.find("ab_jsonnode_bad.json: at line 3, column 8"), std::string::npos) << e;
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace ab
