@@ -10,6 +10,10 @@ namespace ab {
 class Time {
 public:
     static constexpr double kFixedDeltaTime = 0.02;  // seconds per physics step
+    // Sums of binary frame times drift by ulps (30 frames of 1/60 s are 0.4999…); deadlines
+    // count as reached within this tolerance.
+    static constexpr double kDeadlineTolerance = 1e-6;
+    static bool Reached(double deadline) { return timeAsDouble() + kDeadlineTolerance >= deadline; }
 
     static float time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
     static double timeAsDouble() { return inFixedStep_ ? fixedTime_ : time_; }

@@ -1,0 +1,418 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/EngineSystem.h"
+
+namespace ab {
+
+Engine::Engine() { Time::Reset(); }
+
+Engine::~Engine() {
+    routines_.StopAll();
+    DestroyImmediateAll(true);
+}
+
+// ---- objects ----------------------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    const SceneSlot slot = parent ? parent->gameObject().sceneSlot()
+                                  : (buildingStaged_ ? SceneSlot::Staging : SceneSlot::Current);
+    auto owned = std::make_unique<GameObject>(*this, std::move(name), slot);
+    GameObject* obj = owned.get();
+    obj->id_ = nextObjectId_++;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        obj->transform_.parent_ = parent;
+        parent->children_.push_back(&obj->transform_);
+        obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    }
+    return obj;
+}
+
+void Engine::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyRequested_) return;
+    if (delaySeconds > 0.f) {
+        delayed_.push_back({Time::timeAsDouble() + delaySeconds, object->aliveToken(), object});
+        return;
+    }
+    std::vector<Transform*> stack{&object->transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->owner_->destroyRequested_ = true;
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+    destroyDirty_ = true;
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    destroyDirty_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = object->transform().root();
+    root->owner_->keepOnLoad_ = true;
+    if (root->owner_->slot_ == SceneSlot::Staging) return;  // becomes persistent on activation
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->owner_->slot_ = SceneSlot::Persistent;
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->slot_ != SceneSlot::Staging && !o->destroyRequested_ && o->activeInHierarchy_ &&
+            o->tag_ == tag)
+            return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->slot_ != SceneSlot::Staging && !o->destroyRequested_ && o->activeInHierarchy_ &&
+            o->tag_ == tag)
+            out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->slot_ == SceneSlot::Staging || o->destroyRequested_ || o->transform_.parent_ ||
+            o->name_ != rootName)
+            continue;
+        if (slash == std::string_view::npos) {
+            if (o->activeInHierarchy_) return o.get();
+            continue;
+        }
+        if (Transform* t = o->transform_.Find(path.substr(slash + 1)))
+            if (t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->transform_.parent_ && o->slot_ != SceneSlot::Staging && !o->destroyRequested_)
+            out.push_back(o.get());
+    return out;
+}
+
+// ---- component lifecycle ----------------------------------------------------------------
+
+void Engine::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    if (buildingStaged_ || c->object_->slot_ == SceneSlot::Staging) {
+        stagedAwake_.push_back(c);
+    } else if (buildDepth_ > 0) {
+        pendingAwake_.push_back(c);
+    } else {
+        Awaken(c);
+    }
+}
+
+void Engine::EndBuild() {
+    assert(buildDepth_ > 0 && "BuildScope closed twice");
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(pendingAwake_);
+    for (Component* c : pending) Awaken(c);
+}
+
+void Engine::Awaken(Component* c) {
+    if (c->awoken_ || c->destroyed_ || c->destroyRequested_ || !c->object_->activeInHierarchy())
+        return;
+    c->awoken_ = true;
+    pendingStart_.push_back(c);
+    c->Awake();
+    if (c->isActiveAndEnabled() && !c->destroyRequested_) NotifyEnable(c);
+}
+
+void Engine::NotifyEnable(Component* c) {
+    if (c->enabledNotified_) return;
+    c->enabledNotified_ = true;
+    c->OnEnable();
+}
+
+void Engine::NotifyDisable(Component* c) {
+    if (!c->enabledNotified_) return;
+    c->enabledNotified_ = false;
+    c->OnDisable();
+}
+
+void Engine::OnActiveChanged(GameObject& object, bool nowActive) {
+    if (object.slot_ == SceneSlot::Staging) return;  // nothing runs before activation
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->destroyed_) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                // Still inside a build: the scope's end will wake it.
+                if (buildDepth_ == 0) Awaken(c);
+            } else if (c->enabled_) {
+                NotifyEnable(c);
+            }
+        } else {
+            routines_.StopAllOf(c);
+            NotifyDisable(c);
+        }
+    }
+}
+
+void Engine::FlushStarts() {
+    // Index loop: Start may create components, which then start in this same flush.
+    std::vector<Component*> waiting;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            waiting.push_back(c);  // starts when first enabled
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.swap(waiting);
+}
+
+template <typename Fn>
+void Engine::ForEachReady(Fn&& fn) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
+            fn(c);
+    }
+}
+
+// ---- destruction ------------------------------------------------------------------------
+
+void Engine::ProcessDestroyQueue() {
+    if (!delayed_.empty()) {
+        const double now = Time::timeAsDouble();
+        std::vector<DelayedDestroy> still;
+        for (auto& d : delayed_) {
+            if (d.token.expired()) continue;
+            if (now + Time::kDeadlineTolerance >= d.at)
+                Destroy(d.object);
+            else
+                still.push_back(d);
+        }
+        delayed_.swap(still);
+    }
+    if (!destroyDirty_) return;
+
+    // OnDisable/OnDestroy may destroy further objects: repeat until nothing new is marked.
+    while (destroyDirty_) {
+        destroyDirty_ = false;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            for (size_t k = 0; k < o->components_.size(); ++k) {
+                Component* c = o->components_[k].get();
+                if (c->destroyed_ || !(o->destroyRequested_ || c->destroyRequested_)) continue;
+                c->destroyed_ = true;
+                routines_.StopAllOf(c);
+                NotifyDisable(c);
+                if (c->awoken_) c->OnDestroy();
+                c->alive_.reset();
+            }
+        }
+    }
+
+    // Free: components of live objects, then whole objects.
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* c) { return c->destroyed_; }),
+                      components_.end());
+    auto dead = [](Component* c) { return c->destroyed_; };
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
+    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
+                        pendingAwake_.end());
+    stagedAwake_.erase(std::remove_if(stagedAwake_.begin(), stagedAwake_.end(), dead),
+                       stagedAwake_.end());
+    for (auto& o : objects_) {
+        if (o->destroyRequested_) continue;
+        auto& comps = o->components_;
+        comps.erase(std::remove_if(comps.begin(), comps.end(),
+                                   [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
+                    comps.end());
+    }
+    for (auto& o : objects_) {
+        if (!o->destroyRequested_) continue;
+        o->alive_.reset();
+        // Detach from a surviving parent; children are being removed with it.
+        Transform& t = o->transform_;
+        if (t.parent_ && !t.parent_->owner_->destroyRequested_) t.DetachFromParent();
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) {
+                                      return o->destroyRequested_;
+                                  }),
+                   objects_.end());
+}
+
+void Engine::DestroyImmediateAll(bool includePersistent) {
+    // A scene switch removes the current scene only; staged and kept objects stay.
+    for (auto& o : objects_) {
+        if (includePersistent || o->slot_ == SceneSlot::Current) {
+            o->destroyRequested_ = true;
+            destroyDirty_ = true;
+        }
+    }
+    ProcessDestroyQueue();
+}
+
+// ---- the loop ---------------------------------------------------------------------------
+
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Engine::Step(double frameSeconds) {
+    assert(!inFrame_ && "Engine::Step called from inside a frame");
+    const double dt = std::clamp(frameSeconds, 0.0, kMaxFrameSeconds);
+    inFrame_ = true;
+    Time::BeginFrame(dt);
+    FlushStarts();  // components created between frames start inside this one
+
+    for (EngineSystem* s : systems_) s->PollInput();
+
+    // Fixed steps. The small tolerance keeps 0.1 s = 5 steps despite binary fractions.
+    accumulator_ += dt;
+    stepsLastFrame_ = 0;
+    constexpr double kStep = Time::kFixedDeltaTime;
+    while (accumulator_ + 1e-9 >= kStep) {
+        accumulator_ -= kStep;
+        fixedTime_ += kStep;
+        ++stepsLastFrame_;
+        Time::BeginFixedStep(fixedTime_);
+        ForEachReady([](Component* c) { c->FixedUpdate(); });
+        for (EngineSystem* s : systems_) s->PhysicsStep(static_cast<float>(kStep));
+        Time::EndFixedStep();
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    ForEachReady([](Component* c) { c->Update(); });
+    routines_.ResumeReady();
+    for (EngineSystem* s : systems_) s->NavigationUpdate(static_cast<float>(dt));
+    for (EngineSystem* s : systems_) s->AnimationUpdate(static_cast<float>(dt));
+    ForEachReady([](Component* c) { c->LateUpdate(); });
+
+    ProcessDestroyQueue();
+    if (!pendingScene_.empty()) {
+        const std::string name = std::exchange(pendingScene_, {});
+        if (const auto* b = scenes_.Find(name)) SwitchTo(name, *b, false);
+    }
+    AdvanceLoads();
+    FlushStarts();
+
+    for (EngineSystem* s : systems_) s->Draw();
+    inFrame_ = false;
+}
+
+void Engine::RunFrames(int frames, double frameSeconds) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
+}
+
+void Engine::RunFor(double seconds, double frameSeconds, const std::function<bool()>& stop) {
+    const double end = Time::timeAsDouble() + seconds - 1e-9;
+    while (Time::timeAsDouble() < end && !quitRequested_) {
+        Step(frameSeconds);
+        if (stop && stop()) break;
+    }
+}
+
+// ---- scenes -----------------------------------------------------------------------------
+
+bool Engine::LoadScene(const std::string& name) {
+    const auto* builder = scenes_.Find(name);
+    if (!builder) {
+        Log::Error("unknown scene '{}'", name);
+        return false;
+    }
+    if (inFrame_)
+        pendingScene_ = name;
+    else
+        SwitchTo(name, *builder, false);
+    return true;
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    if (!scenes_.Find(name)) {
+        Log::Error("unknown scene '{}'", name);
+        return nullptr;
+    }
+    asyncLoad_ = std::make_shared<SceneLoad>(name);
+    return asyncLoad_;
+}
+
+void Engine::SwitchTo(const std::string& name, const SceneRegistry::Builder& builder,
+                      bool staged) {
+    DestroyImmediateAll(false);
+    activeScene_ = name;
+    if (!staged) {
+        BuildScope scope(*this);
+        builder(*this);
+    }
+    for (EngineSystem* s : systems_) s->SceneActivated();
+}
+
+void Engine::AdvanceLoads() {
+    if (!asyncLoad_) return;
+    SceneLoad& load = *asyncLoad_;
+    if (!load.built_) {
+        const auto* builder = scenes_.Find(load.name_);
+        buildingStaged_ = true;
+        {
+            BuildScope scope(*this);
+            (*builder)(*this);
+        }
+        buildingStaged_ = false;
+        load.built_ = true;
+        load.progress_ = 0.9f;
+        load.builtFrame_ = Time::frameCount();
+        return;
+    }
+    if (load.allowSceneActivation && Time::frameCount() > load.builtFrame_) ActivateStaged();
+}
+
+void Engine::ActivateStaged() {
+    std::shared_ptr<SceneLoad> load = std::move(asyncLoad_);
+    DestroyImmediateAll(false);
+    for (auto& o : objects_)
+        if (o->slot_ == SceneSlot::Staging) o->slot_ = SceneSlot::Current;
+    // Roots the staged scene marked to keep become persistent now.
+    for (auto& o : objects_)
+        if (o->keepOnLoad_ && o->slot_ == SceneSlot::Current) DontDestroyOnLoad(o.get());
+    activeScene_ = load->name_;
+    std::vector<Component*> staged;
+    staged.swap(stagedAwake_);
+    {
+        BuildScope scope(*this);
+        pendingAwake_.insert(pendingAwake_.end(), staged.begin(), staged.end());
+    }
+    load->progress_ = 1.f;
+    load->done_ = true;
+    for (EngineSystem* s : systems_) s->SceneActivated();
+}
+
+}  // namespace ab

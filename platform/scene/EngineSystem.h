@@ -1,0 +1,22 @@
+#pragma once
+
+namespace ab {
+
+// A part of the engine that runs at fixed points of the frame (physics, navigation, animation,
+// input, drawing). Systems are registered with Engine::AddSystem and called in registration
+// order at their phase:
+//   1 PollInput  2 PhysicsStep (after the components' FixedUpdate, once per 0.02 s step)
+//   5 NavigationUpdate  6 AnimationUpdate  9 Draw
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PollInput() {}
+    virtual void PhysicsStep(float /*stepSeconds*/) {}
+    virtual void NavigationUpdate(float /*frameSeconds*/) {}
+    virtual void AnimationUpdate(float /*frameSeconds*/) {}
+    virtual void Draw() {}
+    // Called after a scene switch, once the new scene's objects are awake.
+    virtual void SceneActivated() {}
+};
+
+}  // namespace ab

@@ -1,0 +1,36 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/Engine.h"
+
+namespace ab {
+
+GameObject::GameObject(Engine& engine, std::string name, SceneSlot slot)
+    : engine_(&engine), transform_(*this), name_(std::move(name)), slot_(slot) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    engine_->RegisterComponent(raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const Transform* p = transform_.parent();
+    RefreshActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;  // then no child changes either
+    activeInHierarchy_ = now;
+    engine_->OnActiveChanged(*this, now);
+    // Children follow; copy first since hooks may re-parent.
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* c : children) c->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+}  // namespace ab

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+
+namespace ab {
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST(Transform, WorldPoseFollowsTheParentChain) {
+    Engine engine;
+    GameObject* arena = engine.CreateObject("arena");
+    arena->transform().SetLocalPosition({10, 0, 0});
+    arena->transform().SetLocalRotation(Mathf::YawDegrees(90));  // +Z turns to +X
+    GameObject* bot = engine.CreateObject("bot", &arena->transform());
+    bot->transform().SetLocalPosition({0, 0, 2});
+    ExpectNear(bot->transform().position(), {12, 0, 0});
+    ExpectNear(bot->transform().forward(), {1, 0, 0});
+
+    bot->transform().SetPosition({10, 0, 5});
+    ExpectNear(bot->transform().localPosition(), {-5, 0, 0});
+    ExpectNear(arena->transform().InverseTransformPoint({10, 0, 5}), {-5, 0, 0});
+
+    // Re-parenting keeps the world pose unless told otherwise.
+    bot->transform().SetParent(nullptr);
+    ExpectNear(bot->transform().position(), {10, 0, 5});
+    bot->transform().SetParent(&arena->transform(), false);
+    ExpectNear(bot->transform().localPosition(), {10, 0, 5});
+    EXPECT_FALSE(arena->transform().SetParent(&bot->transform())) << "no cycles";
+}
+
+TEST(Transform, ChildrenKeepTheirOrderAndPathsFindThem) {
+    Engine engine;
+    GameObject* canvas = engine.CreateObject("WorldSpaceCanvas");
+    GameObject* chests = engine.CreateObject("Chests", &canvas->transform());
+    GameObject* runes = engine.CreateObject("Runes", &canvas->transform());
+    EXPECT_EQ(canvas->transform().GetChild(0), &chests->transform());
+    EXPECT_EQ(canvas->transform().GetChild(1), &runes->transform());
+    runes->transform().SetSiblingIndex(0);
+    EXPECT_EQ(canvas->transform().GetChild(0), &runes->transform());
+    EXPECT_EQ(chests->transform().GetSiblingIndex(), 1);
+    engine.CreateObject("Timer", &runes->transform());
+    EXPECT_NE(canvas->transform().Find("Runes/Timer"), nullptr);
+    EXPECT_EQ(canvas->transform().Find("Chests/Timer"), nullptr);
+
+    canvas->SetActive(false);
+    EXPECT_FALSE(runes->activeInHierarchy());
+    EXPECT_TRUE(runes->activeSelf());
+    EXPECT_EQ(engine.Find("WorldSpaceCanvas"), nullptr) << "inactive objects are not found";
+}
+
+}  // namespace
+}  // namespace ab
