@@ -1,0 +1,208 @@
+#include "platform/storage/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace ab {
+namespace {
+
+// "ABRW" — marks a database as an Arena Brawl profile.
+constexpr int kApplicationId = 0x41425257;
+constexpr int kSchemaVersion = 1;
+
+int QueryInt(sqlite3* db, const char* sql, bool& ok) {
+    sqlite3_stmt* stmt = nullptr;
+    ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
+    int value = 0;
+    if (ok) {
+        const int rc = sqlite3_step(stmt);
+        ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+        if (rc == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return false;
+}
+
+void Bind(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+std::filesystem::path SqliteStore::DefaultPath() { return Paths::UserDataDir() / "profile.sqlite"; }
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file,
+                                               std::string& error) {
+    const std::string name = file.string();
+    auto fail = [&](const std::string& why) {
+        error = "cannot open the profile " + name + ": " + why;
+        return nullptr;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return fail("it is a folder");
+    const bool existed = std::filesystem::exists(file, ec);
+    if (!existed && file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) return fail("cannot create its folder (" + ec.message() + ")");
+    }
+
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return fail(why);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    std::unique_ptr<SqliteStore> store(new SqliteStore(db, file));
+
+    // Identify the file before writing anything to it.
+    bool ok = false;
+    const int appId = QueryInt(db, "PRAGMA application_id", ok);
+    if (!ok) return fail(std::string("it is not a profile database (") + sqlite3_errmsg(db) + ")");
+    if (appId != kApplicationId) {
+        const int tables = QueryInt(db, "SELECT count(*) FROM sqlite_master", ok);
+        if (!ok || appId != 0 || tables != 0)
+            return fail("it is not an Arena Brawl profile (another program's database)");
+    }
+
+    std::string sqlError;
+    if (!Exec(db, "PRAGMA journal_mode=WAL", sqlError) ||
+        !Exec(db, "PRAGMA synchronous=NORMAL", sqlError))
+        return fail(sqlError);
+    if (appId != kApplicationId) {
+        const std::string init =
+            "BEGIN;"
+            "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+            " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
+            "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+            "COMMIT;";
+        if (!Exec(db, init.c_str(), sqlError)) return fail(sqlError);
+    } else {
+        const int version = QueryInt(db, "PRAGMA user_version", ok);
+        if (!ok || version > kSchemaVersion)
+            return fail("it was written by a newer version of the game (schema " +
+                        std::to_string(version) + ")");
+    }
+    if (!store->Prepare(sqlError)) return fail(sqlError);
+    return store;
+}
+
+bool SqliteStore::Prepare(std::string& error) {
+    struct Stmt {
+        sqlite3_stmt** slot;
+        const char* sql;
+    };
+    const Stmt stmts[] = {
+        {&select_, "SELECT type, int_value, text_value FROM kv WHERE key = ?1"},
+        {&upsertInt_,
+         "INSERT INTO kv(key, type, int_value, text_value) VALUES(?1, 1, ?2, NULL) "
+         "ON CONFLICT(key) DO UPDATE SET type = 1, int_value = ?2, text_value = NULL"},
+        {&upsertText_,
+         "INSERT INTO kv(key, type, int_value, text_value) VALUES(?1, 2, NULL, ?2) "
+         "ON CONFLICT(key) DO UPDATE SET type = 2, int_value = NULL, text_value = ?2"},
+        {&delete_, "DELETE FROM kv WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM kv"},
+        {&keys_, "SELECT key FROM kv ORDER BY key"},
+    };
+    for (const Stmt& s : stmts) {
+        if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) !=
+            SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return true;
+}
+
+SqliteStore::~SqliteStore() {
+    for (sqlite3_stmt* s : {select_, upsertInt_, upsertText_, delete_, deleteAll_, keys_})
+        sqlite3_finalize(s);
+    sqlite3_close(db_);
+}
+
+KeyValueStore::ValueType SqliteStore::TypeOf(std::string_view key) const {
+    sqlite3_reset(select_);
+    Bind(select_, 1, key);
+    ValueType type = ValueType::None;
+    if (sqlite3_step(select_) == SQLITE_ROW)
+        type = sqlite3_column_int(select_, 0) == 1 ? ValueType::Int : ValueType::String;
+    sqlite3_reset(select_);
+    return type;
+}
+
+std::optional<std::int32_t> SqliteStore::FindInt(std::string_view key) const {
+    sqlite3_reset(select_);
+    Bind(select_, 1, key);
+    std::optional<std::int32_t> value;
+    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == 1)
+        value = sqlite3_column_int(select_, 1);
+    sqlite3_reset(select_);
+    return value;
+}
+
+std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
+    sqlite3_reset(select_);
+    Bind(select_, 1, key);
+    std::optional<std::string> value;
+    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == 2) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
+        value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2)));
+    }
+    sqlite3_reset(select_);
+    return value;
+}
+
+bool SqliteStore::RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) return true;
+    Log::Error("profile {}: cannot {} '{}': {}", path_.string(), what, key, sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SqliteStore::SetInt(std::string_view key, std::int32_t value) {
+    Bind(upsertInt_, 1, key);
+    sqlite3_bind_int(upsertInt_, 2, value);
+    return RunWrite(upsertInt_, key, "write");
+}
+
+bool SqliteStore::SetString(std::string_view key, std::string_view value) {
+    Bind(upsertText_, 1, key);
+    Bind(upsertText_, 2, value);
+    return RunWrite(upsertText_, key, "write");
+}
+
+bool SqliteStore::DeleteKey(std::string_view key) {
+    Bind(delete_, 1, key);
+    return RunWrite(delete_, key, "delete");
+}
+
+bool SqliteStore::DeleteAll() { return RunWrite(deleteAll_, "*", "delete"); }
+
+std::vector<std::string> SqliteStore::Keys() const {
+    std::vector<std::string> keys;
+    sqlite3_reset(keys_);
+    while (sqlite3_step(keys_) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
+    }
+    sqlite3_reset(keys_);
+    return keys;
+}
+
+}  // namespace ab

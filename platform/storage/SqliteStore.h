@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/storage/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ab {
+
+// The profile store on disk: one SQLite database in WAL mode with synchronous=NORMAL, where
+// every write is its own transaction — a crash or a killed process never loses a write that
+// returned, and never leaves a file that does not open. The file is marked with our
+// application id; a file that is not an SQLite database, or is someone else's database, is
+// refused and left untouched.
+class SqliteStore final : public KeyValueStore {
+public:
+    // Opens (creating the file and its folder when missing) or returns nullptr with `error`
+    // set to one sentence that names the file.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::string& error);
+    // $XDG_DATA_HOME/arena-brawl/profile.sqlite (see Paths::UserDataDir).
+    static std::filesystem::path DefaultPath();
+
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    ValueType TypeOf(std::string_view key) const override;
+    std::optional<std::int32_t> FindInt(std::string_view key) const override;
+    std::optional<std::string> FindString(std::string_view key) const override;
+    bool SetInt(std::string_view key, std::int32_t value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+    std::vector<std::string> Keys() const override;
+
+private:
+    SqliteStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+    bool Prepare(std::string& error);
+    bool RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what);
+
+    sqlite3* db_;
+    std::filesystem::path path_;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsertInt_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
+};
+
+}  // namespace ab

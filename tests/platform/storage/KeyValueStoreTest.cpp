@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/storage/MemoryStore.h"
+#include "platform/storage/SqliteStore.h"
+
+namespace ab {
+namespace {
+
+// The same contract for both stores.
+class StoreContract : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "memory") {
+            store_ = std::make_unique<MemoryStore>();
+        } else {
+            std::string error;
+            store_ = SqliteStore::Open(dir_ / "profile.sqlite", error);
+            ASSERT_NE(store_, nullptr) << error;
+        }
+    }
+    test::TempDir dir_;
+    std::unique_ptr<KeyValueStore> store_;
+};
+
+TEST_P(StoreContract, IntsAndStringsKeepTheirKind) {
+    KeyValueStore& s = *store_;
+    EXPECT_FALSE(s.HasKey("coins"));
+    EXPECT_EQ(s.GetInt("coins", 7), 7);
+    ASSERT_TRUE(s.SetInt("coins", -2147483647 - 1));
+    EXPECT_EQ(s.FindInt("coins"), -2147483647 - 1);
+    EXPECT_EQ(s.TypeOf("coins"), KeyValueStore::ValueType::Int);
+    EXPECT_EQ(s.FindString("coins"), std::nullopt) << "the other kind reads as missing";
+    EXPECT_EQ(s.GetString("coins", "x"), "x");
+
+    const std::string text = std::string("Ünïcode ✓ \"quoted\" and a \0 byte", 34);
+    ASSERT_TRUE(s.SetString("nick", text));
+    EXPECT_EQ(s.FindString("nick"), text);
+    ASSERT_TRUE(s.SetString("nick", ""));
+    EXPECT_EQ(s.FindString("nick"), "") << "an empty string is a value";
+    EXPECT_TRUE(s.HasKey("nick"));
+
+    ASSERT_TRUE(s.SetString("coins", "now a string"));  // a write replaces the kind
+    EXPECT_EQ(s.TypeOf("coins"), KeyValueStore::ValueType::String);
+    EXPECT_EQ(s.FindInt("coins"), std::nullopt);
+
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"coins", "nick"}));
+    ASSERT_TRUE(s.DeleteKey("coins"));
+    ASSERT_TRUE(s.DeleteKey("never-there"));
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"nick"}));
+    ASSERT_TRUE(s.DeleteAll());
+    EXPECT_TRUE(s.Keys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values("memory", "sqlite"));
+
+TEST(MemoryStore, FailedWritesReportFalseAndKeepTheValue) {
+    MemoryStore s;
+    s.SetInt("coins", 10);
+    s.SetFailWrites(true);
+    EXPECT_FALSE(s.SetInt("coins", 20));
+    EXPECT_EQ(s.GetInt("coins"), 10);
+}
+
+}  // namespace
+}  // namespace ab

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempDir.h"
+#include "platform/storage/SqliteStore.h"
+
+namespace ab {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(SqliteStore, ValuesSurviveReopening) {
+    test::TempDir dir;
+    const auto file = dir / "nested" / "profile.sqlite";
+    std::string error;
+    {
+        auto store = SqliteStore::Open(file, error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("soft_currency", 1250);
+        store->SetString("nick", "Brawler");
+    }
+    auto again = SqliteStore::Open(file, error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(again->FindInt("soft_currency"), 1250);
+    EXPECT_EQ(again->FindString("nick"), "Brawler");
+}
+
+TEST(SqliteStore, ForeignFilesAreRefusedAndLeftUntouched) {
+    test::TempDir dir;
+    const auto text = dir / "notes.sqlite";
+    std::ofstream(text) << "this is not a database, just some notes\n";
+    const auto foreignDb = dir / "other.sqlite";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(foreignDb.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE accounts(id INTEGER); INSERT INTO accounts VALUES(1);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    for (const auto& file : {text, foreignDb}) {
+        const std::string before = ReadFile(file);
+        std::string error;
+        EXPECT_EQ(SqliteStore::Open(file, error), nullptr);
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(file), before) << "nothing in " << file << " may be overwritten";
+    }
+    std::string error;
+    EXPECT_EQ(SqliteStore::Open(dir.path(), error), nullptr);
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    std::ofstream(dir / "blocker") << "x";
+    EXPECT_EQ(SqliteStore::Open(dir / "blocker" / "profile.sqlite", error), nullptr);
+    EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+}
+
+// A child process writes a burst of keys and reports each write that returned; the parent kills
+// it mid-burst. Every reported write must be in the database, which must open normally.
+TEST(SqliteStore, AKilledWriterLosesNoReturnedWrite) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(acks[0]);
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        if (!store) _exit(2);
+        for (int i = 0;; ++i) {
+            if (!store->SetInt("k" + std::to_string(i), i)) _exit(3);
+            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(4);
+        }
+    }
+    close(acks[1]);
+    int last = -1, value = 0;
+    while (last < 300 && read(acks[0], &value, sizeof value) == sizeof value) last = value;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(acks[0], &value, sizeof value) == sizeof value) last = value;  // drain
+    close(acks[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer must have been killed mid-burst";
+    ASSERT_GE(last, 300);
+
+    std::string error;
+    auto store = SqliteStore::Open(file, error);
+    ASSERT_NE(store, nullptr) << error;
+    for (int i = 0; i <= last; ++i) ASSERT_EQ(store->FindInt("k" + std::to_string(i)), i) << i;
+}
+
+}  // namespace
+}  // namespace ab
