@@ -1,17 +1,62 @@
+// arena-brawl: the windowed game by default, and the headless tools as sub-commands.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
+#include "app/AppContext.h"
+#include "app/CommandRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 
-int main(int argc, char** argv) {
-    CLI::App app{"Arena Brawl: a third-person arena brawler"};
-    app.set_version_flag("--version", std::string("arena-brawl ") + AB_VERSION);
-    std::optional<std::uint64_t> seed;
-    app.add_option("--seed", seed, "Seed the random generator so a run repeats exactly");
-    CLI11_PARSE(app, argc, argv);
-    ab::Rng::SeedShared(seed);
+namespace {
+
+// What the executable can do so far, printed when it is started without a sub-command.
+int RunDefault(ab::AppContext&, const std::vector<ab::Command>& commands) {
     std::cout << "arena-brawl " << AB_VERSION << "\n";
+    if (commands.empty()) {
+        std::cout << "The engine core and the profile store are built; the game itself comes "
+                     "next.\n";
+    } else {
+        std::cout << "Available commands:\n";
+        for (const auto& c : commands) std::cout << "  " << c.name << "  " << c.description << "\n";
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Arena Brawl: a third-person arena brawler."};
+    app.set_version_flag("--version", std::string("arena-brawl ") + AB_VERSION);
+    app.fallthrough();
+    ab::AppContext ctx;
+    ab::GlobalOptions& o = ctx.options;
+    app.add_option("--seed", o.seed, "Seed the random generator so a run repeats exactly");
+    app.add_option("--profile", o.profile, "Profile database file (default: the data directory)");
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warning, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
+    app.add_option("--log-file", o.logFile, "Also write the log to this file");
+    app.add_option("--language", o.language, "Language code of the texts (EN, RU, DE, CH-s …)");
+
+    const std::vector<ab::Command> commands = ab::CommandRegistry::All();
+    for (const auto& c : commands) c.define(*app.add_subcommand(c.name, c.description), ctx);
+
+    // Global options are applied before any command callback runs.
+    app.parse_complete_callback([&] {
+        std::string error;
+        if (!ab::Log::Configure(*ab::Log::ParseLevel(o.logLevel), o.logFile, &error))
+            throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);
+        ab::Rng::SeedShared(o.seed);
+    });
+
+    try {
+        app.parse(argc, argv);
+        if (app.get_subcommands().empty()) return RunDefault(ctx, commands);
+        return ctx.exitCode;
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const ab::AppError& e) {
+        std::cerr << "arena-brawl: " << e.what() << "\n";
+        return e.exitCode();
+    }
 }

@@ -1,0 +1,26 @@
+#include "app/AppContext.h"
+
+#include "platform/storage/SqliteStore.h"
+
+namespace ab {
+
+AppContext::AppContext() = default;
+AppContext::~AppContext() = default;
+
+std::filesystem::path AppContext::ProfilePath() const {
+    return options.profile ? std::filesystem::path(*options.profile) : SqliteStore::DefaultPath();
+}
+
+std::shared_ptr<KeyValueStore> AppContext::SharedStore() {
+    if (!store_) {
+        std::string error;
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(ProfilePath(), error);
+        if (!store) throw AppError(error);
+        store_ = std::move(store);
+    }
+    return store_;
+}
+
+KeyValueStore& AppContext::Store() { return *SharedStore(); }
+
+}  // namespace ab

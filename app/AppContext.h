@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace ab {
+
+class KeyValueStore;
+
+// A failure the program reports on stderr before exiting with `exitCode`.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const std::string& message, int exitCode = 1)
+        : std::runtime_error(message), exitCode_(exitCode) {}
+    int exitCode() const { return exitCode_; }
+
+private:
+    int exitCode_;
+};
+
+// Options every mode understands.
+struct GlobalOptions {
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> profile;
+    std::string logLevel = "info";
+    std::optional<std::string> logFile;
+    std::optional<std::string> language;
+};
+
+// What the commands share: the parsed global options and the profile store, opened on first use.
+class AppContext {
+public:
+    GlobalOptions options;
+    int exitCode = 0;
+
+    AppContext();
+    ~AppContext();
+
+    // The file the profile lives in: --profile, else the user's data directory.
+    std::filesystem::path ProfilePath() const;
+    // Opens the profile store once; throws AppError naming the file when it cannot.
+    KeyValueStore& Store();
+    std::shared_ptr<KeyValueStore> SharedStore();
+    bool storeOpen() const { return store_ != nullptr; }
+
+private:
+    std::shared_ptr<KeyValueStore> store_;
+};
+
+}  // namespace ab
