@@ -11,8 +11,10 @@
 namespace {
 
 // What the executable can do so far, printed when it is started without a sub-command.
-int RunDefault(ab::AppContext&, const std::vector<ab::Command>& commands) {
+int RunDefault(ab::AppContext& ctx, const std::vector<ab::Command>& commands) {
+    ctx.Store();  // the game reads the profile first; a bad file stops here with its name
     std::cout << "arena-brawl " << AB_VERSION << "\n";
+    std::cout << "Profile: " << ctx.ProfilePath().string() << "\n";
     if (commands.empty()) {
         std::cout << "The engine core and the profile store are built; the game itself comes "
                      "next.\n";

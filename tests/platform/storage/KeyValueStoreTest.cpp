@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/storage/SqliteStore.h"
 
 namespace ab {

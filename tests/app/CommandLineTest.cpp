@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RunApp.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+TEST(CommandLine, VersionAndHelp) {
+    auto v = test::RunApp({"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_NE(v.out.find("arena-brawl "), std::string::npos);
+    auto h = test::RunApp({"--help"});
+    EXPECT_EQ(h.exitCode, 0);
+    EXPECT_NE(h.out.find("--seed"), std::string::npos);
+    EXPECT_NE(h.out.find("--profile"), std::string::npos);
+}
+
+TEST(CommandLine, BadOptionsFailWithAMessage) {
+    auto r = test::RunApp({"--log-level", "loud"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("--log-level"), std::string::npos) << r.err;
+    auto s = test::RunApp({"--seed", "not-a-number"});
+    EXPECT_NE(s.exitCode, 0);
+}
+
+TEST(CommandLine, AProfileThatIsNotOursIsRefusedAndKept) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    std::ofstream(file) << "my tax return\n";
+    auto r = test::RunApp({"--profile", file.string()});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "my tax return");
+}
+
+}  // namespace
+}  // namespace ab
