@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/input/ControlMap.h"
+#include "platform/input/Controls.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/InputState.h"
+#include "platform/scene/EngineSystem.h"
+
+namespace ab {
+
+class Engine;
+
+// The input phase of the frame. PollInput drains the source (the SDL pump in the windowed game,
+// none headless), makes the fed events this frame's (InputState::NextFrame), maps them to the
+// game's controls and raises the window-level requests:
+//   onQuit               the window was closed (or the OS asked the program to end)
+//   onToggleFullscreen   F11 went down
+// The app wires both (engine.RequestQuit(), Window::ToggleFullscreen()).
+//
+// Register it first among the systems, so the UI sees this frame's input, and as the service:
+//   engine.SetService<InputSystem>(&input); engine.AddSystem(&input);
+class InputSystem : public EngineSystem {
+public:
+    explicit InputSystem(InputSource* source = nullptr) : source_(source) {}  // non-owning
+
+    void SetSource(InputSource* source) { source_ = source; }
+    InputState& state() { return state_; }
+    const InputState& state() const { return state_; }
+    // This frame's controls from keyboard and controller (the on-screen widgets are the UI's).
+    const Controls& controls() const { return controls_; }
+
+    std::function<void()> onQuit;
+    std::function<void()> onToggleFullscreen;
+
+    void PollInput() override;
+
+    // The engine's input system, or nullptr when none is registered (plain headless tests).
+    static InputSystem* Of(const Engine& engine);
+    // "The device's back key went down this frame"; false without an input system.
+    static bool BackKeyDown(const Engine& engine);
+
+private:
+    InputSource* source_;
+    InputState state_;
+    Controls controls_;
+};
+
+}  // namespace ab
