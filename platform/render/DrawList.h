@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Mathf.h"
+#include "platform/render/Mesh.h"
+
+namespace ab {
+
+enum class DrawPass { Opaque, Shadow, Transparent };
+
+// How an instance is shaded (DrawInstance::params.y).
+enum class Shading { Lit = 0, Unlit = 1, SoftDisc = 2 };
+
+// One drawn copy of a mesh, laid out exactly as the GPU's per-instance attributes (8 vec4).
+struct DrawInstance {
+    glm::mat4 model{1.f};            // mesh -> world
+    glm::vec4 color{1.f};            // linear rgba
+    glm::vec4 emission{0.f};         // rgb glow added after lighting
+    glm::vec4 patternColor{0.f};     // rgb, w = SurfacePattern as a number
+    glm::vec4 params{1.f, 0, 0, 0};  // x pattern scale (world units), y Shading
+};
+static_assert(sizeof(DrawInstance) == 8 * sizeof(glm::vec4), "GPU layout");
+
+// Instances of one mesh drawn in one call.
+struct DrawBatch {
+    std::shared_ptr<const Mesh> mesh;
+    DrawPass pass = DrawPass::Opaque;
+    int first = 0;  // index into instances()
+    int count = 0;
+};
+
+// The light the frame is drawn with (see DirectionalLight).
+struct DrawLight {
+    Vec3 direction{0.4f, -0.8f, 0.45f};  // unit, the way light travels
+    Vec3 color{1.f, 0.96f, 0.88f};       // already multiplied by intensity
+    Vec3 skyAmbient{0.45f, 0.50f, 0.58f};
+    Vec3 groundAmbient{0.25f, 0.22f, 0.20f};
+    Vec3 fogColor{0.6f, 0.7f, 0.8f};
+    float fogStart = 60.f;
+    float fogEnd = 0.f;  // <= fogStart: no fog
+};
+
+// Everything one frame draws, grouped for few draw calls: opaque instances grouped by mesh;
+// then blob shadows; then transparent instances back to front, neighbours of the same mesh
+// merged. Built by SceneCollector, consumed by the GL renderer; plain data, so batching is
+// testable without a window.
+class DrawList {
+public:
+    void Clear();
+    // `depth` is the distance along the view direction (sorts transparent instances).
+    void Add(DrawPass pass, const std::shared_ptr<const Mesh>& mesh, const DrawInstance& instance,
+             float depth);
+    // Sorts and groups what was added; instances() and batches() are valid afterwards.
+    void Finish();
+
+    const std::vector<DrawInstance>& instances() const { return instances_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    int triangleCount() const;
+
+    glm::mat4 view{1.f};
+    glm::mat4 projection{1.f};
+    Vec3 cameraPosition{0};
+    Color clearColor{0, 0, 0, 1};
+    DrawLight light;
+
+private:
+    struct Pending {
+        std::shared_ptr<const Mesh> mesh;
+        DrawInstance instance;
+        float depth;
+        int order;  // insertion order, keeps sorting stable and deterministic
+    };
+    void Group(std::vector<Pending>& items, DrawPass pass);
+
+    std::vector<Pending> pending_[3];
+    std::vector<DrawInstance> instances_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace ab
