@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/outside/AnalyticsEvent.h"
+#include "platform/outside/AnalyticsService.h"
+
+namespace ab {
+
+// The game's side of analytics: every sender builds its event in place (name, then its
+// parameters in the documented order) and hands it over here. Some events are sent at once
+// (ReportAndFlush); the rest wait for the service's next flush. Reporting never fails from the
+// game's point of view.
+//
+// The app binds the desktop service at start-up; tests bind a RecordingAnalyticsService.
+// Without a bound service events are dropped (one debug line each), so tools and tests that do
+// not care about analytics need no set-up. Main thread only.
+class Analytics {
+public:
+    // Shares ownership of the service; nullptr unbinds.
+    static void Bind(std::shared_ptr<AnalyticsService> service);
+    // Unbinds (a fresh start for tests).
+    static void Reset() { Bind(nullptr); }
+    static AnalyticsService* Service();
+
+    static void Report(const AnalyticsEvent& event);
+    static void ReportAndFlush(const AnalyticsEvent& event);
+    static void Flush();
+};
+
+}  // namespace ab

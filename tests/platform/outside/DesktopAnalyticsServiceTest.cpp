@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/outside/DesktopAnalyticsService.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class DesktopAnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::SetCurrent(clock); }
+    void TearDown() override { Clock::SetCurrent(nullptr); }
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(1767225600);
+    test::TempDir dir;
+};
+
+TEST_F(DesktopAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
+    const auto file = dir / "nested" / "analytics.jsonl";
+    DesktopAnalyticsService service(file);
+    service.ReportEvent(AnalyticsEvent("soft_currency")
+                            .Add("category", "buy")
+                            .Add("value", -800)
+                            .Add("time", std::int64_t{5000000000}));
+    clock->Advance(3);
+    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 2));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written before a flush";
+    service.Flush();
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"event":"soft_currency","unix_time":1767225600,"parameters":[)"
+                        R"({"key":"category","text":"buy"},{"key":"value","int32":-800},)"
+                        R"({"key":"time","int64":5000000000}]})");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["unix_time"], 1767225603);
+    EXPECT_EQ(service.bufferedCount(), 0u);
+
+    service.ReportEvent(AnalyticsEvent("settings").Add("vibro", 0));
+    service.Flush();
+    service.Flush();  // nothing new: nothing written
+    EXPECT_EQ(Lines(file).size(), 3u);
+}
+
+TEST_F(DesktopAnalyticsTest, EventsStillBufferedAreWrittenWhenTheServiceCloses) {
+    const auto file = dir / "analytics.jsonl";
+    {
+        DesktopAnalyticsService service(file);
+        service.ReportEvent(AnalyticsEvent("daily_login").Add("number", 0));
+    }
+    ASSERT_EQ(Lines(file).size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Lines(file)[0])["event"], "daily_login");
+}
+
+TEST_F(DesktopAnalyticsTest, AnUnwritableFileKeepsTheEventsForTheNextFlush) {
+    const auto blocker = dir / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    DesktopAnalyticsService service(blocker / "analytics.jsonl");
+    service.ReportEvent(AnalyticsEvent("rate_us").Add("rate_result", 5));
+    LogCapture log;
+    service.Flush();
+    EXPECT_EQ(service.bufferedCount(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("keeping 1 events"));
+    std::filesystem::remove(blocker);
+    service.Flush();
+    EXPECT_EQ(Lines(blocker / "analytics.jsonl").size(), 1u);
+}
+
+TEST(DesktopAnalyticsPath, TheDefaultFileIsInTheUsersDataFolder) {
+    EXPECT_EQ(DesktopAnalyticsService::DefaultPath().filename(), "analytics.jsonl");
+    EXPECT_EQ(DesktopAnalyticsService::DefaultPath().parent_path().filename(), "arena-brawl");
+}
+
+}  // namespace
+}  // namespace ab
