@@ -8,7 +8,7 @@
 namespace ab {
 
 // The game's side of analytics: every sender builds its event in place (name, then its
-// parameters in the documented order) and hands it over here. Some events are sent at once
+// parameters in their fixed order) and hands it over here. Some events are sent at once
 // (ReportAndFlush); the rest wait for the service's next flush. Reporting never fails from the
 // game's point of view.
 //

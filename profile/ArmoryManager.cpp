@@ -73,7 +73,7 @@ void ArmoryManager::ResetInstance() {
 }
 
 ArmoryManager::ArmoryManager() {
-    // Weapons first, then characters, as the profile has always been read.
+    // Weapons first, then characters: a fixed order, since each read may run its merge.
     weaponsData_ = Preferences::Instance().GetWeaponsData();
     charactersData_ = Preferences::Instance().GetCharactersData();
 }
