@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Mathf.h"
+
+struct dtCrowdAgent;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace ab {
+
+// Direct edits of one Detour crowd agent for what dtCrowd itself has no call for: following a
+// hand-moved object along the surface, jumping, and stopping without drifting on stale steering.
+// Engine-internal (used by NavigationWorld); positions are world units.
+class CrowdAgentEdit {
+public:
+    // Moves the agent along the surface towards `target` (x and z; height comes from the
+    // surface), sliding along walls and stopping at the mesh border. Keeps its path corridor.
+    static void SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQuery& query,
+                        const dtQueryFilter& filter);
+    // Puts the agent at `point` on `polygon` at once, at rest, with a fresh corridor.
+    static void PlaceAt(dtCrowdAgent& agent, std::uint32_t polygon, const Vec3& point);
+    // Drops the steering Detour keeps from the last frame with a target, so a stopped agent
+    // coasts to rest instead of walking on forever.
+    static void ClearSteering(dtCrowdAgent& agent);
+    // Also zeroes the current velocity: the agent stands still from this frame on.
+    static void Halt(dtCrowdAgent& agent);
+    // Horizontal length of the agent's remaining route along its corridor.
+    static float RemainingPathLength(const dtCrowdAgent& agent, const dtNavMeshQuery& query);
+};
+
+}  // namespace ab

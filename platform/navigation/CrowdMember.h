@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Mathf.h"
+#include "platform/navigation/CrowdSettings.h"
+#include "platform/navigation/StuckMonitor.h"
+
+class dtCrowd;  // Detour, used only inside platform/navigation
+class dtNavMeshQuery;
+
+namespace ab {
+
+class NavMesh;
+class NavMeshAgent;
+
+// What a crowd member needs to act: the crowd, a query for surface moves, the mesh and the
+// crowd's tuning. Valid for one call; NavigationWorld makes it while it has a mesh.
+struct CrowdContext {
+    dtCrowd& crowd;
+    dtNavMeshQuery& query;
+    const NavMesh& mesh;
+    const CrowdSettings& settings;
+};
+
+// One enabled NavMeshAgent's membership of the navigation crowd: its Detour agent (once it is
+// on a mesh), its destination, and the bookkeeping of hand moves and headway. Plain data owned
+// by NavigationWorld, which calls BeforeStep and AfterStep around every crowd update.
+class CrowdMember {
+public:
+    explicit CrowdMember(NavMeshAgent* owner) : owner_(owner) {}
+
+    NavMeshAgent* owner() const { return owner_; }
+    bool placed() const { return crowdIndex_ >= 0; }
+
+    // Joins the crowd at the surface point nearest the object; false while there is none near
+    // or the crowd is full (warned once).
+    bool Place(CrowdContext& c);
+    void Leave(CrowdContext& c);
+    // The crowd is gone (a new mesh): the member waits to be placed; its destination is put
+    // on `next` (the new mesh) or dropped if that has no surface near it.
+    void Drop(const NavMesh* next);
+
+    void BeforeStep(CrowdContext& c);
+    void AfterStep(CrowdContext& c, float frameSeconds);
+
+    bool SetDestination(CrowdContext& c, const Vec3& point, Vec3* onMesh);
+    void ResetPath(CrowdContext& c);
+    bool Warp(CrowdContext& c, const Vec3& point);
+    void Move(CrowdContext& c, const Vec3& offset);
+
+    bool hasTarget() const { return hasTarget_; }
+    Vec3 Velocity(const CrowdContext& c) const;
+    bool IsOnMesh(const CrowdContext& c) const;
+    bool PathPending(const CrowdContext& c) const;
+    float RemainingDistance(const CrowdContext& c) const;
+
+private:
+    void FollowObject(CrowdContext& c);
+    void ApplyParameters(CrowdContext& c);
+    void CheckArrival(CrowdContext& c);
+    void CheckHeadway(CrowdContext& c, float frameSeconds);
+    void WriteBack(CrowdContext& c, float frameSeconds);
+    void RequestTarget(CrowdContext& c);
+
+    NavMeshAgent* owner_;
+    int crowdIndex_ = -1;  // -1: not on a mesh
+    bool hasTarget_ = false;
+    Vec3 target_{0};  // on the mesh
+    std::uint32_t targetPolygon_ = 0;
+    Vec3 written_{0};  // the object position written last
+    StuckMonitor stuck_;
+    float ghostSecondsLeft_ = 0.f;
+    bool warned_ = false;
+};
+
+}  // namespace ab

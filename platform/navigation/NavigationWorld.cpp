@@ -1,0 +1,134 @@
+#include "platform/navigation/NavigationWorld.h"
+
+#include <algorithm>
+
+#include "DetourCrowd.h"
+#include "DetourNavMeshQuery.h"
+#include "platform/core/Log.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/Engine.h"
+
+namespace ab {
+
+namespace {
+
+constexpr int kQueryNodes = 512;  // the world's own query only searches nearby
+constexpr float kMinMaxAgentRadius = 0.05f;
+
+}  // namespace
+
+NavigationWorld::NavigationWorld(Engine& engine, Settings settings)
+    : engine_(engine), settings_(settings) {
+    settings_.maxAgents = std::max(settings_.maxAgents, 1);
+    if (!(settings_.maxAgentRadius >= kMinMaxAgentRadius))
+        settings_.maxAgentRadius = kMinMaxAgentRadius;
+    engine_.AddSystem(this);
+    engine_.SetService<NavigationWorld>(this);
+}
+
+NavigationWorld::~NavigationWorld() {
+    for (auto& m : slots_)
+        if (m) {
+            m->owner()->world_ = nullptr;
+            m->owner()->slot_ = -1;
+        }
+    FreeCrowd();
+    engine_.RemoveSystem(this);
+    if (engine_.Service<NavigationWorld>() == this) engine_.SetService<NavigationWorld>(nullptr);
+}
+
+CrowdContext NavigationWorld::Context() {
+    return CrowdContext{*crowd_, *query_, *mesh_, settings_};
+}
+
+void NavigationWorld::FreeCrowd() {
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+    crowd_ = nullptr;
+    query_ = nullptr;
+}
+
+bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
+    if (mesh == mesh_) return true;
+    FreeCrowd();
+    for (auto& m : slots_)
+        if (m) m->Drop(mesh.get());
+    mesh_ = std::move(mesh);
+    if (!mesh_) return true;
+
+    crowd_ = dtAllocCrowd();
+    query_ = dtAllocNavMeshQuery();
+    const bool ready =
+        crowd_ && query_ &&
+        crowd_->init(settings_.maxAgents, settings_.maxAgentRadius, mesh_->detourMesh()) &&
+        dtStatusSucceed(query_->init(mesh_->detourMesh(), kQueryNodes));
+    if (!ready) {
+        Log::Error("navigation: no crowd of {} agents could be created", settings_.maxAgents);
+        FreeCrowd();
+        mesh_.reset();
+        return false;
+    }
+    // One avoidance set for everyone: a good look at the neighbourhood at a modest price.
+    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    crowd_->setObstacleAvoidanceParams(0, &avoidance);
+
+    CrowdContext c = Context();
+    for (auto& m : slots_)
+        if (m) m->Place(c);
+    return true;
+}
+
+int NavigationWorld::agentCount() const {
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& m) { return m.has_value(); }));
+}
+
+int NavigationWorld::agentsOnMesh() const {
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                          [](const auto& m) { return m && m->placed(); }));
+}
+
+void NavigationWorld::NavigationUpdate(float frameSeconds) {
+    if (!crowd_) return;
+    CrowdContext c = Context();
+    for (auto& m : slots_) {
+        if (!m || (!m->placed() && !m->Place(c))) continue;
+        m->BeforeStep(c);
+    }
+    if (frameSeconds > 0.f) crowd_->update(frameSeconds, nullptr);
+    for (auto& m : slots_)
+        if (m && m->placed()) m->AfterStep(c, frameSeconds);
+}
+
+int NavigationWorld::Register(NavMeshAgent& agent) {
+    // The lowest free slot: the update order stays the order agents were enabled in.
+    auto free = std::find_if(slots_.begin(), slots_.end(), [](const auto& m) { return !m; });
+    if (free == slots_.end()) free = slots_.insert(slots_.end(), std::nullopt);
+    free->emplace(&agent);
+    if (crowd_) {
+        CrowdContext c = Context();
+        (*free)->Place(c);
+    }
+    return static_cast<int>(free - slots_.begin());
+}
+
+void NavigationWorld::Unregister(int slot) {
+    auto& m = slots_.at(static_cast<size_t>(slot));
+    if (m && crowd_) {
+        CrowdContext c = Context();
+        m->Leave(c);
+    }
+    m.reset();
+}
+
+NavigationWorld::Access NavigationWorld::At(int slot) {
+    auto& m = slots_.at(static_cast<size_t>(slot));
+    Access a{m ? &*m : nullptr, std::nullopt};
+    if (crowd_) a.context.emplace(Context());
+    return a;
+}
+
+}  // namespace ab
