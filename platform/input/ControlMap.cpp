@@ -25,11 +25,13 @@ Vec2 ClampLength(Vec2 v) {
 
 }  // namespace
 
-Vec2 ControlMap::DigitalMove(const InputState& s) {
-    const bool right = AnyHeld(s, {Key::D, Key::Right}) || s.GetPadButton(PadButton::DPadRight);
-    const bool left = AnyHeld(s, {Key::A, Key::Left}) || s.GetPadButton(PadButton::DPadLeft);
-    const bool up = AnyHeld(s, {Key::W, Key::Up}) || s.GetPadButton(PadButton::DPadUp);
-    const bool down = AnyHeld(s, {Key::S, Key::Down}) || s.GetPadButton(PadButton::DPadDown);
+Vec2 ControlMap::DigitalMove(const InputState& s, bool keyboard) {
+    const bool k = keyboard;
+    const bool right =
+        (k && AnyHeld(s, {Key::D, Key::Right})) || s.GetPadButton(PadButton::DPadRight);
+    const bool left = (k && AnyHeld(s, {Key::A, Key::Left})) || s.GetPadButton(PadButton::DPadLeft);
+    const bool up = (k && AnyHeld(s, {Key::W, Key::Up})) || s.GetPadButton(PadButton::DPadUp);
+    const bool down = (k && AnyHeld(s, {Key::S, Key::Down})) || s.GetPadButton(PadButton::DPadDown);
     const Vec2 d{static_cast<float>(right) - static_cast<float>(left),
                  static_cast<float>(up) - static_cast<float>(down)};
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
@@ -44,15 +46,16 @@ Vec2 ControlMap::StickMove(float x, float y) {
     return v * (scaled / len);
 }
 
-Controls ControlMap::Read(const InputState& s) {
+Controls ControlMap::Read(const InputState& s, bool keyboard) {
+    const bool k = keyboard;
     Controls c;
-    c.move = ClampLength(DigitalMove(s) +
+    c.move = ClampLength(DigitalMove(s, k) +
                          StickMove(s.GetPadAxis(PadAxis::LeftX), s.GetPadAxis(PadAxis::LeftY)));
-    c.attack = AnyDown(s, {Key::Space, Key::J}) || s.GetPadButtonDown(PadButton::A);
-    c.ability[0] = s.GetKeyDown(Key::Num1) || s.GetPadButtonDown(PadButton::X);
-    c.ability[1] = s.GetKeyDown(Key::Num2) || s.GetPadButtonDown(PadButton::Y);
-    c.ability[2] = s.GetKeyDown(Key::Num3) || s.GetPadButtonDown(PadButton::B);
-    c.back = s.GetKeyDown(Key::Escape) || s.GetPadButtonDown(PadButton::Back);
+    c.attack = (k && AnyDown(s, {Key::Space, Key::J})) || s.GetPadButtonDown(PadButton::A);
+    c.ability[0] = (k && s.GetKeyDown(Key::Num1)) || s.GetPadButtonDown(PadButton::X);
+    c.ability[1] = (k && s.GetKeyDown(Key::Num2)) || s.GetPadButtonDown(PadButton::Y);
+    c.ability[2] = (k && s.GetKeyDown(Key::Num3)) || s.GetPadButtonDown(PadButton::B);
+    c.back = (k && s.GetKeyDown(Key::Escape)) || s.GetPadButtonDown(PadButton::Back);
     return c;
 }
 

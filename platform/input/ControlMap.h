@@ -19,11 +19,12 @@ public:
     // is rescaled so the stick still reaches 1.
     static constexpr float kStickDeadZone = 0.2f;
 
-    static Controls Read(const InputState& state);
+    // With `keyboard` false only the controller counts (a text field has the keyboard).
+    static Controls Read(const InputState& state, bool keyboard = true);
 
     // The keyboard's (and d-pad's) digital direction: unit length or zero. Opposite keys
     // cancel; a diagonal is (±0.707, ±0.707).
-    static Vec2 DigitalMove(const InputState& state);
+    static Vec2 DigitalMove(const InputState& state, bool keyboard = true);
     // A stick reading (x right, y up, each -1..1) with the radial dead zone applied and the
     // length clamped to 1.
     static Vec2 StickMove(float x, float y);

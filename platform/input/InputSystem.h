@@ -31,6 +31,11 @@ public:
     // This frame's controls from keyboard and controller (the on-screen widgets are the UI's).
     const Controls& controls() const { return controls_; }
 
+    // While a text field is being edited the UI takes the keyboard: keys then type text and
+    // stop counting as game controls (the controller still does). Set by the UI each frame.
+    void SetKeyboardCaptured(bool captured) { keyboardCaptured_ = captured; }
+    bool keyboardCaptured() const { return keyboardCaptured_; }
+
     std::function<void()> onQuit;
     std::function<void()> onToggleFullscreen;
 
@@ -45,6 +50,7 @@ private:
     InputSource* source_;
     InputState state_;
     Controls controls_;
+    bool keyboardCaptured_ = false;
 };
 
 }  // namespace ab

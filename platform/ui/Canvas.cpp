@@ -1,0 +1,40 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ab {
+
+float Canvas::scaleFactor() const {
+    const Vec2 screen = screenSize();
+    if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screen.x <= 0.f ||
+        screen.y <= 0.f)
+        return 1.f;
+    const float w = std::log2(screen.x / referenceResolution.x);
+    const float h = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));
+}
+
+Vec2 Canvas::screenSize() const {
+    if (const UiSystem* ui = engine().Service<UiSystem>()) return ui->screenSize();
+    return screenSize_;
+}
+
+std::optional<Vec3> Canvas::ProjectToViewport(const Vec3& world) const {
+    if (worldToViewport) return worldToViewport(world);
+    if (const Camera* cam = Camera::Main(engine())) return cam->WorldToViewportPoint(world);
+    return std::nullopt;
+}
+
+void Canvas::OnEnable() {
+    if (UiSystem* ui = engine().Service<UiSystem>()) ui->Register(this);
+}
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = engine().Service<UiSystem>()) ui->Unregister(this);
+}
+
+}  // namespace ab

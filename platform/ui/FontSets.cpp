@@ -1,0 +1,125 @@
+#include "platform/ui/FontSets.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <imgui.h>
+
+#include "platform/core/Log.h"
+#include "platform/ui/GlyphRangeBuilder.h"
+
+namespace ab {
+namespace {
+
+static_assert(sizeof(ImWchar) == sizeof(std::uint16_t),
+              "glyph ranges are built as 16-bit characters");
+
+constexpr size_t kMinFontBytes = 12;  // the sfnt / collection header
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+bool Tag(const unsigned char* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
+
+}  // namespace
+
+std::vector<unsigned char> FontSets::ReadFontFile(const FontFile& file, std::string* error) {
+    const auto fail = [&](std::string why) {
+        if (error) *error = file.path + ": " + why;
+        return std::vector<unsigned char>{};
+    };
+    std::ifstream in(file.path, std::ios::binary);
+    if (!in) return fail("cannot open the font file");
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    if (bytes.size() < kMinFontBytes) return fail("not a font file (too short)");
+    const unsigned char* h = bytes.data();
+    if (Tag(h, "ttcf")) {
+        const std::uint32_t faces = BigEndian32(h + 8);
+        if (file.faceIndex < 0 || static_cast<std::uint32_t>(file.faceIndex) >= faces)
+            return fail("font collection has " + std::to_string(faces) + " faces, face " +
+                        std::to_string(file.faceIndex) + " asked");
+        const size_t entry = 12 + 4 * static_cast<size_t>(file.faceIndex);
+        if (entry + 4 > bytes.size() || BigEndian32(h + entry) + kMinFontBytes > bytes.size())
+            return fail("font collection is truncated");
+        return bytes;
+    }
+    const bool sfnt =
+        (h[0] == 0 && h[1] == 1 && h[2] == 0 && h[3] == 0) || Tag(h, "OTTO") || Tag(h, "true");
+    if (!sfnt) return fail("not a TrueType or OpenType font");
+    if (file.faceIndex != 0)
+        return fail("face " + std::to_string(file.faceIndex) + " asked of a single-face font");
+    return bytes;
+}
+
+bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSpec>& sets,
+                     const std::vector<std::string>& texts, float pixelSize,
+                     std::vector<std::string>* errors) {
+    bool ok = true;
+    const auto report = [&](const std::string& message) {
+        ok = false;
+        Log::Warn("ui fonts: {}", message);
+        if (errors) errors->push_back(message);
+    };
+    atlas.Clear();
+    fonts_.clear();
+    fallback_ = nullptr;
+    GlyphRangeBuilder glyphs;
+    glyphs.AddTexts(texts);
+    ranges_ = glyphs.Build();
+
+    for (const FontSetSpec& set : sets) {
+        ImFont* font = nullptr;
+        for (const FontFile& file : set.files) {
+            std::string why;
+            std::vector<unsigned char> bytes = ReadFontFile(file, &why);
+            if (bytes.empty()) {
+                report(set.name + ": " + why);
+                continue;
+            }
+            ImFontConfig cfg;
+            cfg.FontNo = file.faceIndex;
+            cfg.OversampleH = 1;  // CJK atlases are large; scaled text looks the same
+            cfg.OversampleV = 1;
+            cfg.PixelSnapH = true;
+            cfg.MergeMode = font != nullptr;
+            std::snprintf(cfg.Name, sizeof(cfg.Name), "%s", set.name.c_str());
+            void* data = ImGui::MemAlloc(bytes.size());  // the atlas owns and frees it
+            std::memcpy(data, bytes.data(), bytes.size());
+            ImFont* added =
+                atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), pixelSize, &cfg,
+                                           reinterpret_cast<const ImWchar*>(ranges_.data()));
+            if (!font) font = added;
+        }
+        if (font) fonts_.push_back(Entry{set.name, font});
+    }
+    if (fonts_.empty()) {
+        ImFontConfig cfg;
+        cfg.SizePixels = pixelSize;
+        fallback_ = atlas.AddFontDefault(&cfg);
+    } else {
+        fallback_ = fonts_.front().font;
+    }
+    if (!atlas.Build()) report("the font atlas could not be built");
+    return ok;
+}
+
+ImFont* FontSets::Find(std::string_view name) const {
+    for (const Entry& e : fonts_)
+        if (e.name == name) return e.font;
+    return fallback_;
+}
+
+bool FontSets::Loaded(std::string_view name) const {
+    for (const Entry& e : fonts_)
+        if (e.name == name) return true;
+    return false;
+}
+
+}  // namespace ab

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace ab {
+
+// One font file of a font set: a TrueType / OpenType file or a collection (.ttc) with the face
+// to use (Noto Sans CJK: 0 Japanese, 1 Korean, 2 Simplified Chinese).
+struct FontFile {
+    std::string path;
+    int faceIndex = 0;
+};
+
+// A named font set ("Fonts/DEF", "Fonts/TH", "Fonts/CJK"): the first file draws, the following
+// files fill in characters the first one lacks.
+struct FontSetSpec {
+    std::string name;
+    std::vector<FontFile> files;
+};
+
+// The game's font sets in a Dear ImGui font atlas, each holding only the glyphs of the texts
+// the caller lists (see GlyphRangeBuilder), rasterised once at `pixelSize` and scaled when drawn.
+//
+// Files are checked before Dear ImGui sees them (it stops the program on a bad file): a file
+// that is missing, unreadable, not a font, or a collection without the asked face is reported
+// in `errors` and skipped. A set with no usable file draws with the first set that loaded, or
+// with Dear ImGui's built-in font when none did; Find never returns null after Build.
+class FontSets {
+public:
+    static constexpr float kDefaultPixelSize = 32.f;
+
+    // Replaces whatever the atlas held. Returns false when any file was skipped or the atlas
+    // failed to build (the sets that loaded still work).
+    bool Build(ImFontAtlas& atlas, const std::vector<FontSetSpec>& sets,
+               const std::vector<std::string>& texts, float pixelSize = kDefaultPixelSize,
+               std::vector<std::string>* errors = nullptr);
+
+    ImFont* Find(std::string_view name) const;
+    ImFont* fallback() const { return fallback_; }
+    // Whether a set of that name loaded from its own files.
+    bool Loaded(std::string_view name) const;
+
+    // Reads a font file and checks its header (and the face of a collection); the bytes on
+    // success, else empty with `error` saying why.
+    static std::vector<unsigned char> ReadFontFile(const FontFile& file, std::string* error);
+
+private:
+    struct Entry {
+        std::string name;
+        ImFont* font;
+    };
+    std::vector<Entry> fonts_;
+    ImFont* fallback_ = nullptr;
+    std::vector<std::uint16_t> ranges_;
+};
+
+}  // namespace ab

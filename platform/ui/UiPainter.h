@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/core/Mathf.h"
+#include "platform/ui/TextStyle.h"
+#include "platform/ui/UiRect.h"
+
+namespace ab {
+
+// What the UI needs from a drawing back-end, in window points (see UiRect). The Dear ImGui
+// painter draws with it; tests record the calls. Calls between BeginFrame and EndFrame only.
+class UiPainter {
+public:
+    virtual ~UiPainter() = default;
+
+    virtual void BeginFrame(Vec2 screenSize) = 0;
+    virtual void EndFrame() = 0;
+
+    virtual void FillRect(const UiRect& rect, const Color& color, float rounding = 0.f) = 0;
+    // Every three points are one triangle.
+    virtual void FillTriangles(std::span<const Vec2> points, const Color& color) = 0;
+    // A convex polygon, points in order (either winding).
+    virtual void FillConvex(std::span<const Vec2> points, const Color& color) = 0;
+    virtual void FillCircle(Vec2 center, float radius, const Color& color) = 0;
+    virtual void StrokeLine(Vec2 a, Vec2 b, float thickness, const Color& color) = 0;
+    virtual void StrokeCircle(Vec2 center, float radius, float thickness, const Color& color) = 0;
+    virtual void DrawText(const UiRect& rect, std::string_view utf8, const TextStyle& style) = 0;
+
+    // Clip rectangles nest: each is intersected with the one below.
+    virtual void PushClip(const UiRect& rect) = 0;
+    virtual void PopClip() = 0;
+};
+
+}  // namespace ab

@@ -1,0 +1,177 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/InputSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/BuiltinSprites.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ControlsRouter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiPainter.h"
+
+namespace ab {
+namespace {
+
+template <typename T>
+void AddUnique(std::vector<Ref<T>>& list, T* item) {
+    for (const Ref<T>& r : list)
+        if (r.get() == item) return;
+    list.emplace_back(item);
+}
+
+template <typename T>
+void Remove(std::vector<Ref<T>>& list, T* item) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [item](const Ref<T>& r) { return !r || r.get() == item; }),
+               list.end());
+}
+
+// Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own rect.
+bool IsHitTarget(const GameObject& obj) {
+    for (const auto& c : obj.components()) {
+        if (!c->enabled()) continue;
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget)
+            return true;
+        if (dynamic_cast<const PointerHandler*>(c.get())) return true;
+    }
+    return false;
+}
+
+std::pair<Component*, PointerHandler*> AcceptingHandlerOn(const GameObject& obj, bool needDrag) {
+    for (const auto& c : obj.components()) {
+        auto* h = dynamic_cast<PointerHandler*>(c.get());
+        if (h && c->isActiveAndEnabled() && h->AcceptsPointer() && (!needDrag || h->HandlesDrag()))
+            return {c.get(), h};
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+UiSystem::UiSystem(InputSystem* input) : input_(input), pointers_(*this) {
+    BuiltinSprites::RegisterAll(sprites_);
+}
+
+UiSystem::~UiSystem() = default;
+
+Vec2 UiSystem::screenSize() const {
+    if (screenOverride_) return *screenOverride_;
+    return input_ ? input_->state().screenSize() : Vec2{1280.f, 720.f};
+}
+
+void UiSystem::Register(Canvas* canvas) {
+    AddUnique(canvases_, canvas);
+}
+void UiSystem::Unregister(Canvas* canvas) {
+    Remove(canvases_, canvas);
+}
+void UiSystem::Register(ControlsRouter* router) {
+    AddUnique(routers_, router);
+}
+void UiSystem::Unregister(ControlsRouter* router) {
+    Remove(routers_, router);
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases(bool worldSpace) const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() &&
+                                 (c->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().id() < b->gameObject().id();
+    });
+    return out;
+}
+
+std::vector<UiNode> UiSystem::CollectScreenNodes() const {
+    std::vector<UiNode> nodes;
+    for (const Canvas* c : SortedCanvases(false))
+        UiTree::Collect(*c, nodes);
+    return nodes;
+}
+
+std::pair<Component*, PointerHandler*> UiSystem::HandlerAt(Vec2 point) const {
+    const std::vector<UiNode> nodes = CollectScreenNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->rect.Contains(point) || (it->clip && !it->clip->Contains(point))) continue;
+        if (!IsHitTarget(*it->object)) continue;
+        // The topmost hit object decides; the pointer goes to the nearest handler above it.
+        for (const Transform* t = &it->object->transform(); t; t = t->parent()) {
+            auto found = AcceptingHandlerOn(t->gameObject(), false);
+            if (found.second) return found;
+            if (&t->gameObject() == &it->canvas->gameObject()) break;
+        }
+        return {nullptr, nullptr};
+    }
+    return {nullptr, nullptr};
+}
+
+std::pair<Component*, PointerHandler*> UiSystem::DragHandlerAbove(const Component& from) {
+    for (const Transform* t = from.transform().parent(); t; t = t->parent()) {
+        auto found = AcceptingHandlerOn(t->gameObject(), true);
+        if (found.second) return found;
+    }
+    return {nullptr, nullptr};
+}
+
+void UiSystem::Focus(InputField* field) {
+    InputField* current = focused_.get();
+    if (current == field) return;
+    focused_ = Ref<InputField>(nullptr);
+    if (current) current->DeactivateInputField();
+    if (field) {
+        field->ActivateInputField();
+        if (field->isFocused()) focused_ = Ref<InputField>(field);
+    }
+}
+
+void UiSystem::FeedFocusedField() {
+    InputField* field = focused_.get();
+    if (field && (!field->isFocused() || !field->isActiveAndEnabled())) {
+        focused_ = Ref<InputField>(nullptr);
+        field = nullptr;
+    }
+    if (!field || !input_) return;
+    const InputState& s = input_->state();
+    field->AppendTyped(s.text());
+    if (s.GetKeyDown(Key::Backspace)) field->Backspace();
+    if (s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Escape)) Focus(nullptr);
+}
+
+void UiSystem::PollInput() {
+    if (!input_) return;
+    pointers_.DropStale();
+    for (const PointerEvent& ev : input_->state().pointerEvents())
+        pointers_.Handle(ev);
+    FeedFocusedField();
+    input_->SetKeyboardCaptured(focused_.get() != nullptr);
+    // A router's button may hide or destroy routers; walk a copy.
+    const std::vector<Ref<ControlsRouter>> routers = routers_;
+    for (const Ref<ControlsRouter>& r : routers)
+        if (ControlsRouter* router = r.get(); router && router->isActiveAndEnabled())
+            router->Apply(input_->controls());
+}
+
+void UiSystem::Draw() {
+    if (!painter_) return;
+    painter_->BeginFrame(screenSize());
+    std::vector<UiNode> nodes;
+    for (const Canvas* c : SortedCanvases(true))
+        UiTree::Collect(*c, nodes);
+    for (const Canvas* c : SortedCanvases(false))
+        UiTree::Collect(*c, nodes);
+    for (const UiNode& n : nodes) {
+        if (n.clip) painter_->PushClip(*n.clip);
+        for (const auto& comp : n.object->components())
+            if (const auto* g = dynamic_cast<const Graphic*>(comp.get()); g && g->enabled())
+                g->Paint(*painter_, n.rect, n.scale, sprites_);
+        if (n.clip) painter_->PopClip();
+    }
+    painter_->EndFrame();
+}
+
+}  // namespace ab

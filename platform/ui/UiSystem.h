@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Mathf.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UiPointerRouter.h"
+#include "platform/ui/UiTree.h"
+
+namespace ab {
+
+class Canvas;
+class ControlsRouter;
+class Engine;
+class InputSystem;
+class PointerHandler;
+class UiPainter;
+
+// Runs the widgets of every active canvas.
+//   PollInput (after the InputSystem): this frame's pointer steps go to the widgets under them
+//     (topmost first, see PointerHandler); typed text and Backspace / Enter / Escape go to the
+//     input field being edited; then every active ControlsRouter feeds the keyboard and
+//     controller controls into its joystick and buttons.
+//   Draw: every canvas through the painter: world-space canvases first, then screen-space
+//     canvases by sortingOrder (ties in creation order).
+// Without an input system it takes no input; without a painter it draws nothing (headless).
+// Canvases and routers register themselves while enabled; register the system as the engine's
+// service before building scenes:
+//   engine.SetService<UiSystem>(&ui); engine.AddSystem(&ui);
+class UiSystem : public EngineSystem {
+public:
+    // Pointer travel (points) after which a press becomes a drag.
+    static constexpr float kDragThreshold = 10.f;
+
+    explicit UiSystem(InputSystem* input = nullptr);  // non-owning
+    ~UiSystem() override;
+
+    void SetPainter(UiPainter* painter) { painter_ = painter; }  // non-owning, may be null
+    SpriteRegistry& sprites() { return sprites_; }
+
+    // The window size in points: the input state's, unless set here (headless runs).
+    Vec2 screenSize() const;
+    void SetScreenSize(Vec2 size) { screenOverride_ = size; }
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void Register(ControlsRouter* router);
+    void Unregister(ControlsRouter* router);
+
+    // All screen-space widgets in drawing order (see UiTree).
+    std::vector<UiNode> CollectScreenNodes() const;
+    // The widget that takes a pointer going down at `point`: the nearest pointer handler
+    // (accepting pointers) at or above the topmost hit object; none when nothing is there.
+    std::pair<Component*, PointerHandler*> HandlerAt(Vec2 point) const;
+    // The nearest handler above `from` (exclusive) that accepts pointers and handles drags.
+    static std::pair<Component*, PointerHandler*> DragHandlerAbove(const Component& from);
+
+    InputField* focusedField() const { return focused_.get(); }
+    void Focus(InputField* field);
+
+    void PollInput() override;
+    void Draw() override;
+
+private:
+    std::vector<Canvas*> SortedCanvases(bool worldSpace) const;
+    void FeedFocusedField();
+
+    InputSystem* input_;
+    UiPainter* painter_ = nullptr;
+    SpriteRegistry sprites_;
+    std::optional<Vec2> screenOverride_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<ControlsRouter>> routers_;
+    Ref<InputField> focused_;
+    UiPointerRouter pointers_;
+};
+
+}  // namespace ab
