@@ -188,6 +188,17 @@ const std::string* Localization::RawText(std::string_view key, std::string_view 
     return &(*entry)[index].value;
 }
 
+std::vector<std::string> Localization::TextsFor(std::string_view language) const {
+    const int index = LanguageIndex(language);
+    std::vector<std::string> texts;
+    for (const std::string& key : Keys()) {
+        const Entry& entry = *Find(key);
+        const bool own = index > 0 && !entry[index].value.empty();
+        texts.push_back(entry[own ? index : 0].value);
+    }
+    return texts;
+}
+
 void Localization::SelectAsset() {
     fontAsset_ = FontAssetFor(Language::ISO());
 }

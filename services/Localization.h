@@ -60,6 +60,9 @@ public:
     std::vector<std::string> Keys() const;
     // The raw, unformatted text of `key` in `language`, or null when there is none.
     const std::string* RawText(std::string_view key, std::string_view language) const;
+    // Every text a player reading `language` can see (its own non-empty text, else the English
+    // one), unformatted and sorted by key: what the font atlas needs glyphs for.
+    std::vector<std::string> TextsFor(std::string_view language) const;
 
     // The font set ("Fonts/DEF", "Fonts/TH" or "Fonts/CJK") for the language at the time the
     // table was built. It does not follow a later language change.

@@ -87,6 +87,14 @@ TEST(Localization, BrokenArrayTextIsReportedAndReadFromEnglish) {
     EXPECT_TRUE(log.Contains("the FR text of \"streaks\" is not a list of JSON strings"));
 }
 
+TEST(Localization, TextsForAFontAtlasFallBackLikeTranslate) {
+    const Localization table = Table();
+    EXPECT_EQ(table.TextsFor("PT"),
+              (std::vector<std::string>{"{{{0}}}", "Plain", "Score {0}", "\"First\",\"Second\"",
+                                        "{0} vs {1}"}));
+    EXPECT_EQ(table.TextsFor("RU")[2], "Счёт {0}");
+}
+
 TEST(Localization, FontSetIsChosenOnceForTheLanguageOfTheDay) {
     const struct {
         const char* language;

@@ -1,0 +1,116 @@
+#include "services/FontSetCatalog.h"
+
+#include <system_error>
+
+#include "platform/core/JsonNode.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace ab {
+namespace {
+
+constexpr int kMaxFace = 255;
+constexpr std::string_view kRequiredSets[] = {"Fonts/DEF", "Fonts/TH", "Fonts/CJK"};
+
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+FontSetCatalog FontSetCatalog::Load(const std::filesystem::path& file) {
+    const nlohmann::json doc = JsonNode::LoadFile(file);
+    return FontSetCatalog(doc, file.string(), file.parent_path());
+}
+
+FontSetCatalog FontSetCatalog::LoadDefault() {
+    return Load(Paths::Content("fonts.json"));
+}
+
+FontSetCatalog::FontSetCatalog(const nlohmann::json& doc, std::string fileName,
+                               std::filesystem::path baseDir)
+    : fileName_(std::move(fileName)) {
+    const JsonNode root = JsonNode::Root(doc, fileName_);
+    if (!root.IsObject()) root.Fail("an object whose members are font sets");
+    for (const std::string& name : root.Keys()) {
+        const JsonNode node = root[name];
+        if (!node.IsObject()) node.Fail("a font set: an object with \"files\"");
+        const JsonNode files = node["files"];
+        if (!files.IsArray() || files.Size() == 0) files.Fail("a non-empty array of font files");
+        Set set;
+        for (const JsonNode& file : files.Elements()) {
+            Entry entry;
+            entry.path = file["path"].NonEmptyString();
+            if (entry.path.is_relative()) entry.path = baseDir / entry.path;
+            if (auto face = file.Get("face")) entry.face = face->Int(0, kMaxFace);
+            if (auto faces = file.Get("languageFaces")) {
+                if (!faces->IsObject()) faces->Fail("an object from language codes to faces");
+                for (const std::string& code : faces->Keys())
+                    entry.languageFaces[code] = (*faces)[code].Int(0, kMaxFace);
+            }
+            set.files.push_back(std::move(entry));
+        }
+        if (auto fallback = node.Get("fallback")) set.fallback = fallback->NonEmptyString();
+        sets_.emplace(name, std::move(set));
+    }
+    for (std::string_view required : kRequiredSets)
+        if (!Has(required)) root[required];  // throws: expected a member "…"
+    for (const auto& [name, set] : sets_) {
+        if (set.fallback.empty()) continue;
+        const JsonNode fallback = root[name]["fallback"];
+        if (!Has(set.fallback)) fallback.Fail("the name of another font set of this file");
+        // Follow the chain; more steps than there are sets means it loops.
+        std::string_view next = set.fallback;
+        for (size_t steps = 0; !next.empty(); ++steps) {
+            if (steps >= sets_.size() || next == name) fallback.Fail("a fallback chain that ends");
+            next = sets_.find(next)->second.fallback;
+        }
+    }
+}
+
+std::vector<std::string> FontSetCatalog::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, set] : sets_)
+        names.push_back(name);
+    return names;
+}
+
+std::vector<FontFile> FontSetCatalog::Files(std::string_view setName,
+                                            std::string_view language) const {
+    auto it = sets_.find(setName);
+    if (it == sets_.end()) {
+        Log::Warn("{}: no font set \"{}\"; drawing with {}", fileName_, setName, kDefault);
+        it = sets_.find(kDefault);
+    }
+    // Validation guarantees the chain ends.
+    while (it != sets_.end()) {
+        std::vector<FontFile> found;
+        for (const Entry& entry : it->second.files) {
+            if (!FileExists(entry.path)) {
+                Log::Warn("{}: font file {} of {} is missing", fileName_, entry.path.string(),
+                          it->first);
+                continue;
+            }
+            const auto face = entry.languageFaces.find(language);
+            found.push_back({entry.path.string(),
+                             face == entry.languageFaces.end() ? entry.face : face->second});
+        }
+        if (!found.empty()) return found;
+        if (it->second.fallback.empty()) break;
+        Log::Warn("{}: no file of {} is on this machine; using {}", fileName_, it->first,
+                  it->second.fallback);
+        it = sets_.find(it->second.fallback);
+    }
+    Log::Error("{}: no font file found for {}", fileName_, setName);
+    return {};
+}
+
+std::vector<FontSetSpec> FontSetCatalog::Specs(std::string_view language) const {
+    std::vector<FontSetSpec> specs;
+    for (const auto& [name, set] : sets_)
+        specs.push_back({name, Files(name, language)});
+    return specs;
+}
+
+}  // namespace ab

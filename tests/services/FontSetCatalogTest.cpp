@@ -1,0 +1,119 @@
+#include "services/FontSetCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/JsonNode.h"
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+TEST(FontSetCatalog, ShippedSetsResolveToInstalledFonts) {
+    const FontSetCatalog catalog = FontSetCatalog::LoadDefault();
+    LogCapture log;
+    const std::vector<FontSetSpec> specs = catalog.Specs();
+    ASSERT_EQ(specs.size(), 3u);
+    for (const FontSetSpec& spec : specs) {
+        ASSERT_FALSE(spec.files.empty()) << spec.name;
+        for (const FontFile& file : spec.files) {
+            std::string error;
+            EXPECT_FALSE(FontSets::ReadFontFile(file, &error).empty()) << error;
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a listed font file is missing";
+    EXPECT_EQ(std::filesystem::path(catalog.Files("Fonts/TH").front().path).filename(),
+              "Waree.ttf");
+    const struct {
+        const char* language;
+        int face;
+    } faces[] = {{"JA", 0}, {"KO", 1}, {"CH-s", 2}, {"", 2}};
+    for (const auto& f : faces)
+        EXPECT_EQ(catalog.Files("Fonts/CJK", f.language).front().faceIndex, f.face) << f.language;
+}
+
+class FontSetCatalogFiles : public ::testing::Test {
+protected:
+    FontSetCatalogFiles() { std::ofstream(dir_ / "Main.ttf") << "font"; }
+
+    FontSetCatalog Load(const std::string& json) {
+        std::ofstream(dir_ / "fonts.json") << json;
+        return FontSetCatalog::Load(dir_ / "fonts.json");
+    }
+    std::string LoadError(const std::string& json) {
+        try {
+            Load(json);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    std::string Main() const { return (dir_ / "Main.ttf").string(); }
+
+    test::TempDir dir_;
+};
+
+TEST_F(FontSetCatalogFiles, MissingFilesAreSkippedAndAnEmptySetFallsBack) {
+    const FontSetCatalog catalog = Load(R"({
+        "Fonts/DEF": {"files": [{"path": "Main.ttf"}]},
+        "Fonts/TH":  {"files": [{"path": "/nonexistent/Thai.ttf"}], "fallback": "Fonts/DEF"},
+        "Fonts/CJK": {"files": [{"path": "/nonexistent/Cjk.ttc", "face": 2}, {"path": "Main.ttf"}]}
+    })");
+    LogCapture log;
+    const std::vector<FontFile> thai = catalog.Files("Fonts/TH");
+    ASSERT_EQ(thai.size(), 1u);
+    EXPECT_EQ(thai[0].path, Main());  // relative to the folder of fonts.json
+    EXPECT_TRUE(log.Contains("/nonexistent/Thai.ttf of Fonts/TH is missing"));
+    EXPECT_TRUE(log.Contains("using Fonts/DEF"));
+
+    const std::vector<FontFile> cjk = catalog.Files("Fonts/CJK");
+    ASSERT_EQ(cjk.size(), 1u);
+    EXPECT_EQ(cjk[0].path, Main());
+    EXPECT_EQ(cjk[0].faceIndex, 0);
+    EXPECT_EQ(catalog.Files("Fonts/Unknown").front().path, Main());
+}
+
+TEST_F(FontSetCatalogFiles, NoFileAnywhereGivesNoneAndAnError) {
+    const FontSetCatalog catalog = Load(R"({
+        "Fonts/DEF": {"files": [{"path": "Gone.ttf"}]},
+        "Fonts/TH":  {"files": [{"path": "Gone.ttf"}], "fallback": "Fonts/DEF"},
+        "Fonts/CJK": {"files": [{"path": "Gone.ttf"}], "fallback": "Fonts/TH"}
+    })");
+    LogCapture log;
+    EXPECT_TRUE(catalog.Files("Fonts/CJK").empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(FontSetCatalogFiles, BrokenFilesNameTheFileAndThePlace) {
+    const std::string def = R"("Fonts/DEF": {"files": [{"path": "Main.ttf"}]})";
+    const std::string th = R"("Fonts/TH": {"files": [{"path": "Main.ttf"}]})";
+    const std::string cjkFiles = R"("Fonts/CJK": {"files": [{"path": "Main.ttf"}])";
+    const struct {
+        std::string json;
+        const char* expected;
+    } cases[] = {
+        {"{" + def + "," + th + "}", "expected a member \"Fonts/CJK\""},
+        {"{" + def + "," + th + R"(, "Fonts/CJK": {"files": []}})",
+         "a non-empty array of font files"},
+        {"{" + def + "," + th + R"(, "Fonts/CJK": {"files": [{"path": ""}]}})",
+         "expected a non-empty string"},
+        {"{" + def + "," + th + R"(, "Fonts/CJK": {"files": [{"path": "a.ttc", "face": 300}]}})",
+         "/Fonts/CJK/files/0/face"},
+        {"{" + def + "," + th + "," + cjkFiles + R"(, "fallback": "Fonts/X"}})",
+         "expected the name of another font set"},
+        {"{" + def +
+             R"(, "Fonts/TH": {"files": [{"path": "Main.ttf"}], "fallback": "Fonts/CJK"},)" +
+             cjkFiles + R"(, "fallback": "Fonts/TH"}})",
+         "expected a fallback chain that ends"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = LoadError(c.json);
+        EXPECT_NE(error.find("fonts.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace ab
