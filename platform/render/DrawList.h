@@ -22,7 +22,7 @@ struct DrawInstance {
     glm::vec4 color{1.f};            // linear rgba
     glm::vec4 emission{0.f};         // rgb glow added after lighting
     glm::vec4 patternColor{0.f};     // rgb, w = SurfacePattern as a number
-    glm::vec4 params{1.f, 0, 0, 0};  // x pattern scale (world units), y Shading
+    glm::vec4 params{1.f, 0, 0, 0};  // x pattern scale (world units), y Shading, z specular
 };
 static_assert(sizeof(DrawInstance) == 8 * sizeof(glm::vec4), "GPU layout");
 

@@ -32,6 +32,8 @@ public:
     Color emission{0, 0, 0, 1};  // rgb added after lighting; black = no glow
     RenderMode mode = RenderMode::Opaque;
     bool unlit = false;  // colour shown as is, without light (effects, rings)
+    float specular =
+        0.f;  // strength of the sun's highlight, 0 (cloth, stone) .. 1 (polished steel)
     SurfacePattern pattern = SurfacePattern::None;
     Color patternColor{0, 0, 0, 1};
     float patternScale = 1.f;  // world units per pattern cell, > 0

@@ -48,7 +48,8 @@ DrawInstance FromMaterial(const Material& mat, const glm::mat4& model) {
     d.emission = glm::vec4(ToVec3(mat.emission), 0.f);
     d.patternColor = glm::vec4(ToVec3(mat.patternColor), static_cast<float>(mat.pattern));
     d.params = {mat.patternScale > 0 ? mat.patternScale : 1.f,
-                static_cast<float>(mat.unlit ? Shading::Unlit : Shading::Lit), 0, 0};
+                static_cast<float>(mat.unlit ? Shading::Unlit : Shading::Lit),
+                Mathf::Clamp01(mat.specular), 0};
     return d;
 }
 
