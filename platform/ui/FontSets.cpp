@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <imgui.h>
 
@@ -34,27 +33,37 @@ std::vector<unsigned char> FontSets::ReadFontFile(const FontFile& file, std::str
         if (error) *error = file.path + ": " + why;
         return std::vector<unsigned char>{};
     };
-    std::ifstream in(file.path, std::ios::binary);
+    std::ifstream in(file.path, std::ios::binary | std::ios::ate);
     if (!in) return fail("cannot open the font file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (bytes.size() < kMinFontBytes) return fail("not a font file (too short)");
-    const unsigned char* h = bytes.data();
+    const std::streamoff size = in.tellg();
+    if (size < static_cast<std::streamoff>(kMinFontBytes))
+        return fail("not a font file (too short)");
+    // The header first: a wrong file or face is refused without reading megabytes.
+    unsigned char h[kMinFontBytes];
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(h), kMinFontBytes))
+        return fail("cannot read the font file");
     if (Tag(h, "ttcf")) {
         const std::uint32_t faces = BigEndian32(h + 8);
         if (file.faceIndex < 0 || static_cast<std::uint32_t>(file.faceIndex) >= faces)
             return fail("font collection has " + std::to_string(faces) + " faces, face " +
                         std::to_string(file.faceIndex) + " asked");
-        const size_t entry = 12 + 4 * static_cast<size_t>(file.faceIndex);
-        if (entry + 4 > bytes.size() || BigEndian32(h + entry) + kMinFontBytes > bytes.size())
-            return fail("font collection is truncated");
-        return bytes;
+    } else {
+        const bool sfnt =
+            (h[0] == 0 && h[1] == 1 && h[2] == 0 && h[3] == 0) || Tag(h, "OTTO") || Tag(h, "true");
+        if (!sfnt) return fail("not a TrueType or OpenType font");
+        if (file.faceIndex != 0)
+            return fail("face " + std::to_string(file.faceIndex) + " asked of a single-face font");
     }
-    const bool sfnt =
-        (h[0] == 0 && h[1] == 1 && h[2] == 0 && h[3] == 0) || Tag(h, "OTTO") || Tag(h, "true");
-    if (!sfnt) return fail("not a TrueType or OpenType font");
-    if (file.faceIndex != 0)
-        return fail("face " + std::to_string(file.faceIndex) + " asked of a single-face font");
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return fail("cannot read the font file");
+    if (Tag(h, "ttcf")) {
+        const size_t entry = 12 + 4 * static_cast<size_t>(file.faceIndex);
+        if (entry + 4 > bytes.size() || BigEndian32(&bytes[entry]) + kMinFontBytes > bytes.size())
+            return fail("font collection is truncated");
+    }
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/GameObject.h"
+
 namespace ab {
 
 float Slider::Constrain(float v) const {
