@@ -1,0 +1,180 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeDistance.h"
+#include "platform/physics/ShapeRaycast.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace ab {
+namespace {
+
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(this);
+    engine_.SetService<PhysicsWorld>(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_.RemoveSystem(this);
+    if (engine_.Service<PhysicsWorld>() == this) engine_.SetService<PhysicsWorld>(nullptr);
+}
+
+// ---- registration -----------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+    registry_.Add(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (registry_.Remove(collider)) triggers_.ColliderRemoved(collider);
+}
+
+void PhysicsWorld::ColliderDestroyed(Collider& collider) {
+    Unregister(collider);
+    triggers_.ColliderDestroyed(collider);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    registry_.AddBody(body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    registry_.RemoveBody(body);
+}
+
+// ---- stepping ---------------------------------------------------------------------------
+
+void PhysicsWorld::PhysicsStep(float stepSeconds) {
+    registry_.SyncAll();
+    synced_ = Stamp{Time::frameCount(), Time::inFixedStep(), Time::timeAsDouble()};
+    // No game code runs while bodies move, but copy anyway: the list is the registry's.
+    moving_.assign(registry_.bodies().begin(), registry_.bodies().end());
+    for (Rigidbody* body : moving_)
+        if (!body->isKinematic()) solver_.Step(*body, stepSeconds, gravity);
+    triggers_.Step(registry_);
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+void PhysicsWorld::PrepareQuery() const {
+    if (!engine_.inFrame()) {
+        registry_.SyncAll();
+        return;
+    }
+    const Stamp now{Time::frameCount(), Time::inFixedStep(), Time::timeAsDouble()};
+    if (now == synced_) {
+        registry_.SyncAttached();
+        return;
+    }
+    registry_.SyncAll();
+    synced_ = now;
+}
+
+bool PhysicsWorld::Accepts(const ColliderEntry& e, LayerMask mask, QueryTriggers triggers) const {
+    if (triggers == QueryTriggers::Ignore && e.collider->isTrigger) return false;
+    return (mask & Layers::Bit(e.collider->layer())) != 0;
+}
+
+size_t PhysicsWorld::Overlap(const WorldShape& shape, LayerMask mask, QueryTriggers triggers,
+                             std::vector<Collider*>& out) const {
+    out.clear();
+    if (!Finite(shape.a) || !Finite(shape.b) || !std::isfinite(shape.radius)) return 0;
+    PrepareQuery();
+    registry_.Gather(shape.Aabb(), candidates_);
+    for (int i : candidates_) {
+        const ColliderEntry& e = registry_.entries()[i];
+        if (Accepts(e, mask, triggers) && ShapeDistance::Overlap(shape, e.shape))
+            out.push_back(e.collider);
+    }
+    return out.size();
+}
+
+size_t PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                   std::vector<Collider*>& out, QueryTriggers triggers) const {
+    return Overlap(WorldShape::Sphere(center, radius), mask, triggers, out);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) const {
+    std::vector<Collider*> out;
+    OverlapSphere(center, radius, mask, out, triggers);
+    return out;
+}
+
+size_t PhysicsWorld::OverlapCapsule(const Vec3& pointA, const Vec3& pointB, float radius,
+                                    LayerMask mask, std::vector<Collider*>& out,
+                                    QueryTriggers triggers) const {
+    return Overlap(WorldShape::Capsule(pointA, pointB, radius), mask, triggers, out);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(const Vec3& pointA, const Vec3& pointB,
+                                                    float radius, LayerMask mask,
+                                                    QueryTriggers triggers) const {
+    std::vector<Collider*> out;
+    OverlapCapsule(pointA, pointB, radius, mask, out, triggers);
+    return out;
+}
+
+size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                LayerMask mask, std::vector<RaycastHit>& out,
+                                QueryTriggers triggers) const {
+    out.clear();
+    const float len = glm::length(direction);
+    if (!Finite(origin) || !std::isfinite(len) || len <= 0.f || !(maxDistance >= 0.f)) return 0;
+    const Vec3 dir = direction / len;
+    PrepareQuery();
+    // Broad phase: the box around the ray, cut to the colliders' extent when the ray is endless.
+    float reach = maxDistance;
+    if (!std::isfinite(reach)) {
+        Bounds all{origin, Vec3{0}};
+        for (const ColliderEntry& e : registry_.entries())
+            all = all.Union(e.aabb);
+        reach = glm::length(all.size()) + 1.f;
+    }
+    registry_.Gather(Bounds::FromMinMax(glm::min(origin, origin + dir * reach),
+                                        glm::max(origin, origin + dir * reach)),
+                     candidates_);
+    for (int i : candidates_) {
+        const ColliderEntry& e = registry_.entries()[i];
+        if (!Accepts(e, mask, triggers)) continue;
+        if (auto hit = ShapeRaycast::Cast(e.shape, origin, dir, maxDistance))
+            out.push_back(
+                RaycastHit{e.collider, origin + dir * hit->distance, hit->normal, hit->distance});
+    }
+    // Candidates come in creation order, so a stable sort by distance keeps ties in it.
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    return out.size();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction,
+                                                 float maxDistance, LayerMask mask,
+                                                 QueryTriggers triggers) const {
+    std::vector<RaycastHit> out;
+    RaycastAll(origin, direction, maxDistance, mask, out, triggers);
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) const {
+    RaycastAll(origin, direction, maxDistance, mask, hits_, triggers);
+    if (hits_.empty()) return std::nullopt;
+    return hits_.front();
+}
+
+}  // namespace ab

@@ -1,0 +1,99 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/ShapeDistance.h"
+
+namespace ab {
+namespace {
+
+using S = WorldShape;
+
+const float kRoot2 = std::sqrt(2.f);
+const float k45 = std::sqrt(0.5f);  // cos and sin of 45°
+
+struct Case {
+    const char* what;
+    WorldShape a, b;
+    float distance;
+    Vec3 normal;  // from b towards a
+};
+
+TEST(ShapeDistance, SeparationsMatchTheGeometry) {
+    const S unit = S::Box({0, 0, 0}, {1, 1, 1});
+    const Case cases[] = {
+        {"boxes apart along x", unit, S::Box({3, 0, 0}, {1, 1, 1}), 1.f, {-1, 0, 0}},
+        {"turned box's corner at a face",
+         unit,
+         S::Box({2.f + kRoot2 - 0.5f, 0, 0}, {1, 1, 1}, k45, k45),
+         0.5f,
+         {-1, 0, 0}},
+        {"boxes overlapping by a quarter",
+         unit,
+         S::Box({1.75f, 0.5f, 0}, {1, 1, 1}),
+         -0.25f,
+         {-1, 0, 0}},
+        {"boxes apart across an edge", unit, S::Box({3, 3, 0}, {1, 1, 1}), kRoot2, {-k45, -k45, 0}},
+        {"slanted capsule beside a box",
+         S::Capsule({2, 0, -1}, {3, 0, 1}, 0.25f),
+         unit,
+         0.75f,
+         {1, 0, 0}},
+        {"slanted capsule through a box",
+         S::Capsule({-2, 0.5f, -2}, {2, 0.5f, 2}, 0.1f),
+         unit,
+         -0.6f,
+         {0, 1, 0}},
+        {"upright capsule above a box",
+         S::Capsule({0, 3, 0}, {0, 5, 0}, 0.5f),
+         unit,
+         1.5f,
+         {0, 1, 0}},
+        {"upright capsule at a turned box's corner",
+         S::Capsule({kRoot2 + 1.f, -2, 0}, {kRoot2 + 1.f, 2, 0}, 0.5f),
+         S::Box({0, 0, 0}, {1, 1, 1}, k45, k45),
+         0.5f,
+         {1, 0, 0}},
+        {"ball inside a box near a face", S::Sphere({0.8f, 0, 0}, 0.1f), unit, -0.3f, {1, 0, 0}},
+        {"crossing capsules",
+         S::Capsule({-1, 0, 0}, {1, 0, 0}, 0.2f),
+         S::Capsule({0, 1, -1}, {0, 1, 1}, 0.3f),
+         0.5f,
+         {0, -1, 0}},
+        {"ball at a capsule's end",
+         S::Sphere({0, 0, 3}, 1.f),
+         S::Capsule({0, 0, -1}, {0, 0, 1}, 0.5f),
+         0.5f,
+         {0, 0, 1}},
+        {"balls at one point: any direction",
+         S::Sphere({1, 1, 1}, 1.f),
+         S::Sphere({1, 1, 1}, 1.f),
+         -2.f,
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Separation ab = ShapeDistance::Between(c.a, c.b);
+        const Separation ba = ShapeDistance::Between(c.b, c.a);
+        EXPECT_NEAR(ab.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR(ba.distance, c.distance, 1e-4f) << c.what << " (swapped)";
+        EXPECT_NEAR(glm::length(ab.normal), 1.f, 1e-4f) << c.what;
+        if (c.normal != Vec3{0}) {
+            EXPECT_NEAR(glm::length(ab.normal - c.normal), 0.f, 1e-3f) << c.what;
+            EXPECT_NEAR(glm::length(ba.normal + c.normal), 0.f, 1e-3f) << c.what << " (swapped)";
+        }
+    }
+}
+
+TEST(ShapeDistance, TurnedBoxBoundsHoldTheBox) {
+    const S box = S::Box({1, 2, 3}, {2, 1, 0.5f}, std::cos(0.3f), std::sin(0.3f));
+    const Bounds b = box.Aabb();
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 corner = box.a + box.FromBoxLocal({k & 1 ? 2.f : -2.f, k & 2 ? 1.f : -1.f,
+                                                      k & 4 ? 0.5f : -0.5f});
+        EXPECT_TRUE(b.Expanded(1e-5f).Contains(corner)) << k;
+    }
+    EXPECT_NEAR(b.extents.x, 2.f * std::cos(0.3f) + 0.5f * std::sin(0.3f), 1e-5f);
+}
+
+}  // namespace
+}  // namespace ab
