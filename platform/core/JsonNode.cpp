@@ -1,5 +1,6 @@
 #include "platform/core/JsonNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -17,8 +18,28 @@ nlohmann::json JsonNode::LoadFile(const std::filesystem::path& path) {
     if (!in) throw ContentError(path.string(), "", "cannot open the file");
     std::stringstream buffer;
     buffer << in.rdbuf();
+    // A key written twice would silently keep the last value: refuse it, naming the key.
+    std::vector<std::vector<std::string>> seenKeys;
+    std::string duplicate;
+    auto watch = [&](int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (event == E::object_start) seenKeys.emplace_back();
+        if (event == E::object_end && !seenKeys.empty()) seenKeys.pop_back();
+        if (event == E::key && !seenKeys.empty() && duplicate.empty()) {
+            const std::string key = parsed.get<std::string>();
+            auto& keys = seenKeys.back();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end())
+                duplicate = key;
+            else
+                keys.push_back(key);
+        }
+        return true;
+    };
     try {
-        return nlohmann::json::parse(buffer.str());
+        nlohmann::json doc = nlohmann::json::parse(buffer.str(), watch);
+        if (!duplicate.empty())
+            throw ContentError(path.string(), "", "the key \"" + duplicate + "\" is written twice in one object");
+        return doc;
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte is the offset of the error; turn it into a line and column for the author.
         const std::string text = buffer.str();

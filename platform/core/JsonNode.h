@@ -30,7 +30,8 @@ private:
 // naming the file and the place ("data/arenas.json: at /Arena_1_1/spawns/3: expected ...").
 class JsonNode {
 public:
-    // Reads and parses a file; a missing file or a syntax error throws ContentError.
+    // Reads and parses a file; a missing file, a syntax error or a key written twice in one
+    // object throws ContentError.
     static nlohmann::json LoadFile(const std::filesystem::path& path);
     static JsonNode Root(const nlohmann::json& doc, std::string fileName);
 
@@ -47,7 +48,7 @@ public:
     JsonNode At(size_t index) const;                         // element of an array
     size_t Size() const;                                     // array length (must be an array)
     std::vector<JsonNode> Elements() const;                  // array elements
-    std::vector<std::string> Keys() const;                   // object keys in file order
+    std::vector<std::string> Keys() const;                   // object keys, sorted by name
 
     int Int() const;
     int Int(int min, int max) const;

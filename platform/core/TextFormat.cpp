@@ -173,10 +173,10 @@ bool ParsePlaceholder(std::string_view p, size_t open, Placeholder& ph) {
 
 }  // namespace
 
-std::string TextFormat::Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
+std::string TextFormat::Format(std::string_view pattern, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(pattern.size() + 16);
-    const FormatArg* argv = args.begin();
+    const FormatArg* argv = args.data();
     const int argc = static_cast<int>(args.size());
     size_t i = 0;
     while (i < pattern.size()) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,7 +61,10 @@ private:
 // content, and a bad translation must not stop the game.
 class TextFormat {
 public:
-    static std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
+    static std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
+        return Format(pattern, std::span<const FormatArg>(args.begin(), args.size()));
+    }
+    static std::string Format(std::string_view pattern, std::span<const FormatArg> args);
 
     template <typename... Args>
     static std::string F(std::string_view pattern, const Args&... args) {

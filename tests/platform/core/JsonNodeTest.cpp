@@ -42,6 +42,12 @@ TEST(JsonNode, LoadFileReportsMissingFilesAndSyntaxErrors) {
     const std::string e = ErrorOf([&] { JsonNode::LoadFile(path); });
     EXPECT_NE(e.find("ab_jsonnode_bad.json: at line 3, column 8"), std::string::npos) << e;
     std::filesystem::remove(path);
+
+    const auto twice = std::filesystem::temp_directory_path() / "ab_jsonnode_twice.json";
+    std::ofstream(twice) << R"({"a": {"x": 1, "y": 2}, "b": {"x": 1, "x": 3}})";
+    EXPECT_NE(ErrorOf([&] { JsonNode::LoadFile(twice); }).find("the key \"x\" is written twice"),
+              std::string::npos);
+    std::filesystem::remove(twice);
 }
 
 }  // namespace
