@@ -104,6 +104,19 @@ void BM_OverlapSphere(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// League bots carry a trigger sensor each: twice as many colliders that move.
+void BM_OverlapSphere_WithSensors(benchmark::State& state) {
+    Arena arena(true, true);
+    std::vector<Collider*> out;
+    size_t found = 0;
+    RunInStep(state, arena, [&](int i) {
+        const Vec3 c = arena.bodies[i % kCombatants]->transform().position();
+        found += arena.world.OverlapSphere(c, 6.f, Layers::Mask({"Character", "Chest"}), out);
+    });
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_OverlapSphere_WithSensors)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_OverlapSphere_AllLayers(benchmark::State& state) {
     Arena arena(true);
     std::vector<Collider*> out;

@@ -17,6 +17,9 @@ public:
 
     Kind kind() const override { return Kind::Box; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
+    ShapeParameters shapeParameters() const override {
+        return {center.x, center.y, center.z, size.x, size.y, size.z, 0.f};
+    }
 };
 
 }  // namespace ab

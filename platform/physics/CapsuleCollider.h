@@ -20,6 +20,9 @@ public:
 
     Kind kind() const override { return Kind::Capsule; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
+    ShapeParameters shapeParameters() const override {
+        return {center.x, center.y, center.z, radius, height, 0.f, 0.f};
+    }
 };
 
 }  // namespace ab

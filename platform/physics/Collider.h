@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/physics/Bounds.h"
@@ -36,6 +37,10 @@ public:
     virtual Kind kind() const = 0;
     // The collider's world shape for a given world pose of its object.
     virtual WorldShape ShapeAt(const WorldPose& pose) const = 0;
+    // The collider's own values its shape is built from (centre, radius, size …), zero-padded;
+    // the world compares them to notice a changed shape.
+    using ShapeParameters = std::array<float, 7>;
+    virtual ShapeParameters shapeParameters() const = 0;
     // The world shape now (read from the transform on every call).
     WorldShape worldShape() const;
 

@@ -102,6 +102,7 @@ void ColliderRegistry::RebuildLayout() {
     statics_.clear();
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
         (entries_[i].body ? attached_ : statics_).push_back(i);
+    attachedSources_.assign(attached_.size(), ShapeSource{});
     grid_.Build(entries_, statics_);
     layoutDirty_ = false;
 }
@@ -117,8 +118,13 @@ void ColliderRegistry::SyncAll() {
 }
 
 void ColliderRegistry::SyncAttached() {
-    for (int i : attached())
-        Refresh(entries_[i]);
+    const std::vector<int>& list = attached();
+    for (size_t k = 0; k < list.size(); ++k) {
+        ColliderEntry& e = entries_[list[k]];
+        if (attachedSources_[k].Matches(*e.collider)) continue;
+        Refresh(e);
+        attachedSources_[k].Record(*e.collider);
+    }
 }
 
 void ColliderRegistry::TranslateBody(const Rigidbody& body, const Vec3& offset) {

@@ -5,6 +5,7 @@
 
 #include "platform/physics/ColliderEntry.h"
 #include "platform/physics/ColliderGrid.h"
+#include "platform/physics/ShapeSource.h"
 
 namespace ab {
 
@@ -33,7 +34,8 @@ public:
     // Reads every collider's transform again, re-resolves which body each belongs to (objects
     // may have been re-parented) and refreshes the grid if a static box moved.
     void SyncAll();
-    // Reads only the attached colliders' transforms (the ones that move between steps).
+    // Reads only the attached colliders' transforms (the ones that move between steps), and
+    // recomputes only those whose transforms or shape values changed.
     void SyncAttached();
     // Moves the cached shapes of `body`'s colliders by `offset` (the world just moved it).
     void TranslateBody(const Rigidbody& body, const Vec3& offset);
@@ -52,6 +54,7 @@ private:
     std::vector<std::pair<const GameObject*, Rigidbody*>>
         bodyByObject_;  // by address: lookups only
     std::vector<int> attached_;
+    std::vector<ShapeSource> attachedSources_;  // parallel to attached_
     std::vector<int> statics_;
     ColliderGrid grid_;
     bool layoutDirty_ = true;  // entries or attachments changed: lists and grid are stale

@@ -16,6 +16,9 @@ public:
 
     Kind kind() const override { return Kind::Sphere; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
+    ShapeParameters shapeParameters() const override {
+        return {center.x, center.y, center.z, radius, 0.f, 0.f, 0.f};
+    }
 };
 
 }  // namespace ab

@@ -189,22 +189,34 @@ TEST_F(QueryTest, MovedCollidersAreSeenAtTheirNewPlace) {
     EXPECT_TRUE(world.OverlapSphere({0, 0.5f, 0}, 1.f).empty());
     EXPECT_EQ(NamesOf(world.OverlapSphere({5, 0, 0}, 1.f)), (Names{"crate"}));
 
-    // Inside a step, a body's collider moved by game code is seen by the next query at once.
-    struct Mover : Component {
-        Transform* target = nullptr;
+    // Inside a step, a body's collider changed by game code is seen by the next query at once:
+    // moved, grown, or carried by its parent.
+    GameObject* carrier = Object("carrier", {0, 0, 0});
+    hero->transform().SetParent(&carrier->transform());
+    struct Changer : Component {
+        Rigidbody* hero = nullptr;
         const PhysicsWorld* world = nullptr;
-        size_t seen = 99;
+        std::vector<size_t> seen;
         void FixedUpdate() override {
-            world->OverlapSphere({-5, 1, 0}, 1.f);  // a query earlier in the step
-            target->SetPosition({20, 0, 0});
-            seen = world->OverlapSphere({20, 1, 0}, 1.f).size();
+            auto* capsule = hero->GetComponent<CapsuleCollider>();
+            auto count = [&](const Vec3& c) {
+                seen.push_back(world->OverlapSphere(c, 0.1f, Layers::Mask({"Character"})).size());
+            };
+            count({-5, 1, 0});  // where it stands: found
+            hero->transform().SetPosition({20, 0, 0});
+            count({20, 1, 0});
+            capsule->radius = 2.f;
+            count({21.8f, 1, 0});
+            hero->transform().parent()->SetLocalPosition({0, 0, 10});
+            count({20, 1, 10});
+            count({20, 1, 0});  // no longer there
         }
     };
-    auto* mover = Object("mover", {0, 0, 0})->AddComponent<Mover>();
-    mover->target = &hero->transform();
-    mover->world = &world;
+    auto* changer = Object("changer", {0, 0, 0})->AddComponent<Changer>();
+    changer->hero = hero;
+    changer->world = &world;
     Steps(1);
-    EXPECT_EQ(mover->seen, 1u);
+    EXPECT_EQ(changer->seen, (std::vector<size_t>{1, 1, 1, 1, 0}));
 }
 
 TEST(PhysicsWithoutWorld, CollidersAndBodiesDoNothingButKeepTheirBounds) {

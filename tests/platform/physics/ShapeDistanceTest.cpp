@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,57 @@ TEST(ShapeDistance, SeparationsMatchTheGeometry) {
         if (c.normal != Vec3{0}) {
             EXPECT_NEAR(glm::length(ab.normal - c.normal), 0.f, 1e-3f) << c.what;
             EXPECT_NEAR(glm::length(ba.normal + c.normal), 0.f, 1e-3f) << c.what << " (swapped)";
+        }
+    }
+}
+
+// Random turned boxes and slanted capsules against a brute-force answer: the least point-to-box
+// distance over many points of the segment or of the first box's surface.
+TEST(ShapeDistance, AgreesWithSampledDistancesForRandomShapes) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-3.f, 3.f), half(0.2f, 1.2f), angle(0.f, 6.283f);
+    auto randomBox = [&] {
+        const float a = angle(rng);
+        return S::Box({pos(rng), pos(rng) * 0.3f, pos(rng)}, {half(rng), half(rng), half(rng)},
+                      std::cos(a), std::sin(a));
+    };
+    auto pointDistance = [](const Vec3& p, const S& box) {
+        return ShapeDistance::Between(S::Sphere(p, 0.f), box).distance;
+    };
+    for (int n = 0; n < 60; ++n) {
+        const S box = randomBox();
+        const S capsule =
+            S::Capsule({pos(rng), pos(rng), pos(rng)}, {pos(rng), pos(rng), pos(rng)}, 0.f);
+        float sampled = 1e9f;
+        for (int i = 0; i <= 2000; ++i)
+            sampled =
+                std::min(sampled, pointDistance(glm::mix(capsule.a, capsule.b, i / 2000.f), box));
+        EXPECT_NEAR(ShapeDistance::Between(capsule, box).distance, sampled, 2e-3f)
+            << "capsule " << n;
+
+        const S other = randomBox();
+        constexpr int kGrid = 40;
+        sampled = 1e9f;
+        for (int face = 0; face < 6; ++face) {
+            const int axis = face / 2;
+            for (int i = 0; i <= kGrid; ++i) {
+                for (int j = 0; j <= kGrid; ++j) {
+                    Vec3 l;
+                    l[axis] = face % 2 ? 1.f : -1.f;
+                    l[(axis + 1) % 3] = 2.f * i / kGrid - 1.f;
+                    l[(axis + 2) % 3] = 2.f * j / kGrid - 1.f;
+                    const Vec3 p = box.a + box.FromBoxLocal(l * box.halfExtents);
+                    sampled = std::min(sampled, pointDistance(p, other));
+                }
+            }
+        }
+        const float exact = ShapeDistance::Between(box, other).distance;
+        if (sampled > 0.05f) {
+            // Apart: the samples can only overshoot, by at most the grid's half-diagonal.
+            EXPECT_LE(exact, sampled + 1e-4f) << "boxes " << n;
+            EXPECT_GE(exact, sampled - 0.05f) << "boxes " << n;
+        } else if (sampled < -0.05f) {
+            EXPECT_LT(exact, 0.f) << "overlapping boxes " << n;
         }
     }
 }
