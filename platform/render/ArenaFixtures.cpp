@@ -7,6 +7,7 @@
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/PoseDriver.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -87,6 +88,7 @@ GameObject* ArenaFixtures::BuildVendor(Engine& engine, Transform* parent, const 
     GameObject* body = engine.CreateObject("Figure", &t);
     CharacterBody::Build(kit, body->transform(), figure);
     body->AddComponent<BlobShadow>(0.5f);
+    body->AddComponent<PoseDriver>();  // no animator: the vendor idles
     // The stall in front of the vendor.
     kit.Part(t, "Counter", P::Box(), theme.prop, {0, 0.45f, 0.75f}, {1.8f, 0.9f, 0.6f})
         ->GetComponent<MeshRenderer>()

@@ -7,6 +7,7 @@
 #include "platform/render/CharacterLookTable.h"
 #include "platform/render/FaceFeatures.h"
 #include "platform/render/Headgear.h"
+#include "platform/render/PoseDriver.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -31,6 +32,7 @@ GameObject* CharacterModels::Build(Engine& engine, Transform* parent, std::strin
     BodyExtras::Build(kit, body, *look);
     root->AddComponent<BlobShadow>(kShadowRadiusPerBulk * (0.5f + 0.5f * look->bulk) *
                                    look->height);
+    root->AddComponent<PoseDriver>();
     return root;
 }
 
