@@ -19,8 +19,9 @@ class Engine;
 //
 // Construction registers the world as an engine system (its PhysicsStep runs after the
 // components' FixedUpdate in every 0.02 s step) and as the engine service PhysicsWorld, through
-// which colliders and bodies find it; create it before the scene's objects. It must be destroyed
-// before its engine; destruction unregisters it, and colliders then do nothing.
+// which colliders and bodies find it; create it before the scene's objects (colliders enabled
+// before it exists are not in it). One world per engine. It must be destroyed before its engine;
+// destruction unregisters it, and colliders then do nothing.
 //
 // Each PhysicsStep: (1) every collider's shape is read from its transform, (2) non-kinematic
 // bodies move in body creation order (see Rigidbody, BodySolver), (3) trigger contacts are found
@@ -32,7 +33,8 @@ class Engine;
 //   Order: overlaps list colliders in collider creation order (Collider::creationOrder), the same
 //   order every time; ray hits are sorted by distance, equal distances by creation order.
 // Each query has a form that fills a caller's vector (cleared first, its capacity reused), so a
-// query in a hot loop allocates nothing.
+// query in a hot loop allocates nothing. Queries may be made from any hook, trigger callbacks
+// included. Returned pointers stay valid until the end of the frame (destruction is deferred).
 //   Freshness: colliders that belong to a body are read from their transforms at every query.
 //   Static colliders are read at every physics step, at the first query of each step and of
 //   each frame's update phase, at every query made outside a frame (tests, tools), and on

@@ -21,10 +21,11 @@ namespace ab {
 //
 // The arena floor is flat and characters stay on the ground plane: gravity is off by default and
 // `freezePositionY` keeps the body's height (vertical velocity is dropped, and contacts that
-// would push it mostly up or down are ignored).
+// would push it nearly straight up or down, such as a floor collider under it, are ignored).
 //
 // The body's colliders are the colliders on its object and its descendants that have no nearer
-// body of their own. Only its solid (non-trigger) colliders collide.
+// body of their own (one body per object). Only its solid (non-trigger) colliders collide. A
+// disabled body is out of the world: its colliders count as static.
 class Rigidbody : public Component {
 public:
     static constexpr float kDefaultMaxSpeed = 1000.f;  // m/s; far above anything the game does
