@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace ab {
+
+// The two groups a sound plays in; each has one exposed level.
+enum class MixGroup { Sounds, Music };
+
+// A playing voice, valid until it ends or is stopped (then every call on it does nothing).
+struct VoiceHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 = no voice
+    bool valid() const { return generation != 0; }
+};
+
+// A small software mixer: up to kMaxVoices clips at once, each with its own gain (0..) and
+// stereo balance (-1 left .. 1 right; 0 plays both sides at full level), summed into stereo,
+// multiplied by its group's level and clamped to -1..1. The groups' levels are the exposed
+// parameters "Sounds" and "Music", in decibels (see Decibels; -80 dB is silent). Clips at
+// another sample rate are resampled on the fly. Single-threaded: the audio system feeds the
+// output device from the main loop.
+class AudioMixer {
+public:
+    static constexpr int kMaxVoices = 48;
+    static constexpr int kChannels = 2;
+
+    explicit AudioMixer(int sampleRate = 48000);
+    int sampleRate() const { return sampleRate_; }
+
+    // The exposed levels by name; false (and nothing changes) for an unknown name.
+    bool SetFloat(std::string_view name, float db);
+    bool GetFloat(std::string_view name, float& db) const;
+    void SetLevel(MixGroup group, float db);
+    float Level(MixGroup group) const;  // dB
+
+    // Starts `clip` from its beginning. When every voice is busy the oldest one-shot sound
+    // gives way; a full mixer of loops refuses (invalid handle). A null or empty clip is refused.
+    VoiceHandle Play(ClipPtr clip, MixGroup group, float gain = 1.f, float pan = 0.f,
+                     bool loop = false);
+    void Stop(VoiceHandle voice);
+    void StopAll();
+    bool IsPlaying(VoiceHandle voice) const;
+    void SetGain(VoiceHandle voice, float gain);
+    void SetPan(VoiceHandle voice, float pan);
+    // Seconds into the clip (0 for no voice).
+    float Position(VoiceHandle voice) const;
+    int activeVoices() const;
+
+    // Renders `frames` stereo frames (interleaved left, right) into `out` and advances every
+    // voice; a one-shot voice ends when its clip does.
+    void Mix(float* out, int frames);
+
+private:
+    struct Voice {
+        ClipPtr clip;
+        double position = 0;  // in clip frames
+        double step = 1;      // clip frames per output frame
+        float gain = 1;
+        float pan = 0;
+        MixGroup group = MixGroup::Sounds;
+        bool loop = false;
+        std::uint32_t generation = 0;
+        std::uint64_t startOrder = 0;
+    };
+    Voice* Find(VoiceHandle h);
+    const Voice* Find(VoiceHandle h) const;
+
+    int sampleRate_;
+    std::array<float, 2> levelsDb_{0.f, 0.f};
+    std::array<Voice, kMaxVoices> voices_{};
+    std::uint32_t nextGeneration_ = 1;
+    std::uint64_t nextOrder_ = 1;
+};
+
+}  // namespace ab
