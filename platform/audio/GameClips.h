@@ -13,7 +13,7 @@ namespace ab {
 //              damageRune, hasteRune, healRune
 //   music:     lobbyMusic (an 8 s loop), battleMusic (a 6.4 s loop)
 // Synthesis is deterministic (its own seeded generator; the game's shared one is untouched)
-// and takes a few tens of milliseconds.
+// and takes well under a tenth of a second (see bench_audio).
 struct GameClips {
     static constexpr int kDefaultSampleRate = 48000;
 

@@ -8,6 +8,7 @@ namespace ab {
 namespace {
 
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+constexpr long kControlInterval = 16;  // samples between updates of gliding pitch and filters
 
 float WaveAt(SynthBuffer::Wave w, float phase) {  // phase in 0..1
     switch (w) {
@@ -59,11 +60,15 @@ void SynthBuffer::Tone(float start, float duration, float from, float to, Wave w
     const long first = std::lround(start * rate);
     const long count = std::lround(env.Length(duration) * rate);
     const float pole = lowpassHz > 0.f ? PoleFor(lowpassHz, sampleRate_) : 1.f;
+    const float invRate = 1.f / rate;
+    float hz = from;
     float phase = 0.f, filtered = 0.f;
     for (long k = 0; k < count; ++k) {
         const float t = static_cast<float>(k) / rate;
-        phase += Sweep(from, to, t, duration) / rate;
-        phase -= std::floor(phase);
+        // The pitch changes slowly: a fresh sweep value every few samples is plenty.
+        if (k % kControlInterval == 0) hz = Sweep(from, to, t, duration);
+        phase += hz * invRate;
+        if (phase >= 1.f) phase -= std::floor(phase);
         filtered += pole * (WaveAt(wave, phase) - filtered);
         Add(first + k, filtered * gain * env.At(t, duration));
     }
@@ -75,11 +80,11 @@ void SynthBuffer::Noise(float start, float duration, float gain, const Envelope&
     const long first = std::lround(start * rate);
     const long count = std::lround(env.Length(duration) * rate);
     const float highPole = highHz > 0.f ? PoleFor(highHz, sampleRate_) : 0.f;
-    float low = 0.f, lowOfLow = 0.f;
+    float low = 0.f, lowOfLow = 0.f, lowPole = 0.f;
     for (long k = 0; k < count; ++k) {
         const float t = static_cast<float>(k) / rate;
-        low +=
-            PoleFor(Sweep(lowFrom, lowTo, t, duration), sampleRate_) * (rng.Range(-1.f, 1.f) - low);
+        if (k % kControlInterval == 0) lowPole = PoleFor(Sweep(lowFrom, lowTo, t, duration), sampleRate_);
+        low += lowPole * (rng.Range(-1.f, 1.f) - low);
         lowOfLow += highPole * (low - lowOfLow);
         const float shaped = highHz > 0.f ? low - lowOfLow : low;
         Add(first + k, shaped * gain * env.At(t, duration));
