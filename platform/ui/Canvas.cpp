@@ -24,9 +24,16 @@ Vec2 Canvas::screenSize() const {
 }
 
 std::optional<Vec3> Canvas::ProjectToViewport(const Vec3& world) const {
-    if (worldToViewport) return worldToViewport(world);
-    if (const Camera* cam = Camera::Main(engine())) return cam->WorldToViewportPoint(world);
-    return std::nullopt;
+    const Projector p = CurrentProjector();
+    if (!p) return std::nullopt;
+    return p(world);
+}
+
+Canvas::Projector Canvas::CurrentProjector() const {
+    if (worldToViewport) return worldToViewport;
+    const Camera* cam = Camera::Main(engine());
+    if (!cam) return {};
+    return [cam](const Vec3& world) { return cam->WorldToViewportPoint(world); };
 }
 
 void Canvas::OnEnable() {

@@ -46,6 +46,9 @@ public:
 
     // World space: the viewport point of `world`, or none when no camera projects it.
     std::optional<Vec3> ProjectToViewport(const Vec3& world) const;
+    // The projection in use now (worldToViewport, else the main camera's); empty when none.
+    // Look it up once per frame rather than once per element.
+    Projector CurrentProjector() const;
 
     void OnEnable() override;
     void OnDisable() override;

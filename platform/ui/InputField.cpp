@@ -55,6 +55,7 @@ void InputField::Changed() {
 }
 
 void InputField::RefreshVisuals() {
+    if (gameObject().destroyRequested()) return;  // going away: leave its labels alone
     if (Text* t = textComponent.get()) {
         const bool caret = focused_ && static_cast<int>(Time::time() * kCaretBlinkHz) % 2 == 0;
         t->text = caret ? text_ + "|" : text_;

@@ -20,10 +20,14 @@ LayoutFrame UiLayout::CanvasFrame(const Canvas& canvas) {
     return f;
 }
 
-LayoutFrame UiLayout::RootFrame(const Canvas& canvas, const RectTransform& widget) {
+LayoutFrame UiLayout::RootFrame(const Canvas& canvas, const RectTransform& widget,
+                                const std::function<Vec3(const Vec3&)>* projector) {
     if (canvas.renderMode == Canvas::RenderMode::ScreenSpace) return CanvasFrame(canvas);
     LayoutFrame f;
-    const std::optional<Vec3> vp = canvas.ProjectToViewport(widget.transform().position());
+    const std::optional<Vec3> vp =
+        projector ? (*projector ? std::optional<Vec3>((*projector)(widget.transform().position()))
+                                : std::nullopt)
+                  : canvas.ProjectToViewport(widget.transform().position());
     if (!vp || vp->z <= 0.f) {
         f.visible = false;
         return f;

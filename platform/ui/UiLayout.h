@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/Mathf.h"
@@ -27,8 +28,10 @@ class UiLayout {
 public:
     // The whole canvas (screen space) as the parent of its top-level widgets.
     static LayoutFrame CanvasFrame(const Canvas& canvas);
-    // The parent frame of a top-level widget: the canvas, or its projected world point.
-    static LayoutFrame RootFrame(const Canvas& canvas, const RectTransform& widget);
+    // The parent frame of a top-level widget: the canvas, or its projected world point
+    // (through `projector` when given, else the canvas's current one).
+    static LayoutFrame RootFrame(const Canvas& canvas, const RectTransform& widget,
+                                 const std::function<Vec3(const Vec3&)>* projector = nullptr);
     // A widget inside its parent's frame.
     static LayoutFrame ChildFrame(const LayoutFrame& parent, const RectTransform& widget);
     // The frame of any widget, walking up to its canvas; none when it has no canvas.

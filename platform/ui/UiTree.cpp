@@ -69,12 +69,13 @@ void UiTree::Collect(const Canvas& canvas, std::vector<UiNode>& out) {
             self(self, child->gameObject());
     };
     findPinned(findPinned, canvas.gameObject());
+    const Canvas::Projector projector = canvas.CurrentProjector();
     for (GameObject* obj : pinned) {
         const RectTransform& rt = *obj->GetComponent<RectTransform>();
-        const LayoutFrame root = UiLayout::RootFrame(canvas, rt);
+        const LayoutFrame root = UiLayout::RootFrame(canvas, rt, &projector);
         if (!root.visible) continue;
         Group g{root.depth, {}};
-        Walker{canvas, g.nodes}.Visit(*obj, std::nullopt, std::nullopt);
+        Walker{canvas, g.nodes}.Visit(*obj, root, std::nullopt);
         groups.push_back(std::move(g));
     }
     std::stable_sort(groups.begin(), groups.end(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiLayout.h"
 
 namespace ab {
@@ -131,6 +132,21 @@ TEST(Layout, WorldSpaceElementsPinToTheirProjectedPositionOrVanishBehindTheCamer
 
     bar->transform().SetPosition({5, 2.5f, -1});
     EXPECT_FALSE(bar->GetComponent<RectTransform>()->ScreenRect().has_value());
+}
+
+TEST(Layout, WorldSpaceCanvasesUseTheMainCameraByDefault) {
+    UiFixture f;
+    f.canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    GameObject* label = f.Widget("name", {0.5f, 0.5f}, {0, 0}, {200, 40});
+    label->transform().SetPosition({0, 0, 10});
+    EXPECT_FALSE(label->GetComponent<RectTransform>()->ScreenRect().has_value())
+        << "no camera, nothing to pin to";
+
+    GameObject* cam = f.engine.CreateObject("Main Camera");
+    cam->SetTag(std::string(Camera::kMainCameraTag));
+    cam->AddComponent<Camera>();  // at the origin looking along +Z
+    ExpectRect(label->GetComponent<RectTransform>()->ScreenRect(), {{860, 520}, {1060, 560}},
+               "straight ahead is the middle of the screen");
 }
 
 TEST(Layout, AWidgetOutsideAnyCanvasHasNoScreenRect) {
