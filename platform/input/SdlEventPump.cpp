@@ -2,121 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include <SDL.h>
 
 #include "platform/core/Log.h"
 #include "platform/input/InputState.h"
+#include "platform/input/SdlKeyMap.h"
 
 namespace ab {
 namespace {
 
 constexpr float kAxisFullScale = 32767.f;
-
-std::optional<Key> KeyFromScancode(SDL_Scancode sc) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
-        return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
-    // SDL orders the digit row 1..9, 0.
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
-        return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
-    switch (sc) {
-        case SDL_SCANCODE_0:
-            return Key::Num0;
-        case SDL_SCANCODE_UP:
-            return Key::Up;
-        case SDL_SCANCODE_DOWN:
-            return Key::Down;
-        case SDL_SCANCODE_LEFT:
-            return Key::Left;
-        case SDL_SCANCODE_RIGHT:
-            return Key::Right;
-        case SDL_SCANCODE_SPACE:
-            return Key::Space;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            return Key::Enter;
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK:
-            return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE:
-            return Key::Backspace;
-        case SDL_SCANCODE_DELETE:
-            return Key::Delete;
-        case SDL_SCANCODE_TAB:
-            return Key::Tab;
-        case SDL_SCANCODE_HOME:
-            return Key::Home;
-        case SDL_SCANCODE_END:
-            return Key::End;
-        case SDL_SCANCODE_LSHIFT:
-            return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT:
-            return Key::RightShift;
-        case SDL_SCANCODE_LCTRL:
-            return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL:
-            return Key::RightCtrl;
-        case SDL_SCANCODE_F1:
-            return Key::F1;
-        case SDL_SCANCODE_F11:
-            return Key::F11;
-        case SDL_SCANCODE_F12:
-            return Key::F12;
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<PadButton> PadButtonFrom(Uint8 b) {
-    switch (b) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return PadButton::A;
-        case SDL_CONTROLLER_BUTTON_B:
-            return PadButton::B;
-        case SDL_CONTROLLER_BUTTON_X:
-            return PadButton::X;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return PadButton::Y;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return PadButton::Back;
-        case SDL_CONTROLLER_BUTTON_START:
-            return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return PadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return PadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return PadButton::DPadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return PadButton::DPadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return PadButton::DPadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return PadButton::DPadRight;
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<PadAxis> PadAxisFrom(Uint8 a) {
-    switch (a) {
-        case SDL_CONTROLLER_AXIS_LEFTX:
-            return PadAxis::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY:
-            return PadAxis::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX:
-            return PadAxis::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY:
-            return PadAxis::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            return PadAxis::TriggerLeft;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            return PadAxis::TriggerRight;
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -164,7 +60,7 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (auto key = KeyFromScancode(e.key.keysym.scancode))
+            if (auto key = SdlKeyMap::FromScancode(e.key.keysym.scancode))
                 state.SetKey(*key, e.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
@@ -222,13 +118,13 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (auto b = PadButtonFrom(e.cbutton.button))
+            if (auto b = SdlKeyMap::FromControllerButton(e.cbutton.button))
                 PadFor(e.cbutton.which).buttons[static_cast<size_t>(*b)] =
                     e.type == SDL_CONTROLLERBUTTONDOWN;
             PublishPads(state);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (auto a = PadAxisFrom(e.caxis.axis)) {
+            if (auto a = SdlKeyMap::FromControllerAxis(e.caxis.axis)) {
                 float v = static_cast<float>(e.caxis.value) / kAxisFullScale;
                 if (*a == PadAxis::LeftY || *a == PadAxis::RightY) v = -v;  // up is positive
                 PadFor(e.caxis.which).axes[static_cast<size_t>(*a)] = v;
