@@ -1,0 +1,68 @@
+#include "combat/Character.h"
+
+#include "combat/Weapon.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/render/CharacterModels.h"
+#include "platform/scene/Engine.h"
+
+namespace ab {
+
+void Character::Awake() {
+    animator_ = GetComponent<Animator>();
+    if (rightHand) {
+        rightHandHome_ = rightHand->parent();
+        rightHandHomePosition_ = rightHand->localPosition();
+    }
+}
+
+void Character::SetActiveModel(std::string_view modelName) {
+    GameObject* previous = activeModel_.get();
+    if (previous) previous->SetActive(false);
+    GameObject* found = nullptr;
+    if (models)
+        for (Transform* child : models->children())
+            if (child->gameObject().name() == modelName) {
+                found = &child->gameObject();
+                break;
+            }
+    if (!found) {
+        Log::Warn("combatant '{}': no character model named \"{}\"", gameObject().name(),
+                  modelName);
+        if (previous) previous->SetActive(true);
+        return;
+    }
+    activeModel_ = found;
+    found->SetActive(true);
+    // The weapon follows the posed hand of the model in view.
+    if (!rightHand) return;
+    if (Transform* joint = CharacterModels::FindJoint(found->transform(), "RightHand")) {
+        rightHand->SetParent(joint, false);
+        rightHand->SetLocalPosition(Vec3{0});
+    } else if (rightHandHome_) {
+        rightHand->SetParent(rightHandHome_, false);
+        rightHand->SetLocalPosition(rightHandHomePosition_);
+    }
+}
+
+void Character::SetWeapon(const Template* weaponTemplate) {
+    if (!weaponTemplate) {
+        Log::Error("combatant '{}': no weapon template to attach", gameObject().name());
+        return;
+    }
+    if (GameObject* old = weaponObject_.get()) {
+        old->SetActive(false);  // out of sight now; removed at the end of the frame
+        engine().Destroy(old);
+    }
+    GameObject* copy = weaponTemplate->Instantiate(engine(), rightHand ? rightHand : &transform());
+    weaponObject_ = copy;
+    weapon_ = copy->GetComponent<Weapon>();
+    if (!weapon_) {
+        Log::Error("weapon template '{}' has no Weapon component", weaponTemplate->name());
+        return;
+    }
+    if (!animator_) animator_ = GetComponent<Animator>();
+    if (animator_) animator_->SetController(weapon_->controller());
+}
+
+}  // namespace ab

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ab {
+
+// A visual effect that switches its own object off after a lifetime: blood on a hit, a level-up
+// ring, the rune auras. Activating it again while it shows restarts its time; nothing stacks.
+// The effect is "active" exactly while its object is active (isActive) — for the rune auras that
+// is the buff itself.
+class ReusableFx : public Component {
+public:
+    explicit ReusableFx(float lifeTimeSeconds = 1.f) : lifeTime(lifeTimeSeconds) {}
+
+    float lifeTime;       // seconds, for Activate()
+    float timeToDie = 0;  // game time at which it switches off
+
+    void Activate();  // for its own lifetime
+    void Activate(float seconds);
+    void Deactivate();
+    bool isActive() const;
+
+    void Update() override;
+};
+
+}  // namespace ab

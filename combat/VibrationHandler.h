@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace ab {
+
+// Short vibrations when the user's combatant deals or takes damage. The device side installs a
+// vibrator (SetDevice) taking a duration in milliseconds; the desktop has none, so nothing
+// happens there. `isOn` is the user's vibration switch, true until the stored setting is applied.
+class VibrationHandler {
+public:
+    static constexpr int kDealDamageMilliseconds = 100;
+    static constexpr int kTakeDamageMilliseconds = 300;
+
+    using Device = std::function<void(int milliseconds)>;
+
+    static inline bool isOn = true;
+
+    static void SetDevice(Device device);
+    static void DealDamage();
+    static void TakeDamage();
+};
+
+}  // namespace ab
