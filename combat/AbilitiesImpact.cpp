@@ -10,12 +10,11 @@
 
 namespace ab {
 
-void AbilitiesImpact::Start() {
+void AbilitiesImpact::Awake() {
     player_ = GetComponent<Player>();
 }
 
 bool AbilitiesImpact::Impact(Player* caster, const Ability& ability) {
-    if (!player_) player_ = GetComponent<Player>();
     const int casterDamage = caster && caster->Info ? caster->Info->Damage : 0;
     damage_ = Mathf::RoundToInt(ability.damage * static_cast<float>(casterDamage));
     if (!DealDamage(caster)) return false;
@@ -25,7 +24,6 @@ bool AbilitiesImpact::Impact(Player* caster, const Ability& ability) {
 }
 
 bool AbilitiesImpact::DealDamage(Player* caster) {
-    if (!player_) player_ = GetComponent<Player>();
     if (caster == player_) return false;  // abilities never hurt their caster
     if (damage_ <= 0) return true;        // an effect-only ability lands without damage
     if (!player_) return false;
@@ -60,7 +58,6 @@ void AbilitiesImpact::ApplyModificator(Player* caster, const Modificator& m,
 }
 
 void AbilitiesImpact::SelfImpact(const Ability& ability) {
-    if (!player_) player_ = GetComponent<Player>();
     for (Modificator* m : ability.gameObject().GetComponents<Modificator>()) {
         switch (m->modification) {
             case Modification::Vampirism:

@@ -50,7 +50,7 @@ public:
     // Clears every status (stun, buffs, multipliers), for a combatant placed afresh.
     void ResetStatus();
 
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
 private:

@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <set>
+
+#include "CombatFixture.h"
+#include "combat/Character.h"
+#include "combat/Weapon.h"
+#include "league/LeagueManager.h"
+#include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
+#include "profile/ArmoryManager.h"
+#include "profile/CharactersData.h"
+#include "profile/Preferences.h"
+#include "profile/WeaponsData.h"
+
+namespace ab::test {
+namespace {
+
+using ArenaControllerTest = CombatTest;
+
+// Kills every living bot (by the user) and waits until the generator has refilled the field.
+void KillBots(CombatTest& t, ArenaController& arena) {
+    for (Player* bot : t.Bots(arena)) bot->Die(arena.Player());
+}
+
+GameObject* AddCamera(Engine& engine, const Vec3& at, const Vec3& forward) {
+    GameObject* o = engine.CreateObject("camera");
+    o->SetTag("MainCamera");
+    o->AddComponent<Camera>();
+    o->transform().SetPositionAndRotation(at, Mathf::LookRotation(forward));
+    return o;
+}
+
+TEST_F(ArenaControllerTest, ADeathMatchStartsWithTheUserAndFifteenBots) {
+    prefs().SetNick("Hero");
+    prefs().SetCharacter("Knight");
+    prefs().SetWeapon("Katana");
+    ArenaController* arena = BuildArena({});
+    ASSERT_TRUE(arena->Player());
+    EXPECT_EQ(arena->PlayersLimit(), 16);
+    EXPECT_EQ(arena->Players().size(), 16u);
+    EXPECT_EQ(arena->PoolSize(), 0u);
+    EXPECT_EQ(arena->PlayersSpawned(), 16);
+    EXPECT_EQ(arena->AlivePlayersCount(), 16);
+    EXPECT_EQ(brainsAdded.size(), 15u);
+
+    Player* user = arena->Player();
+    EXPECT_TRUE(user->IsUser());
+    EXPECT_EQ(user->Info->nick, "Hero");
+    EXPECT_EQ(user->Info->Level, 1);
+    EXPECT_EQ(user->character->activeModel()->name(), "Knight");
+    EXPECT_EQ(user->character->weapon()->name, "Katana");
+    EXPECT_EQ(user->character->animator()->controller(), user->character->weapon()->controller());
+    EXPECT_EQ(LeagueManager::Instance().PlayerInfo(), user->Info);  // carried in both modes
+    EXPECT_EQ(user->dmgMod, 1.f);
+
+    // Every bot stands on its own spawn point; the user's point is nobody else's.
+    std::set<std::string> nicks;
+    std::set<std::pair<int, int>> points;
+    for (Player* p : arena->Players()) {
+        nicks.insert(p->Info->nick);
+        const Vec3 at = p->Info->spawn;
+        points.insert({static_cast<int>(std::round(at.x * 10)), static_cast<int>(std::round(at.z * 10))});
+        if (!p->IsUser()) {
+            EXPECT_EQ(p->gameObject().tag(), "Bot");
+            EXPECT_TRUE(p->GetComponent<CountingBrain>());
+        }
+    }
+    EXPECT_EQ(nicks.size(), 16u);
+    EXPECT_EQ(points.size(), 16u);
+    EXPECT_EQ(arena->RoundIsOver(), false);
+}
+
+TEST_F(ArenaControllerTest, TheSceneStartIsStampedAndDeathMatchNeverEndsByKills) {
+    ArenaController* arena = BuildArena({});
+    Frames(1);
+    EXPECT_EQ(arena->StartTime(), Clock::Current().UnixSeconds());
+    for (int round = 0; round < 2; ++round) {
+        KillBots(*this, *arena);
+        Run(11);  // 3 s to sink, then one bot every 0.5 s
+        EXPECT_EQ(arena->PoolSize(), 0u);
+    }
+    EXPECT_EQ(arena->KilledPlayers(), 30);
+    EXPECT_EQ(arena->AlivePlayersCount(), 16);
+    EXPECT_FALSE(arena->RoundIsOver());
+    EXPECT_FALSE(arena->completionTriggered());
+}
+
+// After 23 kills of the user, a new bot's gear is 2 levels higher (every 10 kills) and it has 4
+// more levels (every 5 kills) than level L - 1.
+TEST_F(ArenaControllerTest, DeathMatchBotsGrowWithTheUsersKills) {
+    ArenaController* arena = BuildArena({});
+    Player* user = arena->Player();
+    user->Info->Kills = 23;
+    user->Info->Level = 6;
+    Player* victim = Bots(*arena).front();
+    victim->Die(nullptr);
+    Run(3.6);
+    ASSERT_EQ(arena->PoolSize(), 0u);
+    Player* fresh = arena->Players().back();
+    EXPECT_EQ(fresh, victim);  // the same object, placed again
+    EXPECT_EQ(fresh->Info->Level, 5 + 4);
+    const std::string characterName = fresh->character->activeModel()->name();
+    const std::string weaponName = fresh->character->weapon()->name;
+    const auto& characters = CharactersData::InitialData().data;
+    const auto& weapons = WeaponsData::InitialData().data;
+    const auto c = std::find_if(characters.begin(), characters.end(),
+                                [&](const CharacterData& d) { return d.name == characterName; });
+    const auto w = std::find_if(weapons.begin(), weapons.end(),
+                                [&](const WeaponData& d) { return d.name == weaponName; });
+    ASSERT_NE(c, characters.end());
+    ASSERT_NE(w, weapons.end());
+    EXPECT_EQ(fresh->Info->Stats.Health, Stats::LevelValue(c->health, 2));
+    EXPECT_EQ(fresh->Info->Stats.Damage, Stats::LevelValue(w->damage, 2));
+    EXPECT_EQ(fresh->Info->Health, Stats::LevelValue(c->health, 2) + 30 * 8);
+    EXPECT_EQ(fresh->Info->AvailableUpgrades, 8);
+    // The shared catalogue tables stay as authored.
+    EXPECT_EQ(c->lvl, 0);
+    EXPECT_EQ(w->lvl, 0);
+}
+
+TEST_F(ArenaControllerTest, DeathMatchBotGearStaysWithinTheUsersRankBand) {
+    ArenaController* arena = BuildArena({});
+    const Quality characterBand = ArmoryManager::Instance().GetMinCharacterQuality();
+    const Quality weaponBand = ArmoryManager::Instance().GetMinWeaponQuality();
+    for (Player* bot : Bots(*arena)) {
+        const std::string name = bot->character->activeModel()->name();
+        const CharacterData* c = ArmoryManager::Instance().GetCharacterData(name);
+        ASSERT_TRUE(c);
+        EXPECT_LE(c->quality, characterBand);
+        const WeaponData* w = ArmoryManager::Instance().GetWeaponData(bot->character->weapon()->name);
+        ASSERT_TRUE(w);
+        EXPECT_LE(w->quality, weaponBand);
+    }
+}
+
+TEST_F(ArenaControllerTest, AReusedBotObjectIsReinitialisedNotGivenASecondBrain) {
+    ArenaController* arena = BuildArena({});
+    Frames(1);  // the brains start
+    Player* bot = Bots(*arena).front();
+    CountingBrain* brain = bot->GetComponent<CountingBrain>();
+    ASSERT_EQ(brain->inits, 1);
+    bot->Die(arena->Player());
+    Run(3.6);
+    ASSERT_TRUE(bot->gameObject().activeSelf());
+    EXPECT_FALSE(bot->IsDead);
+    EXPECT_EQ(bot->gameObject().GetComponents<BotBrain>().size(), 1u);
+    EXPECT_EQ(brain->inits, 2);
+    EXPECT_EQ(brainsAdded.size(), 15u);
+}
+
+TEST_F(ArenaControllerTest, ASpawnPointOnScreenIsSkipped) {
+    ArenaController* arena = BuildArena({});
+    EXPECT_FALSE(arena->IsSpawnOnScreen({8, 0, 0}));  // no camera: nothing is on screen
+    GameObject* camera = AddCamera(engine, {0, 1, 0}, {1, 0, 0});
+    EXPECT_TRUE(arena->IsSpawnOnScreen({8, 0, 0}));
+    EXPECT_FALSE(arena->IsSpawnOnScreen({-8, 0, 0}));  // behind
+    EXPECT_FALSE(arena->IsSpawnOnScreen({8, 0, 20}));  // beside the view
+
+    // Seen from above, every point is on screen: no bot comes back.
+    camera->transform().SetPositionAndRotation({0, 30, 0}, Mathf::LookRotation({0, -1, 0}, {0, 0, 1}));
+    KillBots(*this, *arena);
+    Run(6);
+    EXPECT_EQ(arena->PoolSize(), 15u);
+
+    // Looking along +X: only the points behind and beside the camera are used.
+    camera->transform().SetPositionAndRotation({0, 1, 0}, Mathf::LookRotation({1, 0, 0}));
+    Run(8);
+    EXPECT_LT(arena->PoolSize(), 15u);
+    for (Player* bot : Bots(*arena)) EXPECT_FALSE(arena->IsSpawnOnScreen(bot->Info->spawn));
+}
+
+TEST_F(ArenaControllerTest, StopRemovesTheBotsAndEndsGeneration) {
+    ArenaController* arena = BuildArena({});
+    Player* victim = Bots(*arena).front();
+    victim->Die(arena->Player());
+    arena->Stop();
+    Frames(1);
+    ASSERT_EQ(arena->Players().size(), 1u);
+    EXPECT_EQ(arena->Players().front(), arena->Player());
+    Run(5);
+    EXPECT_EQ(arena->Players().size(), 1u);
+    EXPECT_TRUE(arena->Player());
+}
+
+TEST_F(ArenaControllerTest, TheUserNeverGoesBackToThePool) {
+    ArenaController* arena = BuildArena({});
+    Player* user = arena->Player();
+    user->Die(Bots(*arena).front());
+    arena->BackToPool(user);
+    Run(3);
+    EXPECT_TRUE(user->gameObject().activeSelf());
+    EXPECT_EQ(arena->PoolSize(), 0u);
+    EXPECT_EQ(Bots(*arena).front()->Info->Kills, 1);
+}
+
+TEST_F(ArenaControllerTest, AStoredSelectionMissingFromTheCatalogueStillPlaces) {
+    prefs().SetCharacter("Nobody");
+    prefs().SetWeapon("Stick");
+    ArenaController* arena = BuildArena({});
+    Player* user = arena->Player();
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->character->weapon());
+    EXPECT_GT(user->Info->Health, 0);
+}
+
+}  // namespace
+}  // namespace ab::test
