@@ -56,7 +56,7 @@ void Dressing(const ModelKit& kit, GameObject* box, const ArenaTheme& theme, int
         case ArenaThemeId::Meadow:
             for (int i = 0; i < 4; ++i) {
                 const float fx = -0.3f + 0.2f * static_cast<float>(i), fz = (i % 2 ? 0.25f : -0.2f);
-                Dress(kit, box, "Flower", P::Sphere(), i % 2 ? deco : MP::Solid(0xF4F4F4),
+                Dress(kit, box, "Flower", P::LowSphere(), i % 2 ? deco : MP::Solid(0xF4F4F4),
                       {fx, 0.5f, fz}, Vec3{0.12f});
             }
             if (variant % 2)

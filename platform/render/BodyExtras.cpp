@@ -49,8 +49,9 @@ void Shoulders(const Ctx& c) {
     Transform& spine = *c.f.spine;
     const float x = c.shoulderX(), y = c.th() - 0.02f;
     if (c.l.extras & kFurMantle)
-        c.kit.Part(spine, "FurMantle", P::Torus(0.3f), MP::Solid(kFur), {0, c.th() - 0.02f, 0},
-                   {0.5f * c.w() + 0.1f, 0.6f, c.d() + 0.22f});
+        // Torus(0.3) spans 1.6 across: sized to sit on the shoulders around the neck.
+        c.kit.Part(spine, "FurMantle", P::Torus(0.3f), MP::Solid(kFur), {0, c.th() + 0.01f, 0},
+                   {0.3f * c.w() + 0.08f, 0.45f, (c.d() + 0.1f) / 1.1f});
     if (c.l.extras & kPauldrons) {
         const std::uint32_t col = c.l.pauldrons ? c.l.pauldrons : c.l.top;
         for (float s : {-1.f, 1.f}) {
@@ -101,7 +102,7 @@ void Front(const Ctx& c) {
     if (c.l.extras & kCoatButtons)
         for (float s : {-1.f, 1.f})
             for (int i = 0; i < 3; ++i)
-                c.kit.Part(spine, "Button", P::Sphere(), MP::Metal(kGold),
+                c.kit.Part(spine, "Button", P::LowSphere(), MP::Metal(kGold),
                            {s * 0.07f * c.w(), c.th() * (0.35f + 0.17f * static_cast<float>(i)), z},
                            Vec3{0.035f});
 }
@@ -135,14 +136,14 @@ void Back(const Ctx& c) {
                    {90, 0, 0});
         c.kit.Part(spine, "ShieldRim", P::Torus(0.08f), MP::Metal(0x8A9098), at, {0.5f, 0.5f, 0.5f},
                    {90, 0, 0});
-        c.kit.Part(spine, "ShieldBoss", P::Sphere(), MP::Metal(0xA8AEB6), at + Vec3{0, 0, -0.03f},
-                   Vec3{0.12f});
+        c.kit.Part(spine, "ShieldBoss", P::LowSphere(), MP::Metal(0xA8AEB6),
+                   at + Vec3{0, 0, -0.03f}, Vec3{0.12f});
     }
     if (c.l.extras & kMoss) {
         const auto moss = MP::Solid(0x4A7A2E);
-        c.kit.Part(*c.f.spine, "Moss", P::Sphere(), moss, {-c.shoulderX(), c.th(), 0},
+        c.kit.Part(*c.f.spine, "Moss", P::LowSphere(), moss, {-c.shoulderX(), c.th(), 0},
                    {0.22f, 0.06f, 0.2f});
-        c.kit.Part(*c.f.head, "Moss", P::Sphere(), moss, {0.03f, 0.3f * c.l.head, 0},
+        c.kit.Part(*c.f.head, "Moss", P::LowSphere(), moss, {0.03f, 0.3f * c.l.head, 0},
                    {0.2f, 0.05f, 0.18f});
     }
 }

@@ -30,14 +30,14 @@ void BuildLeg(const ModelKit& kit, Transform& leg, Transform*& shinOut, const Ch
               float thigh, float shin) {
     const float a = l.limbs;
     const bool robe = l.torsoStyle == TorsoStyle::Robe;
-    kit.Part(leg, "Thigh", P::Capsule(), MP::Solid(robe ? l.top : l.pants), {0, -thigh / 2, 0},
+    kit.Part(leg, "Thigh", P::LowCapsule(), MP::Solid(robe ? l.top : l.pants), {0, -thigh / 2, 0},
              {0.15f * a, thigh / 2 + 0.02f, 0.15f * a});
     if (l.extras & kChaps)
         kit.Part(leg, "Chaps", P::Box(), MP::Solid(l.boots), {0, -thigh * 0.55f, 0.02f},
                  {0.17f * a, thigh * 0.8f, 0.15f * a});
     Transform& shinJoint = kit.Joint(leg, "Shin", {0, -thigh, 0});
     shinOut = &shinJoint;
-    kit.Part(shinJoint, "Calf", P::Capsule(), MP::Solid(l.boots), {0, -shin / 2, 0},
+    kit.Part(shinJoint, "Calf", P::LowCapsule(), MP::Solid(l.boots), {0, -shin / 2, 0},
              {0.13f * a, shin / 2 + 0.01f, 0.13f * a});
     kit.Part(shinJoint, "Foot", P::Box(), MP::Solid(Darker(l.boots, 0.85f)),
              {0, -shin - kFoot / 2, 0.05f}, {0.14f * a, kFoot, 0.27f});
@@ -49,11 +49,11 @@ void BuildArm(const ModelKit& kit, Transform& arm, Transform*& foreOut, Transfor
     const std::uint32_t sleeve = l.sleeves ? l.sleeves : l.top;
     const bool metal = l.metalTop && !l.sleeves;
     const auto sleeveMat = metal ? MP::Metal(sleeve) : MP::Solid(sleeve);
-    kit.Part(arm, "UpperArm", P::Capsule(), sleeveMat, {0, -kUpperArm / 2, 0},
+    kit.Part(arm, "UpperArm", P::LowCapsule(), sleeveMat, {0, -kUpperArm / 2, 0},
              {0.12f * a, kUpperArm / 2 + 0.03f, 0.12f * a});
     Transform& fore = kit.Joint(arm, std::string(side) + "Forearm", {0, -kUpperArm, 0});
     foreOut = &fore;
-    kit.Part(fore, "Lower", P::Capsule(), l.gloves ? MP::Solid(l.gloves) : sleeveMat,
+    kit.Part(fore, "Lower", P::LowCapsule(), l.gloves ? MP::Solid(l.gloves) : sleeveMat,
              {0, -kForearm / 2, 0}, {0.11f * a, kForearm / 2 + 0.02f, 0.11f * a});
     if (l.extras & kWristbands)
         kit.Part(fore, "Wristband", P::Cylinder(), MP::Solid(l.trim), {0, -kForearm * 0.8f, 0},
@@ -99,7 +99,7 @@ void BuildTorso(const ModelKit& kit, Transform& spine, const CharacterLook& l, B
                  {0, th * 0.6f, d * 0.53f}, {0.26f * w, 0.06f, th * 0.7f}, {90, 0, 0});
     if (l.torsoStyle == TorsoStyle::Bare) {
         for (float s : {-1.f, 1.f})
-            kit.Part(spine, "Pec", P::Sphere(), MP::Solid(Darker(l.skin, 0.92f)),
+            kit.Part(spine, "Pec", P::LowSphere(), MP::Solid(Darker(l.skin, 0.92f)),
                      {s * 0.1f * w, th * 0.72f, d * 0.48f}, {0.17f * w, 0.12f, 0.06f});
     }
     if (l.torsoStyle == TorsoStyle::Robe)
@@ -131,7 +131,7 @@ void BuildHead(const ModelKit& kit, Transform& head, const CharacterLook& l, Bod
     for (float s : {-1.f, 1.f}) {
         if (s > 0 && (l.extras & kEyePatch)) continue;
         if (l.torsoStyle == TorsoStyle::Ribs)
-            kit.Part(head, "Socket", P::Sphere(), MP::Solid(0x1A1410),
+            kit.Part(head, "Socket", P::LowSphere(), MP::Solid(0x1A1410),
                      {s * 0.055f * hs, 0.17f * hs, f.faceZ - 0.015f}, Vec3{0.07f * hs});
         kit.Part(head, "Eye", P::Box(), eyeMat, {s * 0.055f * hs, 0.17f * hs, f.faceZ},
                  {0.045f * hs, glow ? 0.03f * hs : 0.05f * hs, 0.02f});

@@ -41,7 +41,7 @@ void BuildBeard(const ModelKit& kit, Transform& head, const CharacterLook& l) {
             Part(kit, head, h, "Beard", P::Sphere(), hair, {0, 0.04f, 0.075f},
                  {0.26f, 0.2f, 0.15f});
             for (float s : {-1.f, 1.f}) {
-                Part(kit, head, h, "Braid", P::Capsule(), hair, {s * 0.05f, -0.1f, 0.12f},
+                Part(kit, head, h, "Braid", P::LowCapsule(), hair, {s * 0.05f, -0.1f, 0.12f},
                      {0.045f, 0.07f, 0.045f});
                 Part(kit, head, h, "BraidTie", P::Cylinder(), MP::Metal(0xD0A040),
                      {s * 0.05f, -0.14f, 0.12f}, {0.05f, 0.02f, 0.05f});

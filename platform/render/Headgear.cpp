@@ -68,9 +68,9 @@ void PlumedHat(const Ctx& c) {
     const auto felt = MP::Solid(c.l.hat);
     c.Part("Brim", P::Cylinder(), felt, {0, 0.27f, 0}, {0.6f, 0.02f, 0.54f}, {-8, 0, 6});
     c.Part("Crown", P::Cylinder(), felt, {0, 0.33f, 0}, {0.25f, 0.12f, 0.26f});
-    c.Part("Plume", P::Capsule(), MP::Solid(c.l.hatTrim), {0.09f, 0.42f, -0.08f},
+    c.Part("Plume", P::LowCapsule(), MP::Solid(c.l.hatTrim), {0.09f, 0.42f, -0.08f},
            {0.06f, 0.2f, 0.025f}, {-55, 0, -25});
-    c.Part("PlumeTip", P::Capsule(), MP::Solid(0xD02828), {0.12f, 0.46f, -0.25f},
+    c.Part("PlumeTip", P::LowCapsule(), MP::Solid(0xD02828), {0.12f, 0.46f, -0.25f},
            {0.04f, 0.08f, 0.02f}, {-75, 0, -25});
     c.Part("Hair", P::Box(), MP::Solid(c.l.hair), {0, 0.1f, -0.1f}, {0.27f, 0.2f, 0.1f});
 }
@@ -92,7 +92,7 @@ void NinjaHood(const Ctx& c) {
         c.Part("Eye", P::Box(), MP::Solid(c.l.eyes), {s * 0.05f, 0.17f, 0.152f},
                {0.04f, 0.035f, 0.01f});
     const auto band = MP::Solid(c.l.hatTrim);
-    Rim(c, 0.24f, 0.27f, band);
+    Rim(c, 0.21f, 0.3f, band);
     for (float s : {-1.f, 1.f})
         c.Part("BandTail", P::Box(), band, {s * 0.04f, 0.16f, -0.2f}, {0.035f, 0.18f, 0.015f},
                {35, 0, s * 15});
@@ -133,10 +133,10 @@ void RoundHelm(const Ctx& c) {
     const auto steel = MP::Metal(c.l.hat);
     c.Part("HelmDome", P::Sphere(), steel, {0, 0.22f, 0}, {0.31f, 0.24f, 0.3f});
     Rim(c, 0.2f, 0.26f, MP::Solid(c.l.hatTrim));
-    c.Part("Knob", P::Sphere(), steel, {0, 0.35f, 0}, Vec3{0.05f});
+    c.Part("Knob", P::LowSphere(), steel, {0, 0.35f, 0}, Vec3{0.05f});
     c.Part("Nasal", P::Box(), steel, {0, 0.14f, 0.15f}, {0.03f, 0.1f, 0.02f});
     for (float s : {-1.f, 1.f})
-        c.Part("Braid", P::Capsule(), MP::Solid(c.l.hair), {s * 0.13f, 0.06f, -0.02f},
+        c.Part("Braid", P::LowCapsule(), MP::Solid(c.l.hair), {s * 0.13f, 0.06f, -0.02f},
                {0.05f, 0.1f, 0.05f});
 }
 
@@ -170,7 +170,9 @@ void Crown(const Ctx& c) {
 void Kabuto(const Ctx& c) {
     const auto lacquer = MP::Metal(c.l.hat), gold = MP::Metal(c.l.hatTrim);
     c.Part("HelmDome", P::Sphere(), lacquer, {0, 0.22f, -0.005f}, {0.32f, 0.25f, 0.31f});
-    c.Part("NeckGuard", P::Cone(), MP::Metal(c.l.top), {0, 0.17f, -0.03f}, {0.5f, 0.16f, 0.46f});
+    c.Part("NeckGuard", P::Cone(), lacquer, {0, 0.15f, -0.04f}, {0.44f, 0.14f, 0.42f});
+    c.Part("GuardLace", P::Torus(0.1f), MP::Solid(c.l.top), {0, 0.11f, -0.04f},
+           {0.36f, 0.4f, 0.34f});
     c.Part("Brow", P::Box(), lacquer, {0, 0.23f, 0.145f}, {0.24f, 0.03f, 0.05f}, {-15, 0, 0});
     for (float s : {-1.f, 1.f})
         c.Part("Horn", P::Box(), gold, {s * 0.07f, 0.37f, 0.14f}, {0.025f, 0.22f, 0.015f},
@@ -191,7 +193,7 @@ void BoneHeaddress(const Ctx& c) {
     const std::uint32_t feathers[3] = {c.l.hatTrim, 0x2A6AC0, c.l.hatTrim};
     for (int i = 0; i < 3; ++i) {
         const float roll = (static_cast<float>(i) - 1.f) * 25.f;
-        c.Part("Feather", P::Capsule(), MP::Solid(feathers[i]),
+        c.Part("Feather", P::LowCapsule(), MP::Solid(feathers[i]),
                {(static_cast<float>(i) - 1.f) * 0.08f, 0.46f, -0.1f}, {0.05f, 0.14f, 0.02f},
                {-20, 0, -roll});
     }
@@ -200,7 +202,7 @@ void BoneHeaddress(const Ctx& c) {
 void Bicorne(const Ctx& c) {
     const auto felt = MP::Solid(c.l.hat), gold = MP::Metal(c.l.hatTrim);
     c.Part("Wig", P::Sphere(), MP::Solid(c.l.hair), {0, 0.19f, -0.02f}, {0.3f, 0.26f, 0.3f});
-    c.Part("Ponytail", P::Capsule(), MP::Solid(c.l.hair), {0, 0.05f, -0.16f},
+    c.Part("Ponytail", P::LowCapsule(), MP::Solid(c.l.hair), {0, 0.05f, -0.16f},
            {0.06f, 0.08f, 0.06f});
     c.Part("Hat", P::Sphere(), felt, {0, 0.34f, 0}, {0.64f, 0.22f, 0.17f});
     c.Part("Edge", P::Box(), gold, {0, 0.44f, 0}, {0.4f, 0.02f, 0.04f});
@@ -261,7 +263,7 @@ void HeadgearBuilder::Build(const ModelKit& kit, const BodyFrame& body, const Ch
             Bicorne(c);
             break;
         case Headgear::TopKnot:
-            c.Part("Bun", P::Sphere(), MP::Solid(l.hair), {0, 0.33f, -0.04f}, Vec3{0.1f});
+            c.Part("Bun", P::LowSphere(), MP::Solid(l.hair), {0, 0.33f, -0.04f}, Vec3{0.1f});
             c.Part("Knot", P::Cylinder(), MP::Solid(l.trim), {0, 0.29f, -0.03f},
                    {0.06f, 0.03f, 0.06f});
             break;

@@ -16,12 +16,13 @@ namespace ab {
 
 namespace {
 
-constexpr int kRoundSegments = 16;  // around the Y axis
-constexpr int kSphereRings = 10;    // pole to pole
-constexpr int kCapRings = 4;        // per capsule half-sphere
-constexpr int kTorusSegments = 20;
+constexpr int kRoundSegments = 12;  // around the Y axis
+constexpr int kSphereRings = 8;     // pole to pole
+constexpr int kCapRings = 3;        // per capsule half-sphere
+constexpr int kTorusSegments = 16;
 constexpr int kTorusTubeSides = 8;
-constexpr int kRingSegments = 32;
+constexpr int kRingSegments = 24;
+constexpr int kLowSegments = 8, kLowSphereRings = 6, kLowCapRings = 2;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // One point of a profile revolved around Y: radius, height and the 2D normal (radial, up).
@@ -118,6 +119,23 @@ std::shared_ptr<const Mesh> Cached(const std::string& key, Make make) {
     return c.emplace(key, make()).first->second;
 }
 
+std::shared_ptr<const Mesh> SphereMesh(const char* name, int segments, int rings) {
+    std::vector<ProfilePoint> profile;
+    for (int i = 0; i <= rings; ++i) {
+        const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
+        profile.push_back(
+            {0.5f * std::sin(theta), 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+    }
+    return Lathe(name, profile, segments, false);
+}
+
+std::shared_ptr<const Mesh> CapsuleMesh(const char* name, int segments, int capRings) {
+    std::vector<ProfilePoint> profile;
+    AddCap(profile, 0.5f, 0.5f, true, capRings);
+    AddCap(profile, 0.5f, -0.5f, false, capRings);
+    return Lathe(name, profile, segments, false);
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshPrimitives::Box() {
@@ -141,24 +159,21 @@ std::shared_ptr<const Mesh> MeshPrimitives::Box() {
 }
 
 std::shared_ptr<const Mesh> MeshPrimitives::Sphere() {
-    return Cached("Sphere", [] {
-        std::vector<ProfilePoint> profile;
-        for (int i = 0; i <= kSphereRings; ++i) {
-            const float theta = kPi * static_cast<float>(i) / kSphereRings;
-            profile.push_back(
-                {0.5f * std::sin(theta), 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
-        }
-        return Lathe("Sphere", profile, kRoundSegments, false);
-    });
+    return Cached("Sphere", [] { return SphereMesh("Sphere", kRoundSegments, kSphereRings); });
+}
+
+std::shared_ptr<const Mesh> MeshPrimitives::LowSphere() {
+    return Cached("LowSphere",
+                  [] { return SphereMesh("LowSphere", kLowSegments, kLowSphereRings); });
 }
 
 std::shared_ptr<const Mesh> MeshPrimitives::Capsule() {
-    return Cached("Capsule", [] {
-        std::vector<ProfilePoint> profile;
-        AddCap(profile, 0.5f, 0.5f, true, kCapRings);
-        AddCap(profile, 0.5f, -0.5f, false, kCapRings);
-        return Lathe("Capsule", profile, kRoundSegments, false);
-    });
+    return Cached("Capsule", [] { return CapsuleMesh("Capsule", kRoundSegments, kCapRings); });
+}
+
+std::shared_ptr<const Mesh> MeshPrimitives::LowCapsule() {
+    return Cached("LowCapsule",
+                  [] { return CapsuleMesh("LowCapsule", kLowSegments, kLowCapRings); });
 }
 
 std::shared_ptr<const Mesh> MeshPrimitives::Cylinder() {

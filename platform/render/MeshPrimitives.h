@@ -12,9 +12,13 @@ namespace ab {
 // unless stated; "up" is +Y.
 class MeshPrimitives {
 public:
-    static std::shared_ptr<const Mesh> Box();       // 1 x 1 x 1
-    static std::shared_ptr<const Mesh> Sphere();    // diameter 1
-    static std::shared_ptr<const Mesh> Capsule();   // diameter 1, total height 2 along Y
+    static std::shared_ptr<const Mesh> Box();      // 1 x 1 x 1
+    static std::shared_ptr<const Mesh> Sphere();   // diameter 1
+    static std::shared_ptr<const Mesh> Capsule();  // diameter 1, total height 2 along Y
+    // Coarser copies for small or thin parts (limbs, buttons, knobs), where the standard
+    // tessellation costs triangles nobody sees.
+    static std::shared_ptr<const Mesh> LowSphere();
+    static std::shared_ptr<const Mesh> LowCapsule();
     static std::shared_ptr<const Mesh> Cylinder();  // diameter 1, height 1 along Y
     static std::shared_ptr<const Mesh> Cone();      // base diameter 1 at y -0.5, apex at +0.5
     // Tube around the Y axis in the XZ plane: the tube's centre line has radius 0.5;

@@ -23,8 +23,6 @@ void PoseDriver::Awake() {
         }
     }
     if (joints_[0]) hipsRest_ = joints_[0]->localPosition();
-    rootRestPosition_ = transform().localPosition();
-    rootRestRotation_ = transform().localRotation();
     shadow_ = GetComponent<BlobShadow>();
     if (shadow_) shadowOpacity_ = shadow_->opacity;
 }
@@ -53,11 +51,12 @@ void PoseDriver::Apply(const Target& target) {
     if (!rigged()) return;
     for (size_t i = 0; i < joints_.size(); ++i)
         joints_[i]->SetLocalRotation(target.rotation[i]);
-    joints_[0]->SetLocalPosition(hipsRest_ + target.hipsOffset);
-    Transform& root = transform();
-    root.SetLocalRotation(rootRestRotation_ * target.rootRotation);
-    root.SetLocalPosition(rootRestPosition_ +
-                          rootRestRotation_ * (target.rootOffset * root.localScale()));
+    // Whole-body turns (falls, spins) pivot the hips about the feet, so the model's own root
+    // stays where the game put it.
+    Transform& hips = *joints_[0];
+    hips.SetLocalRotation(target.rootRotation * target.rotation[0]);
+    hips.SetLocalPosition(target.rootRotation * (hipsRest_ + target.hipsOffset) +
+                          target.rootOffset);
     current_ = target;
     PlaceSocket();
 }

@@ -61,8 +61,6 @@ private:
 
     std::array<Transform*, kJointCount> joints_{};  // owned by the model, which owns this
     Vec3 hipsRest_{0};
-    Vec3 rootRestPosition_{0};
-    Quat rootRestRotation_{1, 0, 0, 0};
     Ref<Animator> animator_;
     Ref<BlobShadow> shadow_;
     float shadowOpacity_ = 0;

@@ -18,7 +18,7 @@ constexpr std::uint32_t kSteel = 0xC8CED6, kGold = 0xE0B030, kLeather = 0x4A2A18
 void Sword1(const WeaponKit& k) {
     const auto steel = MP::Metal(kSteel);
     k.Rod("Grip", MP::Solid(0x6A4020), -0.1f, 0.09f, 0.04f);
-    k.Ball("Pommel", steel, -0.12f, 0.06f);
+    k.Piece("Pommel", P::LowSphere(), steel, {0, 0, -0.12f}, Vec3{0.06f});
     k.Piece("Guard", P::Box(), steel, {0, 0, 0.11f}, {0.22f, 0.04f, 0.04f});
     k.Blade("Blade", steel, 0.13f, 0.8f, 0.075f, 0.018f);
     k.Blade("Fuller", MP::Metal(0x9AA2AC), 0.16f, 0.72f, 0.02f, 0.022f);
@@ -29,7 +29,7 @@ void Sword1(const WeaponKit& k) {
 void Sword2(const WeaponKit& k) {
     const auto steel = MP::Metal(0xE4E8EE), gold = MP::Metal(kGold);
     k.Rod("Grip", MP::Solid(0x1E1E22), -0.1f, 0.09f, 0.035f);
-    k.Ball("Pommel", gold, -0.12f, 0.05f);
+    k.Piece("Pommel", P::LowSphere(), gold, {0, 0, -0.12f}, Vec3{0.05f});
     k.Piece("CupGuard", P::Sphere(), gold, {0, 0, 0.11f}, {0.15f, 0.15f, 0.06f});
     k.Piece("Quillon", P::Box(), gold, {0, 0, 0.13f}, {0.2f, 0.02f, 0.02f});
     k.Blade("Blade", steel, 0.13f, 0.98f, 0.028f, 0.014f);
@@ -44,7 +44,7 @@ void Sword3(const WeaponKit& k) {
             {0.07f, 0.07f, 0.07f});
     k.Piece("Guard", P::Box(), gold, {0, 0, 0.12f}, {0.3f, 0.05f, 0.05f});
     for (float s : {-1.f, 1.f})
-        k.Piece("GuardEnd", P::Sphere(), gold, {s * 0.16f, 0, 0.13f}, Vec3{0.06f});
+        k.Piece("GuardEnd", P::LowSphere(), gold, {s * 0.16f, 0, 0.13f}, Vec3{0.06f});
     k.Piece("Gem", P::Crystal(), MP::Glow(0xD02030, 0.9f), {0, 0.03f, 0.12f}, {0.05f, 0.05f, 0.03f},
             {90, 0, 0});
     k.Blade("Blade", steel, 0.14f, 0.86f, 0.1f, 0.02f);

@@ -11,7 +11,8 @@ struct PrimitiveCase {
     const char* name;
     std::shared_ptr<const Mesh> (*make)();
     Vec3 size;      // expected bounds size
-    double volume;  // expected enclosed volume of the closed shape (0 = open surface)
+    double volume;  // enclosed volume of the ideal shape (0 = open surface); low-poly
+                    // round shapes enclose up to ~10 % less
     double volumeTolerance;
 };
 
@@ -36,10 +37,10 @@ std::shared_ptr<const Mesh> DefaultRing() {
 
 const PrimitiveCase kCases[] = {
     {"Box", &MeshPrimitives::Box, {1, 1, 1}, 1.0, 1e-5},
-    {"Sphere", &MeshPrimitives::Sphere, {1, 1, 1}, 0.5236, 0.04},
-    {"Capsule", &MeshPrimitives::Capsule, {1, 2, 1}, 1.309, 0.08},
-    {"Cylinder", &MeshPrimitives::Cylinder, {1, 1, 1}, 0.7854, 0.03},
-    {"Cone", &MeshPrimitives::Cone, {1, 1, 1}, 0.2618, 0.01},
+    {"Sphere", &MeshPrimitives::Sphere, {1, 1, 1}, 0.5236, 0.06},
+    {"Capsule", &MeshPrimitives::Capsule, {1, 2, 1}, 1.309, 0.13},
+    {"Cylinder", &MeshPrimitives::Cylinder, {1, 1, 1}, 0.7854, 0.05},
+    {"Cone", &MeshPrimitives::Cone, {1, 1, 1}, 0.2618, 0.02},
     {"Torus", &DefaultTorus, {1.2f, 0.2f, 1.2f}, 0.0987, 0.015},  // 2π²·R·r², less for 8 sides
     {"Crystal", &MeshPrimitives::Crystal, {1, 1, 1}, 1.0 / 6.0, 1e-4},
     {"Pyramid", &MeshPrimitives::Pyramid, {1, 1, 1}, 1.0 / 3.0, 1e-4},

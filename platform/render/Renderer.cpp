@@ -1,0 +1,154 @@
+#include "platform/render/Renderer.h"
+
+#include <chrono>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/SceneCollector.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Engine.h"
+
+namespace ab {
+
+namespace {
+
+constexpr int kCollectEveryFrames = 600;  // how often GPU copies of vanished meshes are freed
+
+double MillisecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::string* error) {
+    std::unique_ptr<Renderer> r(new Renderer(engine, window));
+    if (!r->program_.Build(SceneShaders::kVertex, SceneShaders::kFragment, error)) return nullptr;
+    const ShaderProgram& p = r->program_;
+    r->u_ = {p.Uniform("uViewProjection"), p.Uniform("uLightDir"),
+             p.Uniform("uLightColor"),     p.Uniform("uSkyAmbient"),
+             p.Uniform("uGroundAmbient"),  p.Uniform("uCameraPos"),
+             p.Uniform("uFogColor"),       p.Uniform("uFog")};
+    glGenBuffers(1, &r->instanceBuffer_);
+    glFrontFace(GL_CW);  // the view flips Z (our cameras look along +Z), which mirrors winding
+    glCullFace(GL_BACK);
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void Renderer::SetCamera(Camera* camera) {
+    camera_ = camera;
+}
+
+void Renderer::Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    stats_ = RenderStats{};
+    window_.DrawableSize(&width_, &height_);
+    stats_.pixelWidth = width_;
+    stats_.pixelHeight = height_;
+    if (width_ <= 0 || height_ <= 0) return;
+    Camera* cam = camera_ ? camera_.get() : Camera::Main(engine_);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    if (!cam) {
+        glClearColor(kNoCameraColor.r, kNoCameraColor.g, kNoCameraColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    cam->SetPixelSize(width_, height_);
+    SceneCollector::Collect(engine_, *cam, list_, stats_);
+    stats_.collectMilliseconds = MillisecondsSince(start);
+
+    const auto submitStart = std::chrono::steady_clock::now();
+    const Color& bg = list_.clearColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Upload();
+    Submit();
+    if (++framesSinceCollect_ >= kCollectEveryFrames) {
+        framesSinceCollect_ = 0;
+        meshes_.Collect();
+    }
+    stats_.submitMilliseconds = MillisecondsSince(submitStart);
+}
+
+void Renderer::Upload() {
+    const auto& inst = list_.instances();
+    const std::size_t bytes = inst.size() * sizeof(DrawInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (bytes > instanceCapacity_)
+        instanceCapacity_ = std::max<std::size_t>(bytes * 3 / 2, 64 * 1024);
+    // Orphan last frame's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), inst.data());
+}
+
+void Renderer::SetPass(DrawPass pass) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    if (pass == DrawPass::Opaque) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (pass == DrawPass::Shadow) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -2.f);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+void Renderer::Submit() {
+    program_.Use();
+    const glm::mat4 vp = list_.projection * list_.view;
+    const DrawLight& l = list_.light;
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(u_.lightDir, 1, glm::value_ptr(l.direction));
+    glUniform3fv(u_.lightColor, 1, glm::value_ptr(l.color));
+    glUniform3fv(u_.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
+    glUniform3fv(u_.cameraPos, 1, glm::value_ptr(list_.cameraPosition));
+    glUniform3fv(u_.fogColor, 1, glm::value_ptr(l.fogColor));
+    glUniform2f(u_.fog, l.fogStart, l.fogEnd);
+
+    bool first = true;
+    DrawPass pass = DrawPass::Opaque;
+    for (const DrawBatch& b : list_.batches()) {
+        if (first || b.pass != pass) {
+            SetPass(b.pass);
+            pass = b.pass;
+            first = false;
+        }
+        const GpuMeshCache::Entry& e = meshes_.Get(b.mesh, instanceBuffer_);
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        GpuMeshCache::PointInstances(static_cast<std::size_t>(b.first) * sizeof(DrawInstance));
+        glDrawElementsInstanced(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+    // Leave the state the UI expects to find.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+PixelImage Renderer::CaptureFrame() const {
+    return Screenshot::CaptureBackBuffer(width_, height_);
+}
+
+}  // namespace ab

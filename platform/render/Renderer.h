@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GpuMeshCache.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Ref.h"
+
+namespace ab {
+
+class Camera;
+class Engine;
+class Window;
+
+// The forward renderer: an EngineSystem that draws the scene in the Draw phase, through the
+// main camera (or the one set with SetCamera) into the window's back buffer at its current
+// drawable size. One pass per frame: opaque instances grouped by mesh, soft blob shadows, then
+// transparent instances back to front; each group is one instanced draw call.
+//
+// Create it after the window (its GL context must be current) and destroy it before the window.
+// The app registers it with engine.AddSystem, draws the UI after it, then calls
+// Window::SwapBuffers. A minimised window (zero drawable size) draws nothing.
+class Renderer : public EngineSystem {
+public:
+    // Nullptr with the reason in `error` when the shaders do not build.
+    static std::unique_ptr<Renderer> Create(Engine& engine, Window& window, std::string* error);
+    ~Renderer() override;
+
+    void Draw() override;
+
+    // Draws through this camera instead of the main camera; nullptr goes back to the main one.
+    void SetCamera(Camera* camera);
+    // The last frame's counts and CPU times.
+    const RenderStats& stats() const { return stats_; }
+    // The frame drawn so far, from the back buffer (call after Draw, before SwapBuffers).
+    PixelImage CaptureFrame() const;
+
+    static constexpr Color kNoCameraColor{0.06f, 0.06f, 0.08f, 1};  // cleared to without a camera
+
+private:
+    Renderer(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+    void Upload();
+    void Submit();
+    void SetPass(DrawPass pass);
+
+    Engine& engine_;
+    Window& window_;
+    Ref<Camera> camera_;
+    ShaderProgram program_;
+    GpuMeshCache meshes_;
+    DrawList list_;
+    RenderStats stats_;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;  // bytes
+    int width_ = 0, height_ = 0;
+    int framesSinceCollect_ = 0;
+    struct Uniforms {
+        int viewProjection, lightDir, lightColor, skyAmbient, groundAmbient, cameraPos, fogColor,
+            fog;
+    } u_{};
+};
+
+}  // namespace ab

@@ -1,0 +1,134 @@
+#include "platform/render/SceneShaders.h"
+
+namespace ab {
+
+const char* const SceneShaders::kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iEmission;
+layout(location = 8) in vec4 iPattern;
+layout(location = 9) in vec4 iParams;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec4 vColor;
+out vec3 vEmission;
+flat out vec4 vPattern;
+flat out vec4 vParams;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Scaled parts: the inverse-transpose of rotation * scale is rotation * scale^-1.
+    mat3 m = mat3(model);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vPattern = iPattern;
+    vParams = iParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SceneShaders::kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec4 vColor;
+in vec3 vEmission;
+flat in vec4 vPattern;
+flat in vec4 vParams;
+
+uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;           // start, end (no fog when end <= start)
+
+out vec4 oColor;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+vec3 Pattern(vec3 base, vec3 n) {
+    int kind = int(vPattern.w + 0.5);
+    if (kind == 0) return base;
+    bool vertical = abs(n.y) < 0.5;
+    vec2 uv = !vertical ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy);
+    uv /= max(vParams.x, 1e-3);
+    vec3 pc = vPattern.rgb;
+    // Far away, where a cell shrinks below a few pixels, patterns fade to their average tone
+    // instead of shimmering.
+    float detail = clamp(2.0 - length(fwidth(uv)) * 6.0, 0.0, 1.0);
+    if (kind == 1) {  // grid; bricks on walls
+        if (vertical) {
+            uv.y *= 2.0;
+            if (mod(floor(uv.y), 2.0) > 0.5) uv.x += 0.5;
+        }
+        vec2 f = fract(uv);
+        float edge = min(min(f.x, 1.0 - f.x), min(f.y, 1.0 - f.y));
+        float line = 1.0 - smoothstep(0.025, 0.06, edge);
+        return mix(base, pc, mix(0.12, line, detail));
+    }
+    if (kind == 2) {  // checker, each tile slightly varied
+        float c = mod(floor(uv.x) + floor(uv.y), 2.0);
+        float v = 0.94 + 0.12 * Hash(floor(uv));
+        return mix(base, pc, mix(0.5, c, detail)) * mix(1.0, v, detail);
+    }
+    if (kind == 3) {  // stripes
+        float b = 0.5 + 0.5 * sin(uv.x * 6.2832 + sin(uv.y * 1.7) * 1.5);
+        return mix(base, pc, mix(0.3, smoothstep(0.55, 0.9, b), detail));
+    }
+    if (kind == 4) {  // speckle: sparse soft dots
+        vec2 cell = floor(uv * 3.0);
+        vec2 inCell = fract(uv * 3.0) - 0.5;
+        float h = Hash(cell);
+        float dot = (1.0 - smoothstep(0.2, 0.45, length(inCell))) * step(0.7, h);
+        return mix(base, pc, mix(0.15, dot * 0.8, clamp(detail * 1.5 - 0.5, 0.0, 1.0)));
+    }
+    return base;
+}
+
+void main() {
+    int shading = int(vParams.y + 0.5);
+    if (shading == 2) {  // soft shadow disc on a unit plane
+        float r = length(vLocal.xz) * 2.0;
+        oColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.2, 1.0, r)));
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 base = Pattern(vColor.rgb, n);
+    vec3 rgb = base;
+    if (shading == 0) {
+        vec3 L = -uLightDir;
+        float ndl = max(dot(n, L), 0.0);
+        vec3 V = normalize(uCameraPos - vWorld);
+        vec3 H = normalize(L + V);
+        float spec = vParams.z * pow(max(dot(n, H), 0.0), 40.0) * step(0.0001, ndl);
+        float rim = pow(1.0 - max(dot(n, V), 0.0), 3.0) * 0.2;
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        rgb = base * (ambient + uLightColor * ndl) + uLightColor * spec + uSkyAmbient * rim;
+    }
+    rgb += vEmission;
+    if (uFog.y > uFog.x) {
+        float d = length(uCameraPos - vWorld);
+        rgb = mix(rgb, uFogColor, clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
+    }
+    oColor = vec4(rgb, vColor.a);
+}
+)";
+
+}  // namespace ab

@@ -1,0 +1,117 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/Log.h"
+
+namespace ab {
+
+namespace {
+
+constexpr int kGlMajor = 3, kGlMinor = 3;
+
+SDL_Window* AsWindow(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
+
+void SetContextAttributes(int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error) {
+    const auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(std::string("Cannot open the game window: no display is available (") +
+                    SDL_GetError() +
+                    "). Set DISPLAY to a running X server (for example Xvfb), or set "
+                    "SDL_VIDEODRIVER=offscreen.");
+    }
+    std::unique_ptr<Window> w(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Some drivers refuse multisampling: try without before giving up.
+    for (int samples : {s.multisamples, 0}) {
+        SetContextAttributes(samples);
+        w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+        if (w->window_) w->context_ = SDL_GL_CreateContext(AsWindow(w->window_));
+        if (w->context_) break;
+        if (w->window_) SDL_DestroyWindow(AsWindow(w->window_));
+        w->window_ = nullptr;
+        if (samples == 0) break;
+    }
+    if (!w->context_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("Cannot create an OpenGL " + std::to_string(kGlMajor) + "." +
+                    std::to_string(kGlMinor) + " core context: " + why);
+    }
+    w->fullscreen_ = s.fullscreen;
+    SDL_GL_MakeCurrent(AsWindow(w->window_), w->context_);
+    if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
+        return fail("OpenGL " + std::to_string(kGlMajor) + "." + std::to_string(kGlMinor) +
+                    " is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) +
+                    "." + std::to_string(epoxy_gl_version() % 10));
+    }
+    if (SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) != 0 && s.vsync)
+        Log::Info("render: vsync unavailable ({})", SDL_GetError());
+    Log::Info("render: {} window, {}", w->videoDriver(), w->glRenderer());
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(AsWindow(window_));
+    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(AsWindow(window_));
+}
+
+bool Window::ToggleFullscreen() {
+    const Uint32 mode = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(AsWindow(window_), mode) != 0) {
+        Log::Warn("render: cannot switch fullscreen: {}", SDL_GetError());
+        return false;
+    }
+    fullscreen_ = !fullscreen_;
+    return true;
+}
+
+void Window::DrawableSize(int* width, int* height) const {
+    SDL_GL_GetDrawableSize(AsWindow(window_), width, height);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(AsWindow(window_), title.c_str());
+}
+
+std::string Window::videoDriver() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
+
+std::string Window::glRenderer() const {
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return r ? r : "";
+}
+
+}  // namespace ab

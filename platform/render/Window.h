@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace ab {
+
+// How the game window opens.
+struct WindowSettings {
+    std::string title = "Arena Brawl";
+    int width = 1280;  // window points
+    int height = 720;
+    bool fullscreen = false;  // desktop-sized borderless
+    bool vsync = true;        // wait for the display's refresh when swapping
+    bool hidden = false;      // no visible window (screenshots, benchmarks)
+    int multisamples = 4;     // anti-aliasing samples; 0 = off (falls back to 0 when refused)
+};
+
+// The desktop window with its OpenGL 3.3 core context (through SDL2, functions via libepoxy).
+// Works on X11 (also Xvfb) and with SDL_VIDEODRIVER=offscreen (EGL, no X server).
+//
+// It never reads SDL events: the input library owns the one event pump. The drawable size is
+// asked from SDL every time it is needed, so a resized or fullscreen window draws at its real
+// size without seeing the resize event. The app draws (Renderer, then the UI), then calls
+// SwapBuffers once per frame.
+class Window {
+public:
+    // Opens the window and makes its context current. Nullptr with a message in `error` when
+    // no display is available or OpenGL 3.3 cannot be had.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SwapBuffers();
+    // Between windowed and desktop-fullscreen (F11). False, with a warning, when refused.
+    bool ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+
+    // Size of the GL drawable in pixels (may differ from points on high-density displays).
+    void DrawableSize(int* width, int* height) const;
+    void SetTitle(const std::string& title);
+
+    // Opaque handles for the UI (Dear ImGui back-ends) and the input pump: SDL_Window* and
+    // SDL_GLContext. Valid while the window lives.
+    void* nativeHandle() const { return window_; }
+    void* glContext() const { return context_; }
+    // The SDL video driver in use ("x11", "offscreen", …) and the GL renderer string.
+    std::string videoDriver() const;
+    std::string glRenderer() const;
+
+private:
+    Window() = default;
+    void* window_ = nullptr;   // SDL_Window*
+    void* context_ = nullptr;  // SDL_GLContext
+    bool fullscreen_ = false;
+};
+
+}  // namespace ab

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/render/ArenaProps.h"
+#include "platform/render/ArenaThemes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CharacterModels.h"
+#include "platform/render/EffectLooks.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderShowcase.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/WeaponModels.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Engine.h"
+
+// SDL keeps its D-Bus connection (screen-saver inhibition) for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+namespace ab {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The window every GL test draws into, opened once per process, or nullptr with the reason none
+// can be had. Without a display the offscreen driver (EGL, no X server) is tried before giving
+// up. It stays open until the process ends: closing the last context unloads the GL driver,
+// whose never-freed allocations would then show up as leaks nobody can name or free.
+Window* SharedWindow(std::string* error) {
+    static std::string reason;
+    static Window* window = [] {
+        WindowSettings s;
+        s.width = kWidth;
+        s.height = kHeight;
+        s.vsync = false;
+        auto w = Window::Open(s, &reason);
+        if (!w && !std::getenv("SDL_VIDEODRIVER")) {
+            ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
+            w = Window::Open(s, &reason);
+        }
+        return w.release();
+    }();
+    if (error) *error = reason;
+    return window;
+}
+
+class RendererGl : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = SharedWindow(&error);
+        if (!window_) GTEST_SKIP() << "no display for GL tests: " << error;
+        renderer_ = Renderer::Create(engine_, *window_, &error);
+        ASSERT_NE(renderer_, nullptr) << error;
+        engine_.AddSystem(renderer_.get());
+    }
+    void TearDown() override {
+        if (renderer_) engine_.RemoveSystem(renderer_.get());
+        renderer_.reset();
+    }
+    // Runs frames (each draws) and returns the last one, read before the swap.
+    PixelImage Frames(int n) {
+        for (int i = 0; i < n - 1; ++i) {
+            engine_.Step(1.0 / 60);
+            window_->SwapBuffers();
+        }
+        engine_.Step(1.0 / 60);
+        PixelImage img = renderer_->CaptureFrame();
+        window_->SwapBuffers();
+        return img;
+    }
+    // Pixels near `c` within the image column range [x0, x1) (fractions of the width).
+    static int CountNear(const PixelImage& img, int r, int g, int b, float x0, float x1) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width);
+                 ++x) {
+                const std::uint8_t* p = img.At(x, y);
+                if (std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40)
+                    ++n;
+            }
+        return n;
+    }
+
+    Engine engine_;
+    Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(RendererGl, DrawsACharacterOnAFloorWithRingsWhereTheCameraProjectsThem) {
+    const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Desert);
+    ArenaThemes::BuildSun(engine_, nullptr, theme);
+    ArenaProps::BuildFloor(engine_, nullptr, theme, {0, 0, 0}, {30, 0.5f, 30});
+    GameObject* hero = CharacterModels::Build(engine_, nullptr, "Knight");
+    WeaponModels::Build(engine_, CharacterModels::FindJoint(hero->transform(), "RightHand"),
+                        "Sword1");
+    GameObject* red = engine_.CreateObject("RedRing");
+    red->transform().SetPosition({2.5f, 0, 0});
+    EffectLooks::BuildGroundRing(engine_, &red->transform(), Color{1, 0, 0, 1});
+    GameObject* blue = engine_.CreateObject("BlueRing");
+    blue->transform().SetPosition({-2.5f, 0, 0});
+    EffectLooks::BuildGroundRing(engine_, &blue->transform(), Color{0, 0, 1, 1});
+    GameObject* camObject = engine_.CreateObject("Main Camera");
+    camObject->SetTag(std::string(Camera::kMainCameraTag));
+    camObject->transform().SetPosition({0, 7, -6});
+    camObject->transform().LookAt({0, 0.5f, 0});
+    Camera* cam = camObject->AddComponent<Camera>();
+    ArenaThemes::ApplySky(*cam, theme);
+
+    const PixelImage img = Frames(5);
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+    EXPECT_GT(img.CountDiffering(cam->backgroundColor), img.width * img.height / 2)
+        << "the floor fills most of the view";
+    EXPECT_GT(img.DistinctColours(), 200) << "lit, shaded, patterned: not a flat fill";
+
+    // The rings land where the camera's projection puts them: red right, blue left.
+    const float redX = cam->WorldToViewportPoint({2.5f, 0, 0}).x;
+    const float blueX = cam->WorldToViewportPoint({-2.5f, 0, 0}).x;
+    ASSERT_GT(redX, 0.5f);
+    ASSERT_LT(blueX, 0.5f);
+    EXPECT_GT(CountNear(img, 255, 0, 0, 0.5f, 1.f), 100);
+    EXPECT_EQ(CountNear(img, 255, 0, 0, 0.f, 0.45f), 0);
+    EXPECT_GT(CountNear(img, 0, 0, 255, 0.f, 0.5f), 100);
+    EXPECT_EQ(CountNear(img, 0, 0, 255, 0.55f, 1.f), 0);
+
+    // The knight's steel shows around its projected chest, not the sand.
+    const Vec3 chest = cam->WorldToScreenPoint({0, 1.2f, 0});
+    const std::uint8_t* p =
+        img.At(static_cast<int>(chest.x), img.height - 1 - static_cast<int>(chest.y));
+    const Color sand = theme.floor->color;
+    const int dr = std::abs(p[0] - static_cast<int>(sand.r * 255)),
+              db = std::abs(p[2] - static_cast<int>(sand.b * 255));
+    EXPECT_GT(dr + db, 40) << "pixel " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    EXPECT_GT(renderer_->stats().drawCalls, 0);
+    EXPECT_EQ(renderer_->stats().drawCalls, renderer_->stats().batches);
+}
+
+TEST_F(RendererGl, AFullArenaStaysWithinTheDrawCallBudget) {
+    RenderShowcase::BuildArena(engine_, ArenaThemes::ForZone(4), 16);
+    Frames(3);
+    const RenderStats& s = renderer_->stats();
+    EXPECT_LE(s.drawCalls, 300);
+    EXPECT_GT(s.instances, 600);
+    EXPECT_EQ(s.pixelWidth, kWidth);
+}
+
+TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {
+    ArenaProps::BuildFloor(engine_, nullptr, ArenaThemes::ForZone(0), {0, 0, 0}, {10, 0.5f, 10});
+    const PixelImage img = Frames(2);
+    EXPECT_EQ(img.CountDiffering(Renderer::kNoCameraColor, 2), 0);
+    EXPECT_EQ(renderer_->stats().drawCalls, 0);
+}
+
+TEST_F(RendererGl, ScreenshotsRoundTripThroughPng) {
+    RenderShowcase::BuildArena(engine_, ArenaThemes::ForZone(1), 4);
+    const PixelImage shot = Frames(3);
+    const auto dir = std::filesystem::temp_directory_path() / "ab_render_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(Screenshot::SavePng(shot, path, &error)) << error;
+    png_image read{};
+    read.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&read, path.c_str()));
+    read.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
+    ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
+    EXPECT_EQ(static_cast<int>(read.width), shot.width);
+    EXPECT_EQ(static_cast<int>(read.height), shot.height);
+    EXPECT_EQ(pixels, shot.rgba);
+
+    // A path that cannot be written fails with a reason and leaves nothing behind.
+    const std::string bad = (dir / "missing" / "shot.png").string();
+    EXPECT_FALSE(Screenshot::SavePng(shot, bad, &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(bad + ".part"));
+    EXPECT_FALSE(Screenshot::SavePng(PixelImage{}, path + "2", &error));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RendererGl, WindowReportsItsDrawableSizeAndFullscreenState) {
+    int w = 0, h = 0;
+    window_->DrawableSize(&w, &h);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    EXPECT_NE(window_->nativeHandle(), nullptr);
+    EXPECT_NE(window_->glContext(), nullptr);
+    const bool switched = window_->ToggleFullscreen();
+    EXPECT_EQ(window_->fullscreen(), switched);
+    if (switched) {
+        EXPECT_TRUE(window_->ToggleFullscreen());
+    }
+    EXPECT_FALSE(window_->fullscreen());
+}
+
+TEST(Window, WithoutADisplayTheErrorSaysWhatToDo) {
+    // In a fresh process: SDL's video, once started by another test, would not look again.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+            ScopedEnv display("DISPLAY", nullptr);
+            std::string error;
+            const bool opened = Window::Open(WindowSettings{}, &error) != nullptr;
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(opened ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "no display is available.*SDL_VIDEODRIVER=offscreen");
+}
+
+}  // namespace
+}  // namespace ab
