@@ -65,6 +65,7 @@ public:
     static constexpr float kMinorHealFraction = 0.2f;
     static constexpr float kAnimationSpeedUnit = 5.f;  // run speed that plays the run at 1×
     static constexpr float kMinAnimationMoveSpeed = 0.01f;
+    static constexpr float kMaxAnimationMoveSpeed = 10.f;
     static constexpr float kMaxAgentSpeed = 10.f;  // world units per second
     static constexpr float kReviveInvulnerableSeconds = 2.f;
     static constexpr float kCorpseSeconds = 2.f;  // a dead bot lies this long

@@ -3,6 +3,7 @@
 
 #include "CombatFixture.h"
 #include "combat/Character.h"
+#include "combat/CharacterSounds.h"
 #include "combat/Weapon.h"
 #include "league/LeagueManager.h"
 #include "platform/core/Clock.h"
@@ -19,7 +20,8 @@ using ArenaControllerTest = CombatTest;
 
 // Kills every living bot (by the user) and waits until the generator has refilled the field.
 void KillBots(CombatTest& t, ArenaController& arena) {
-    for (Player* bot : t.Bots(arena)) bot->Die(arena.Player());
+    for (Player* bot : t.Bots(arena))
+        bot->Die(arena.Player());
 }
 
 GameObject* AddCamera(Engine& engine, const Vec3& at, const Vec3& forward) {
@@ -59,7 +61,8 @@ TEST_F(ArenaControllerTest, ADeathMatchStartsWithTheUserAndFifteenBots) {
     for (Player* p : arena->Players()) {
         nicks.insert(p->Info->nick);
         const Vec3 at = p->Info->spawn;
-        points.insert({static_cast<int>(std::round(at.x * 10)), static_cast<int>(std::round(at.z * 10))});
+        points.insert(
+            {static_cast<int>(std::round(at.x * 10)), static_cast<int>(std::round(at.z * 10))});
         if (!p->IsUser()) {
             EXPECT_EQ(p->gameObject().tag(), "Bot");
             EXPECT_TRUE(p->GetComponent<CountingBrain>());
@@ -127,7 +130,8 @@ TEST_F(ArenaControllerTest, DeathMatchBotGearStaysWithinTheUsersRankBand) {
         const CharacterData* c = ArmoryManager::Instance().GetCharacterData(name);
         ASSERT_TRUE(c);
         EXPECT_LE(c->quality, characterBand);
-        const WeaponData* w = ArmoryManager::Instance().GetWeaponData(bot->character->weapon()->name);
+        const WeaponData* w =
+            ArmoryManager::Instance().GetWeaponData(bot->character->weapon()->name);
         ASSERT_TRUE(w);
         EXPECT_LE(w->quality, weaponBand);
     }
@@ -157,7 +161,8 @@ TEST_F(ArenaControllerTest, ASpawnPointOnScreenIsSkipped) {
     EXPECT_FALSE(arena->IsSpawnOnScreen({8, 0, 20}));  // beside the view
 
     // Seen from above, every point is on screen: no bot comes back.
-    camera->transform().SetPositionAndRotation({0, 30, 0}, Mathf::LookRotation({0, -1, 0}, {0, 0, 1}));
+    camera->transform().SetPositionAndRotation({0, 30, 0},
+                                               Mathf::LookRotation({0, -1, 0}, {0, 0, 1}));
     KillBots(*this, *arena);
     Run(6);
     EXPECT_EQ(arena->PoolSize(), 15u);
@@ -166,7 +171,8 @@ TEST_F(ArenaControllerTest, ASpawnPointOnScreenIsSkipped) {
     camera->transform().SetPositionAndRotation({0, 1, 0}, Mathf::LookRotation({1, 0, 0}));
     Run(8);
     EXPECT_LT(arena->PoolSize(), 15u);
-    for (Player* bot : Bots(*arena)) EXPECT_FALSE(arena->IsSpawnOnScreen(bot->Info->spawn));
+    for (Player* bot : Bots(*arena))
+        EXPECT_FALSE(arena->IsSpawnOnScreen(bot->Info->spawn));
 }
 
 TEST_F(ArenaControllerTest, StopRemovesTheBotsAndEndsGeneration) {
@@ -201,6 +207,32 @@ TEST_F(ArenaControllerTest, AStoredSelectionMissingFromTheCatalogueStillPlaces) 
     ASSERT_TRUE(user);
     EXPECT_TRUE(user->character->weapon());
     EXPECT_GT(user->Info->Health, 0);
+}
+
+// The user's sounds come from the user's source, the bots' from theirs: a swing, then one hit
+// sound per victim that took damage.
+TEST_F(ArenaControllerTest, CombatantSoundsTellTheUserFromTheBots) {
+    std::vector<std::pair<CombatClip, bool>> played;
+    CharacterSounds::SetOutput(
+        [&](CombatClip clip, const Vec3&, bool isPlayer) { played.emplace_back(clip, isPlayer); });
+    ArenaController* arena = BuildArena({});
+    Player* user = arena->Player();
+    Player* bot = Bots(*arena).front();
+    Tune(*user);
+    Tune(*bot);
+    Place(*user, {20, 0, 20}, {0, 0, 1});
+    Place(*bot, {20, 0, 21.2f}, {0, 0, -1});
+    user->Hit(0);
+    bot->Info->Stats.EvadeChance = 1;
+    user->Hit(0);
+    bot->Step();
+    using Played = std::vector<std::pair<CombatClip, bool>>;
+    EXPECT_EQ(played, (Played{{CombatClip::Swing, true},
+                              {CombatClip::Hit, true},
+                              {CombatClip::Swing, true},
+                              {CombatClip::Step, false}}));
+    CharacterSounds::SetOutput(nullptr);
+    user->Hit(0);  // no audio output: silence, nothing breaks
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ TEST_F(BleedAndZoneTest, OutsideTheZoneACombatantLosesThreePercentEveryHalfSecon
     ASSERT_GE(ticks.size(), 4u);
     for (size_t i = 0; i < ticks.size(); ++i) {
         EXPECT_EQ(ticks[i].second, 30);
-        if (i > 0) EXPECT_NEAR(ticks[i].first - ticks[i - 1].first, 0.5f, 0.02f);
+        if (i > 0) {
+            EXPECT_NEAR(ticks[i].first - ticks[i - 1].first, 0.5f, 0.02f);
+        }
     }
     EXPECT_EQ(bot->Info->CurrentHealth, 1000);  // inside
     EXPECT_EQ(UiOf(*user).damages.front().value, 30);

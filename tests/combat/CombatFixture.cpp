@@ -71,14 +71,16 @@ ArenaController* CombatTest::BuildArena(const ArenaOptions& o) {
         GameObject* settingsObject = engine.CreateObject("LeagueSettings");
         auto* settings = settingsObject->AddComponent<LeagueSettings>();
         LeagueSettings::Setting league;
-        for (auto* zone : league.Settings()) zone->assign(3, o.setting);
+        for (auto* zone : league.Settings())
+            zone->assign(3, o.setting);
         settings->leagues.assign(3, league);
     }
     GameObject* arenaObject = engine.CreateObject("Arena");
     arenaObject->SetTag("ArenaManager");
     GameObject* spawns = engine.CreateObject("spawns", &arenaObject->transform());
     for (int i = 0; i < o.spawnCount; ++i) {
-        const float a = 2.f * 3.14159265f * static_cast<float>(i) / static_cast<float>(o.spawnCount);
+        const float a =
+            2.f * 3.14159265f * static_cast<float>(i) / static_cast<float>(o.spawnCount);
         GameObject* point = engine.CreateObject("spawn" + std::to_string(i), &spawns->transform());
         point->transform().SetPosition(Vec3{kSpawnRing * std::cos(a), 0, kSpawnRing * std::sin(a)});
     }
@@ -109,10 +111,9 @@ ArenaController* CombatTest::BuildArena(const ArenaOptions& o) {
         arena->bonusIsland = island;
     }
     if (o.sensor)
-        arena->zoningBotController =
-            std::make_shared<RecipeTemplate>("Sensor", [](Engine& e, Transform* parent) {
-                return e.CreateObject("Sensor", parent);
-            });
+        arena->zoningBotController = std::make_shared<RecipeTemplate>(
+            "Sensor",
+            [](Engine& e, Transform* parent) { return e.CreateObject("Sensor", parent); });
     return arena;
 }
 

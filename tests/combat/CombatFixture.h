@@ -60,7 +60,7 @@ public:
 class RecordingFlow : public Component, public BattleFlowListener {
 public:
     std::vector<std::pair<std::string, std::string>> kills;  // who, whom
-    std::vector<int> streaks;                                 // who.Kills when told
+    std::vector<int> streaks;                                // who.Kills when told
     void ShowKill(const PlayerInfo& who, const PlayerInfo& whom) override {
         kills.emplace_back(who.nick, whom.nick);
     }
@@ -86,10 +86,10 @@ public:
         Mode mode = Mode::DeathMatch;
         ArenaSetting setting;  // league: every stage of every league
         int spawnCount = 16;
-        bool zone = false;      // a safe zone of radius `zoneRadius` at the origin
+        bool zone = false;  // a safe zone of radius `zoneRadius` at the origin
         float zoneRadius = 10.f;
-        bool island = false;    // a bonus island with its spawn at kIsland
-        bool sensor = false;    // a zoningBotController sensor template
+        bool island = false;  // a bonus island with its spawn at kIsland
+        bool sensor = false;  // a zoningBotController sensor template
     };
     ArenaController* BuildArena(const ArenaOptions& options);
     static ArenaSetting LeagueStage(int players);

@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, DamageTableTest,
 TEST_F(DamagePipelineTest, DamageDoneCountsWhatTheVictimTook) {
     Duel d = MakeDuel(*this, Spawn({0, 0, 0}, "Player"), Spawn({0, 0, 1.2f}));
     Ability* weaken = MakeAbility(0, {{Modification::DamageTaken, 0.5f, 5}});
-    d.victim->abilitiesImpact->ApplyModificator(d.attacker,
-                                                *weaken->GetComponent<Modificator>(),
+    d.victim->abilitiesImpact->ApplyModificator(d.attacker, *weaken->GetComponent<Modificator>(),
                                                 Mechanics::Melee);
     d.victim->dmgMod = 1.5f;
     Frames(1);  // the multiplier enters the victim's products
@@ -90,7 +89,7 @@ TEST_F(DamagePipelineTest, EvasionBlocksHitsAndAbilitiesButNotBleedOrZone) {
     d.attacker->Info->BleedChance = 1;
     d.attacker->DealDamage(0);
     EXPECT_EQ(d.victim->Info->CurrentHealth, 100000);
-    EXPECT_EQ(d.victim->dotAmount, 0);  // no bleed from an evaded blow
+    EXPECT_EQ(d.victim->dotAmount, 0);                            // no bleed from an evaded blow
     EXPECT_EQ(UiOf(*d.victim).misses, std::vector<bool>{false});  // the user's blow missed
 
     Ability* slam = MakeAbility(2, {{Modification::Stun, 0, 2}});

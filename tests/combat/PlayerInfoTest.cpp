@@ -48,7 +48,7 @@ TEST(PlayerInfoTest, ExperienceRaisesOneLevelAtATime) {
     EXPECT_EQ(info.Level, 3);
     EXPECT_EQ(info.Xp, 4);
     info.CurrentHealth = static_cast<float>(info.Health);
-    EXPECT_TRUE(info.AddXp(0));  // 4 >= 3 + 1
+    EXPECT_TRUE(info.AddXp(0));                                      // 4 >= 3 + 1
     EXPECT_EQ(info.CurrentHealth, static_cast<float>(info.Health));  // clamped at the new max
 }
 

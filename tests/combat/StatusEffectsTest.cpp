@@ -18,8 +18,8 @@ TEST_F(StatusEffectsTest, MultipliersStackAndExpireOneFrameLate) {
     Player* p = Spawn({0, 0, 0});
     Ability* slow = MakeAbility(0, {{Modification::MoveSpeed, 0.5f, 0.5f}});
     Ability* longSlow = MakeAbility(0, {{Modification::MoveSpeed, 0.5f, 2.f}});
-    Ability* weak = MakeAbility(0, {{Modification::DamageDone, 0.8f, 1.f},
-                                    {Modification::AttackSpeed, 1.5f, 1.f}});
+    Ability* weak = MakeAbility(
+        0, {{Modification::DamageDone, 0.8f, 1.f}, {Modification::AttackSpeed, 1.5f, 1.f}});
     Apply(*p, nullptr, *slow);
     Apply(*p, nullptr, *longSlow);
     Apply(*p, nullptr, *weak);
@@ -29,8 +29,7 @@ TEST_F(StatusEffectsTest, MultipliersStackAndExpireOneFrameLate) {
     EXPECT_FLOAT_EQ(s.DamageDoneValue(), 0.8f);
     EXPECT_FLOAT_EQ(s.AttackSpeedValue(), 1.5f);
     EXPECT_FLOAT_EQ(s.DamageTakenValue(), 1.f);
-    EXPECT_FLOAT_EQ(p->character->animator()->GetFloat("AttackSpeed"),
-                    p->Info->AttackSpeed * 1.5f);
+    EXPECT_FLOAT_EQ(p->character->animator()->GetFloat("AttackSpeed"), p->Info->AttackSpeed * 1.5f);
 
     // The short slow runs out in its 30th frame (still applied there) and is dropped in the
     // 31st.
@@ -67,7 +66,8 @@ TEST_F(StatusEffectsTest, AStunIsReplacedAndScaledByStunMod) {
 
     // In the frame the stun drops to or below zero, attacks still fail; from the next, they
     // work.
-    while (p->abilitiesImpact->Stun() > 0) Frames(1);
+    while (p->abilitiesImpact->Stun() > 0)
+        Frames(1);
     EXPECT_FALSE(p->UseAttack());
     Frames(1);
     EXPECT_EQ(p->abilitiesImpact->Stun(), 0.f);
@@ -99,8 +99,8 @@ TEST_F(StatusEffectsTest, AbilityDamageIsAMultipleOfTheCastersDamageAndNeverCrit
     caster->ApplyRune(Rune::Type::Damage);
     target->admgMod = 0.5f;
     target->dmgMod = 3.f;  // only hits use it
-    Ability* drain = MakeAbility(1.5f, {{Modification::Vampirism, 0.5f, 0},
-                                        {Modification::DamageOverTime, 0, 0}});
+    Ability* drain = MakeAbility(
+        1.5f, {{Modification::Vampirism, 0.5f, 0}, {Modification::DamageOverTime, 0, 0}});
     caster->Info->CurrentHealth = 100;
     EXPECT_TRUE(target->abilitiesImpact->Impact(caster, *drain));
     EXPECT_EQ(target->abilitiesImpact->damage(), 120);
@@ -115,10 +115,11 @@ TEST_F(StatusEffectsTest, BuffsOfTheCasterAreReplacedAndRunOut) {
     Player* caster = Spawn({0, 0, 0});
     Tune(*caster, 100, 1000);
     caster->Info->CurrentHealth = 500;
-    Ability* cry = MakeAbility(0, {{Modification::CriticalChance, 0.3f, 1.f},
-                                   {Modification::Vampirism, 0.2f, 1.f},
-                                   {Modification::Heal, 0.1f, 0},
-                                   {Modification::Stun, 0, 5.f}},
+    Ability* cry = MakeAbility(0,
+                               {{Modification::CriticalChance, 0.3f, 1.f},
+                                {Modification::Vampirism, 0.2f, 1.f},
+                                {Modification::Heal, 0.1f, 0},
+                                {Modification::Stun, 0, 5.f}},
                                Mechanics::Buff);
     caster->abilitiesImpact->SelfImpact(*cry);
     EXPECT_FLOAT_EQ(caster->abilitiesImpact->CritValue(), 0.3f);

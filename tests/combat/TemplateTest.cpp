@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "CombatFixture.h"
+#include "combat/Character.h"
+#include "combat/ResourceManager.h"
+#include "combat/ReusableFx.h"
+#include "combat/Weapon.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/CharacterModels.h"
+#include "platform/render/MeshRenderer.h"
+#include "profile/CharactersData.h"
+#include "profile/WeaponsData.h"
+
+namespace ab::test {
+namespace {
+
+using TemplateTest = CombatTest;
+
+TEST_F(TemplateTest, TheCombatantCarriesEveryModelItsRigAndEffects) {
+    GameObject* o = Content().combatant->Instantiate(engine);
+    EXPECT_EQ(o->layer(), Layers::kCharacter);
+    Player* p = o->GetComponent<Player>();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(o->GetComponent<CapsuleCollider>());
+    EXPECT_TRUE(o->GetComponent<NavMeshAgent>());
+    EXPECT_FALSE(o->GetComponent<NavMeshAgent>()->enabled());  // until placed
+    EXPECT_TRUE(o->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_GT(o->GetComponent<Rigidbody>()->drag, 0.f);
+    EXPECT_TRUE(o->GetComponent<Animator>());
+    EXPECT_TRUE(o->GetComponent<AbilitiesImpact>());
+    ASSERT_TRUE(p->character);
+
+    std::vector<std::string> models;
+    for (Transform* m : p->character->models->children()) {
+        models.push_back(m->gameObject().name());
+        EXPECT_FALSE(m->gameObject().activeSelf());
+    }
+    std::vector<std::string> catalogue;
+    for (const CharacterData& c : CharactersData::BuiltIn().data)
+        catalogue.push_back(c.name);
+    EXPECT_EQ(models, catalogue);
+    EXPECT_TRUE(p->character->rightHand);
+    for (ReusableFx* fx : {p->blood, p->levelUp, p->stunned, p->yellowUp, p->greenUp, p->redUp,
+                           p->damageRune, p->hasteRune}) {
+        ASSERT_TRUE(fx);
+        EXPECT_FALSE(fx->isActive());
+        EXPECT_GT(fx->gameObject().transform().childCount(), 0);  // its look
+    }
+    EXPECT_EQ(p->blood->gameObject().name(), "blood");
+    EXPECT_EQ(p->hasteRune->gameObject().name(), "hasteRune");
+    ASSERT_TRUE(p->circle);
+    EXPECT_EQ(p->circle->gameObject().name(), "circle");
+    ASSERT_TRUE(p->healPotion);
+    EXPECT_EQ(p->healPotion->name(), "MinorHealRune");
+
+    GameObject* tutorial = Content().tutorialCombatant->Instantiate(engine);
+    EXPECT_EQ(tutorial->GetComponent<Character>()->models->childCount(), 1);
+}
+
+TEST_F(TemplateTest, WeaponsAreNamedAsTheCatalogueAndBringTheirMoveSets) {
+    ASSERT_EQ(registry->weaponList.size(), 15u);
+    for (const WeaponData& record : WeaponsData::BuiltIn().data) {
+        const std::string& name = record.name;
+        const Template* t = registry->GetWeapon(name);
+        ASSERT_TRUE(t) << name;
+        GameObject* o = t->Instantiate(engine);
+        EXPECT_EQ(o->name(), name);
+        Weapon* w = o->GetComponent<Weapon>();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->name, name);
+        EXPECT_TRUE(w->controller());
+        EXPECT_GT(o->transform().childCount(), 0) << name;  // its model
+    }
+    EXPECT_FALSE(registry->GetWeapon("sword1"));  // exact names only
+}
+
+TEST_F(TemplateTest, RunesLieOnTheRuneLayerWithATrigger) {
+    for (Rune::Type type :
+         {Rune::Type::Damage, Rune::Type::Haste, Rune::Type::MinorHeal, Rune::Type::MajorHeal}) {
+        GameObject* o = registry->GetRune(type)->Instantiate(engine);
+        EXPECT_EQ(o->layer(), Layers::kRune);
+        ASSERT_TRUE(o->GetComponent<SphereCollider>());
+        EXPECT_TRUE(o->GetComponent<SphereCollider>()->isTrigger);
+        EXPECT_EQ(o->GetComponent<Rune>()->type, type);
+    }
+}
+
+TEST_F(TemplateTest, TheRigShowsOneModelAndHoldsOneWeapon) {
+    Player* p = Spawn({0, 0, 0});
+    Character& rig = *p->character;
+    rig.SetActiveModel("Ninja");
+    EXPECT_EQ(rig.activeModel()->name(), "Ninja");
+    EXPECT_TRUE(rig.activeModel()->activeSelf());
+    Transform* hand = CharacterModels::FindJoint(rig.activeModel()->transform(), "RightHand");
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(rig.rightHand->parent(), hand);
+
+    GameObject* previous = rig.activeModel();
+    rig.SetActiveModel("Nobody");  // no such model: the previous one stays
+    EXPECT_EQ(rig.activeModel(), previous);
+    EXPECT_TRUE(previous->activeSelf());
+    int shown = 0;
+    for (Transform* m : rig.models->children())
+        shown += m->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+
+    Ref<Weapon> first = rig.weapon();
+    rig.SetWeapon(registry->GetWeapon("Hammer"));
+    EXPECT_EQ(rig.weapon()->name, "Hammer");
+    EXPECT_EQ(rig.animator()->controller(), rig.weapon()->controller());
+    EXPECT_EQ(rig.weapon()->transform().parent(), rig.rightHand);
+    Frames(1);
+    EXPECT_FALSE(first);
+    rig.SetWeapon(nullptr);  // refused: the hammer stays
+    EXPECT_EQ(rig.weapon()->name, "Hammer");
+}
+
+TEST_F(TemplateTest, ASecondRegistryRemovesItself) {
+    ResourceManager* again = Content().CreateResourceManager(engine);
+    EXPECT_EQ(again, registry);
+    EXPECT_EQ(ResourceManager::Instance(), registry);
+}
+
+}  // namespace
+}  // namespace ab::test
