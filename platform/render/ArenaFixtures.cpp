@@ -1,13 +1,15 @@
 #include "platform/render/ArenaFixtures.h"
 
 #include "platform/render/BlobShadow.h"
+#include "platform/render/BodyExtras.h"
 #include "platform/render/CharacterBody.h"
 #include "platform/render/EffectMotion.h"
+#include "platform/render/FaceFeatures.h"
+#include "platform/render/Headgear.h"
 #include "platform/render/MaterialPalette.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
-#include "platform/render/PoseDriver.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -64,7 +66,9 @@ GameObject* ArenaFixtures::BuildRunePedestal(Engine& engine, Transform* parent,
     kit.Part(t, "Base", P::Cylinder(), stone, {0, 0.08f, 0}, {0.9f, 0.16f, 0.9f})
         ->GetComponent<MeshRenderer>()
         ->castShadow = true;
-    kit.Part(t, "Column", P::Cylinder(), theme.obstacle, {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f});
+    const Color& c = stone->color;
+    kit.Part(t, "Column", P::Cylinder(), MP::Solid(Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1}),
+             {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f});
     kit.Part(t, "Top", P::Cylinder(), stone, {0, 0.7f, 0}, {0.8f, 0.1f, 0.8f});
     GameObject* ring =
         kit.Part(t, "RuneRing", P::Ring(0.75f), theme.accent, {0, 0.76f, 0}, {0.72f, 1.f, 0.72f});
@@ -86,9 +90,19 @@ GameObject* ArenaFixtures::BuildVendor(Engine& engine, Transform* parent, const 
     GameObject* root = engine.CreateObject(figure.name, parent);
     Transform& t = root->transform();
     GameObject* body = engine.CreateObject("Figure", &t);
-    CharacterBody::Build(kit, body->transform(), figure);
+    const BodyFrame frame = CharacterBody::Build(kit, body->transform(), figure);
+    HeadgearBuilder::Build(kit, frame, figure);
+    FaceFeatures::Build(kit, frame, figure);
+    BodyExtras::Build(kit, frame, figure);
     body->AddComponent<BlobShadow>(0.5f);
-    body->AddComponent<PoseDriver>();  // no animator: the vendor idles
+    // Leaning on the counter: forearms forward, arms relaxed.
+    for (float side : {-1.f, 1.f}) {
+        (side < 0 ? frame.leftArm : frame.rightArm)
+            ->SetLocalRotation(ModelKit::Euler({-20, 0, side * 6}));
+        (side < 0 ? frame.leftForearm : frame.rightForearm)
+            ->SetLocalRotation(ModelKit::Euler({-65, 0, 0}));
+    }
+    frame.spine->SetLocalRotation(ModelKit::Euler({8, 0, 0}));
     // The stall in front of the vendor.
     kit.Part(t, "Counter", P::Box(), theme.prop, {0, 0.45f, 0.75f}, {1.8f, 0.9f, 0.6f})
         ->GetComponent<MeshRenderer>()

@@ -59,9 +59,9 @@ void Dressing(const ModelKit& kit, GameObject* box, const ArenaTheme& theme, int
                 Dress(kit, box, "Flower", P::LowSphere(), i % 2 ? deco : MP::Solid(0xF4F4F4),
                       {fx, 0.5f, fz}, Vec3{0.12f});
             }
-            if (variant % 2)
-                Dress(kit, box, "Trunk", P::Cylinder(), theme.prop, {0, 0.5f + 0.3f / s.y, 0},
-                      {0.18f, 0.6f, 0.18f});
+            if (variant % 2)  // a second, smaller tier of hedge
+                Dress(kit, box, "Tier", P::Box(), theme.obstacle, {0, 0.5f + 0.2f / s.y, 0},
+                      {s.x * 0.6f, 0.4f, s.z * 0.6f});
             break;
         case ArenaThemeId::Shambles: {
             const auto band = MP::Solid(0x5A3A20);

@@ -76,9 +76,9 @@ ArenaTheme Desert() {
     t.obstacle = Patterned("Desert block", 0xD4A870, SurfacePattern::Grid, 0xB08652, 0.75f);
     t.prop = Patterned("Desert palm wood", 0x9A7048, SurfacePattern::Stripes, 0x7A5432, 0.14f);
     t.trim = MP::Metal(0x2A9A9A), t.accent = MP::Glow(0x30E0C0, 1.f), t.decoration = 0x4A8A3A;
-    t.sky = MP::Hex(0xF2DCA8), t.sun = MP::Hex(0xFFF0D0), t.sunIntensity = 1.15f;
+    t.sky = MP::Hex(0xF2DCA8), t.sun = MP::Hex(0xFFF0D0), t.sunIntensity = 0.95f;
     t.sunEulerDegrees = {60, 10, 0};
-    t.skyAmbient = MP::Hex(0xA89478), t.groundAmbient = MP::Hex(0x8A6A44);
+    t.skyAmbient = MP::Hex(0x8A7A64), t.groundAmbient = MP::Hex(0x6A5234);
     return t;
 }
 

@@ -33,8 +33,6 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
              p.Uniform("uGroundAmbient"),  p.Uniform("uCameraPos"),
              p.Uniform("uFogColor"),       p.Uniform("uFog")};
     glGenBuffers(1, &r->instanceBuffer_);
-    glFrontFace(GL_CW);  // the view flips Z (our cameras look along +Z), which mirrors winding
-    glCullFace(GL_BACK);
     return r;
 }
 
@@ -54,7 +52,10 @@ void Renderer::Draw() {
     stats_.pixelHeight = height_;
     if (width_ <= 0 || height_ <= 0) return;
     Camera* cam = camera_ ? camera_.get() : Camera::Main(engine_);
+    // The UI draws between our frames and may leave scissoring or masks on.
     glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     if (!cam) {
         glClearColor(kNoCameraColor.r, kNoCameraColor.g, kNoCameraColor.b, 1);
@@ -91,6 +92,8 @@ void Renderer::Upload() {
 }
 
 void Renderer::SetPass(DrawPass pass) {
+    glFrontFace(GL_CW);  // the view flips Z (our cameras look along +Z), which mirrors winding
+    glCullFace(GL_BACK);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

@@ -60,7 +60,14 @@ uniform vec2 uFog;           // start, end (no fog when end <= start)
 
 out vec4 oColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// An integer hash of a cell: well spread, without the sine hash's visible rows.
+float Hash(vec2 cell) {
+    uvec2 q = uvec2(ivec2(cell) + ivec2(65536));
+    uint h = (q.x * 1597334677u) ^ (q.y * 3812015801u);
+    h = (h ^ (h >> 15)) * 2246822519u;
+    h ^= h >> 13;
+    return float(h >> 8) / 16777216.0;
+}
 
 vec3 Pattern(vec3 base, vec3 n) {
     int kind = int(vPattern.w + 0.5);
@@ -95,7 +102,8 @@ vec3 Pattern(vec3 base, vec3 n) {
         vec2 cell = floor(uv * 3.0);
         vec2 inCell = fract(uv * 3.0) - 0.5;
         float h = Hash(cell);
-        float dot = (1.0 - smoothstep(0.2, 0.45, length(inCell))) * step(0.7, h);
+        float radius = 0.2 + 0.25 * fract(h * 7.0);
+        float dot = (1.0 - smoothstep(radius * 0.5, radius, length(inCell))) * step(0.82, h);
         return mix(base, pc, mix(0.15, dot * 0.8, clamp(detail * 1.5 - 0.5, 0.0, 1.0)));
     }
     return base;
