@@ -14,7 +14,7 @@
 #include "league/LeagueSettings.h"
 #include "league/Zoning.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Extensions.h"
+#include "platform/core/Rng.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
