@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/scene/Routine.h"
 
@@ -64,11 +65,25 @@ public:
 protected:
     Component() = default;
 
+    // Which per-step hooks a component type overrides; the loop calls only those.
+    enum HookBits : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <typename T>
+    static constexpr unsigned HooksOf() {
+        // &T::Update names Component::Update exactly when no class between T and Component
+        // declares its own.
+        unsigned bits = 0;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= kUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= kLateUpdate;
+        return bits;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
 
     GameObject* object_ = nullptr;
+    unsigned hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     bool enabled_ = true;
     bool awoken_ = false;

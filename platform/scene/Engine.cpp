@@ -115,6 +115,9 @@ std::vector<GameObject*> Engine::RootObjects() const {
 
 void Engine::RegisterComponent(Component* c) {
     components_.push_back(c);
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+    if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
     if (buildingStaged_ || c->object_->slot_ == SceneSlot::Staging) {
         stagedAwake_.push_back(c);
     } else if (buildDepth_ > 0) {
@@ -190,10 +193,11 @@ void Engine::FlushStarts() {
 }
 
 template <typename Fn>
-void Engine::ForEachReady(Fn&& fn) {
-    const size_t count = components_.size();
+void Engine::ForEachReady(const std::vector<Component*>& list, Fn&& fn) {
+    // Index loop over a size fixed at entry: hooks may append (new components wait for Start).
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
             fn(c);
     }
@@ -234,10 +238,9 @@ void Engine::ProcessDestroyQueue() {
     }
 
     // Free: components of live objects, then whole objects.
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->destroyed_; }),
-                      components_.end());
     auto dead = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
@@ -305,17 +308,17 @@ void Engine::Step(double frameSeconds) {
         fixedTime_ += kStep;
         ++stepsLastFrame_;
         Time::BeginFixedStep(fixedTime_);
-        ForEachReady([](Component* c) { c->FixedUpdate(); });
+        ForEachReady(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
         for (EngineSystem* s : systems_) s->PhysicsStep(static_cast<float>(kStep));
         Time::EndFixedStep();
     }
     if (accumulator_ < 0) accumulator_ = 0;
 
-    ForEachReady([](Component* c) { c->Update(); });
+    ForEachReady(updaters_, [](Component* c) { c->Update(); });
     routines_.ResumeReady();
     for (EngineSystem* s : systems_) s->NavigationUpdate(static_cast<float>(dt));
     for (EngineSystem* s : systems_) s->AnimationUpdate(static_cast<float>(dt));
-    ForEachReady([](Component* c) { c->LateUpdate(); });
+    ForEachReady(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
 
     ProcessDestroyQueue();
     if (!pendingScene_.empty()) {

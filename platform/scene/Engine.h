@@ -138,10 +138,12 @@ private:
     void AdvanceLoads();
     void ActivateStaged();
     template <typename Fn>
-    void ForEachReady(Fn&& fn);
+    void ForEachReady(const std::vector<Component*>& list, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order, all scenes
+    // The components whose type overrides FixedUpdate / Update / LateUpdate, creation order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> stagedAwake_;
     std::vector<Component*> pendingStart_;

@@ -106,6 +106,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    owned->hooks_ = Component::HooksOf<T>();
     AttachComponent(std::move(owned));
     return raw;
 }
