@@ -19,7 +19,7 @@ namespace {
 constexpr int kRoundSegments = 12;  // around the Y axis
 constexpr int kSphereRings = 8;     // pole to pole
 constexpr int kCapRings = 3;        // per capsule half-sphere
-constexpr int kTorusSegments = 16;
+constexpr int kTorusSegments = 12;
 constexpr int kTorusTubeSides = 8;
 constexpr int kRingSegments = 24;
 constexpr int kLowSegments = 8, kLowSphereRings = 6, kLowCapRings = 2;
