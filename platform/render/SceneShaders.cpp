@@ -125,10 +125,10 @@ void main() {
         float ndl = max(dot(n, L), 0.0);
         vec3 V = normalize(uCameraPos - vWorld);
         vec3 H = normalize(L + V);
-        float spec = vParams.z * pow(max(dot(n, H), 0.0), 40.0) * step(0.0001, ndl);
+        float highlight = vParams.z * pow(max(dot(n, H), 0.0), 40.0) * step(0.0001, ndl);
         float rim = pow(1.0 - max(dot(n, V), 0.0), 3.0) * 0.2;
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        rgb = base * (ambient + uLightColor * ndl) + uLightColor * spec + uSkyAmbient * rim;
+        rgb = base * (ambient + uLightColor * ndl) + uLightColor * highlight + uSkyAmbient * rim;
     }
     rgb += vEmission;
     if (uFog.y > uFog.x) {
