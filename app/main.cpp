@@ -7,6 +7,7 @@
 #include "app/CommandRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "services/Language.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         if (!ab::Log::Configure(*ab::Log::ParseLevel(o.logLevel), o.logFile, &error))
             throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);
         ab::Rng::SeedShared(o.seed);
+        if (o.language && !ab::Language::SetOverride(*o.language, &error))
+            throw ab::AppError("--language: " + error);
     });
 
     try {
