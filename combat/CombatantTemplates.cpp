@@ -4,6 +4,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterSounds.h"
 #include "combat/CombatantTuning.h"
+#include "combat/FocusArea.h"
 #include "combat/Player.h"
 #include "combat/ReusableFx.h"
 #include "combat/Weapon.h"
@@ -50,6 +51,7 @@ GameObject* BuildCombatant(Engine& e, Transform* parent, const std::string& name
     root->AddComponent<AbilitiesImpact>();  // before Player: its status counts down first
     auto* player = root->AddComponent<Player>();
     auto* character = root->AddComponent<Character>();
+    root->AddComponent<FocusArea>();
 
     GameObject* modelRoot = e.CreateObject("models", &root->transform());
     for (const std::string& model : models)

@@ -16,7 +16,7 @@ struct CombatantTuning;
 // A combatant (object on layer "Character"):
 //   components, in order: CapsuleCollider (standing on the ground), Rigidbody (kinematic, with
 //   drag, so a push-back dies out), NavMeshAgent, Animator (the held weapon brings its
-//   controller), CharacterSounds, AbilitiesImpact, Player, Character
+//   controller), CharacterSounds, AbilitiesImpact, Player, Character, FocusArea
 //   children: "models" (one model per listed character, named as its record, all hidden),
 //   "rightHand", the effects "blood", "levelUp", "stunned", "yellowUp", "greenUp", "redUp",
 //   "damageRune", "hasteRune" (each a hidden ReusableFx with its look), and "circle" (the

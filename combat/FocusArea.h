@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ab {
+
+class Collider;
+class GameObject;
+class Player;
+
+// Picks a combatant's melee target: the nearest other combatant or chest within kRadius world
+// units. Every physics step it first hands the combatant the focus chosen from the previous
+// step's candidates (Player::Focus), then gathers this step's candidates, so the focus follows
+// the field one step late. Lives on every combatant object, beside its Player.
+class FocusArea : public Component {
+public:
+    static constexpr float kRadius = 6.f;  // world units around the combatant
+
+    Player* player = nullptr;              // the Player on the same object (found in Awake)
+    std::vector<Ref<GameObject>> targets;  // this step's candidates, in the overlap's order
+
+    // The candidate nearest to the combatant (3D distance); on equal distances the earlier one
+    // in `targets`. Candidates destroyed, deactivated or killed since the step are skipped.
+    // Nullptr when there is none.
+    GameObject* GetFocus() const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    std::vector<Collider*> overlaps_;  // the query's results, reused every step
+};
+
+}  // namespace ab

@@ -1,0 +1,110 @@
+#include "combat/PlayerControlsHud.h"
+
+#include <string>
+
+#include "combat/PlayerController.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ControlsRouter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VirtualJoystick.h"
+
+namespace ab {
+namespace {
+
+const Color kPadColor{1, 1, 1, 0.25f};
+const Color kKnobColor{1, 1, 1, 0.6f};
+const Color kButtonColor{0.95f, 0.95f, 0.95f, 0.85f};
+const Color kCooldownColor{0, 0, 0, 0.6f};
+const Vec2 kBottomLeft{0, 0};
+const Vec2 kBottomRight{1, 0};
+constexpr float kKnobShare = 0.4f;  // the knob's size, as a share of the pad
+constexpr float kIconShare = 0.7f;  // an ability icon's size, as a share of its button
+
+// Where the three ability buttons sit, from the bottom-right corner: an arc around attack.
+constexpr std::array<Vec2, 3> kAbilityPositions{Vec2{-470, 150}, Vec2{-420, 390}, Vec2{-190, 470}};
+
+GameObject* Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
+    GameObject* o = e.CreateObject(std::move(name), parent);
+    o->AddComponent<RectTransform>(anchor, position, size);
+    return o;
+}
+
+Image* Picture(GameObject* o, const Color& color, std::string sprite, bool raycast = true) {
+    Image* image = o->AddComponent<Image>(color, std::move(sprite));
+    image->raycastTarget = raycast;
+    return image;
+}
+
+}  // namespace
+
+PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent) {
+    Engine::BuildScope scope(e);
+    Widgets w;
+    w.canvas = e.CreateObject("Controls", parent);
+    auto* canvas = w.canvas->AddComponent<Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    Transform* root = &w.canvas->transform();
+
+    GameObject* pad =
+        Widget(e, root, "Joystick", kBottomLeft, Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
+    Picture(pad, kPadColor, "Icons/Circle");
+    w.joystick = pad->AddComponent<VirtualJoystick>();
+    GameObject* knob =
+        Widget(e, &pad->transform(), "Knob", Vec2{0.5f}, Vec2{0}, Vec2{kJoystickSize * kKnobShare});
+    Picture(knob, kKnobColor, "Icons/Circle", false);
+    w.joystick->handle = knob->GetComponent<RectTransform>();
+
+    GameObject* attack =
+        Widget(e, root, "Attack", kBottomRight, Vec2{-kAttackSize, kAttackSize}, Vec2{kAttackSize});
+    Picture(attack, kButtonColor, "Icons/Sword");
+    w.attack = attack->AddComponent<Button>();
+
+    for (size_t k = 0; k < w.abilities.size(); ++k) {
+        GameObject* button = Widget(e, root, "Ability" + std::to_string(k + 1), kBottomRight,
+                                    kAbilityPositions[k], Vec2{kAbilitySize});
+        Picture(button, kButtonColor, "Icons/Circle");
+        w.abilities[k] = button->AddComponent<Button>();
+        w.icons[k] = Picture(Widget(e, &button->transform(), "Icon", Vec2{0.5f}, Vec2{0},
+                                    Vec2{kAbilitySize * kIconShare}),
+                             Color{1, 1, 1, 1}, {}, false);
+        GameObject* fill =
+            Widget(e, &button->transform(), "Cooldown", Vec2{0.5f}, Vec2{0}, Vec2{kAbilitySize});
+        w.cooldowns[k] = Picture(fill, kCooldownColor, {}, false);
+        Image::MakeFilled(*w.cooldowns[k], FillMethod::Radial360, FillOrigin::Top);
+        button->SetActive(false);  // shown once the user holds this ability
+    }
+
+    w.controller = w.canvas->AddComponent<PlayerController>();
+    PlayerController& c = *w.controller;
+    c.joystick = w.joystick;
+    c.abilityBtn1 = w.abilities[0];
+    c.abilityBtn2 = w.abilities[1];
+    c.abilityBtn3 = w.abilities[2];
+    c.abilityImg1 = w.icons[0];
+    c.abilityImg2 = w.icons[1];
+    c.abilityImg3 = w.icons[2];
+    c.abilityCd1 = w.cooldowns[0];
+    c.abilityCd2 = w.cooldowns[1];
+    c.abilityCd3 = w.cooldowns[2];
+    Ref<PlayerController> controller(w.controller);
+    w.attack->onClick = [controller] {
+        if (PlayerController* pc = controller.get()) pc->Attack();
+    };
+    for (size_t k = 0; k < w.abilities.size(); ++k)
+        w.abilities[k]->onClick = [controller, k] {
+            if (PlayerController* pc = controller.get()) pc->UseAbility(static_cast<int>(k));
+        };
+
+    w.router = w.canvas->AddComponent<ControlsRouter>();
+    w.router->joystick = w.joystick;
+    w.router->attackButton = w.attack;
+    for (size_t k = 0; k < w.abilities.size(); ++k)
+        w.router->abilityButtons[k] = w.abilities[k];
+    return w;
+}
+
+}  // namespace ab
