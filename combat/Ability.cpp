@@ -33,13 +33,12 @@ void Ability::Gcd() {
     cooldownMod = cooldown > 0 ? kGlobalCooldownSeconds / cooldown : 1;
 }
 
-void Ability::Cast() {
-    affected.clear();
-    Enable();
-}
-
 void Ability::Enable() {
-    if (GameObject* fx = mainFx.get()) fx->SetActive(true);
+    if (GameObject* fx = mainFx.get()) {
+        // Effects play from the moment they become active: a recast restarts a showing one.
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
     buffDone = stopMove = hitTheWall = false;
     ttlImpact = duration;
     ttlFx = mainFxDuration;
@@ -49,24 +48,24 @@ void Ability::Disable() {
     if (GameObject* fx = mainFx.get()) fx->SetActive(false);
     for (const Ref<GameObject>& fx : hitFxPool)
         if (fx) fx->SetActive(false);
+    // A spark left on the ability itself (a wall hit) would otherwise ride home on the caster.
+    for (size_t i = lentHitFx_.size(); i-- > 0;) {
+        GameObject* fx = lentHitFx_[i].fx.get();
+        if (fx && fx->transform().parent() == &transform()) ReturnHitFx(i);
+    }
+    ttlImpact = 0;  // at rest nothing acts, whatever time was left
     if (Player* p = caster.get()) {
+        hadCaster_ = true;
         transform().SetParent(&p->transform(), false);
         transform().SetLocalPosition(Vec3{0});
         transform().SetLocalRotation(Quat{1, 0, 0, 0});
-    }
-}
-
-void Ability::CreatePool() {
-    if (!hitFx || !hitFxPool.empty()) return;
-    for (int i = 0; i < kHitFxPoolSize; ++i) {
-        GameObject* fx = hitFx->Instantiate(engine(), &transform());
-        hitFxLocalPosition_ = fx->transform().localPosition();
-        fx->SetActive(false);
-        hitFxPool.push_back(fx);
+    } else if (hadCaster_) {
+        engine().Destroy(&gameObject());  // a projectile whose caster was removed meanwhile
     }
 }
 
 void Ability::Update() {
+    ReturnDueHitFx();
     const float dt = Time::deltaTime();
     if (cooldownValue > kReadyThresholdSeconds) {
         cooldownValue = Mathf::Clamp(cooldownValue - dt, 0.f, cooldown);

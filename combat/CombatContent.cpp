@@ -1,6 +1,8 @@
 #include "combat/CombatContent.h"
 
+#include "combat/AbilityTemplates.h"
 #include "combat/CombatantTemplates.h"
+#include "combat/PerkTemplates.h"
 #include "combat/PickupTemplates.h"
 #include "combat/ResourceManager.h"
 #include "combat/WeaponMoveSet.h"
@@ -26,6 +28,8 @@ std::shared_ptr<const CombatContent> CombatContent::Load(const std::filesystem::
         content->runes[static_cast<size_t>(type)] = PickupTemplates::RuneTemplate(type, tuning);
     content->runeIndicator = PickupTemplates::RuneIndicatorTemplate();
     content->chestIndicator = PickupTemplates::ChestIndicatorTemplate();
+    content->abilities = AbilityTemplates::Load(dataDir);
+    content->perks = PerkTemplates::Load(dataDir);
 
     std::vector<std::string> everyone;
     for (const CharacterData& c : CharactersData::BuiltIn().data)
@@ -44,6 +48,8 @@ void CombatContent::Install(ResourceManager& registry) const {
     registry.runes = runes;
     registry.runeIndicator = runeIndicator;
     registry.chestIndicator = chestIndicator;
+    registry.abilities = abilities;
+    registry.perks = perks;
 }
 
 ResourceManager* CombatContent::CreateResourceManager(Engine& engine) const {

@@ -8,9 +8,13 @@
 
 #include "combat/Rune.h"
 #include "platform/scene/PersistentService.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 
 namespace ab {
+
+class Ability;
+class SessionPerk;
 
 // The registry of every template a battle needs: the combatant (carrying all character
 // models), the tutorial combatant, the weapons (found by name), the abilities (found by key),
@@ -19,7 +23,9 @@ namespace ab {
 // CombatContent::CreateResourceManager builds one filled from data/.
 //
 // An ability template is named after its descriptionKey (its identity), so the registry finds
-// abilities by key without building them.
+// abilities by key without building them. To read what a template holds (an offer card's icon,
+// a perk's values) the registry keeps one inactive copy of it on a hidden shelf under its own
+// object, built on first use; those copies never run.
 class ResourceManager : public PersistentService<ResourceManager> {
 public:
     std::shared_ptr<const Template> characters;         // the combatant template
@@ -40,6 +46,31 @@ public:
     // a content fault: it is logged and skipped, so the rest of the abilities still come back.
     std::vector<const Template*> GetAbilitiesByKeys(const std::vector<std::string>& keys) const;
     const Template* GetRune(Rune::Type type) const;
+
+    // ---- offers ------------------------------------------------------------------------------
+    static constexpr int kOfferSize = 3;
+    // kOfferSize ability templates in random order (Extensions::Shuffle of the shared
+    // generator) among those whose key no ability of `exclude` bears. Content guarantees enough
+    // remain (AbilityDefinition::kMinAbilities); should fewer remain, all of them come back and
+    // the fault is logged.
+    std::vector<const Template*> GetRandomAbilities(const std::vector<Ref<Ability>>& exclude = {});
+    // kOfferSize session perks in random order (repeats of perks already taken are allowed).
+    // The pointers are the registry's shelved copies: read them and pass them to AddPerk; they
+    // live as long as the registry. Fewer only when the registry holds fewer (logged).
+    std::vector<SessionPerk*> GetRandomSessionPerks();
+    // The Ability a template of `abilities` builds, as shelved (for its icon and key), or
+    // nullptr for a template not in `abilities` or building no Ability.
+    const Ability* AbilityOf(const Template& abilityTemplate);
+
+private:
+    GameObject* Shelved(const std::shared_ptr<const Template>& t);
+
+    struct ShelfEntry {
+        std::shared_ptr<const Template> source;  // held, so its address is never reused
+        Ref<GameObject> copy;
+    };
+    std::vector<ShelfEntry> shelf_;
+    Ref<GameObject> shelfRoot_;
 };
 
 }  // namespace ab
