@@ -1,0 +1,54 @@
+#pragma once
+
+namespace ab {
+
+class Camera;
+class CameraController;
+class Engine;
+class GameObject;
+class HideWalls;
+class KillFeedListener;
+class PlayerController;
+class StageIndicator;
+class Summary;
+class Transform;
+class ZoneCompletedController;
+
+// Puts the battle HUD into an arena scene while it is being built (inside an Engine::BuildScope,
+// before anything wakes). The floating elements need no call here: combatants bring their
+// PlayerUi (BattleUiTemplates::WithPlayerUi) and the pickups their widgets.
+class BattleHudBuilder {
+public:
+    static constexpr int kSortingOrder = 5;  // above the floating HUD, below the controls
+
+    struct Hud {
+        GameObject* canvas = nullptr;                      // screen space "BattleHud"
+        Summary* summary = nullptr;                        // the kill feed, top right
+        KillFeedListener* flow = nullptr;                  // on the object tagged "GameController"
+        StageIndicator* stageIndicator = nullptr;          // hidden until shown
+        ZoneCompletedController* zoneCompleted = nullptr;  // hidden until shown
+    };
+    // What of an arena scene the HUD attaches to (any may be missing).
+    struct SceneParts {
+        Camera* camera = nullptr;
+        PlayerController* controller = nullptr;  // the user's controls
+        Transform* walls = nullptr;              // one child per wall
+        Transform* obstacles = nullptr;          // one child per obstacle
+        GameObject* island = nullptr;            // the bonus island with its vendors
+    };
+    // Everything below for one scene.
+    static Hud Build(Engine& engine, const SceneParts& parts);
+
+    // The screen-space canvas with the kill feed, the stage flags and the zone-completed notice,
+    // and the "GameController" object that forwards kills to the feed.
+    static Hud BuildScreen(Engine& engine);
+
+    // The follow camera and the see-through walls on the scene's camera.
+    static CameraController* AttachCamera(Camera& camera, PlayerController* controller);
+    // A TransparentWall on every child of `group` (the walls, the obstacles). Returns how many.
+    static int AttachSeeThrough(Transform& group);
+    // A name label over every vendor under `root` (the bonus island). Returns how many.
+    static int AttachVendorLabels(GameObject& root);
+};
+
+}  // namespace ab

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Mathf.h"
+
+namespace ab {
+
+// How the battle HUD looks: the colours and sizes its templates are authored with. Sizes are
+// canvas units at the 1920 x 1080 reference resolution; heights are world units.
+struct BattleUiLook {
+    // ---- floating over combatants ---------------------------------------------------------
+    static constexpr float kHeadAnchorHeight = 2.35f;  // the anchor above a combatant's head
+    static constexpr Vec2 kBarSize{150.f, 20.f};
+    static constexpr float kBarBorder = 3.f;
+    static constexpr Color kBarBack{0.08f, 0.08f, 0.1f, 0.85f};
+    static constexpr Color kUserBar{0.2f, 0.85f, 0.25f, 1.f};
+    static constexpr Color kEnemyBar{0.9f, 0.16f, 0.12f, 1.f};
+    static constexpr float kNickOffset = 30.f;  // the name sits this far above the bar's centre
+    static constexpr float kNickSize = 24.f;
+    static constexpr float kHealthSize = 17.f;
+    static constexpr Color kLabelColor{1.f, 1.f, 1.f, 1.f};
+
+    // ---- floating combat numbers ----------------------------------------------------------
+    static constexpr float kNumberSize = 44.f;
+    static constexpr Color kNumberColor{1.f, 1.f, 1.f, 1.f};  // a hit dealt by the user
+    static constexpr Color kSelfDamageColor{1.f, 0.f, 0.f, 1.f};
+    static constexpr Color kHealColor{0.f, 1.f, 0.f, 1.f};
+    static constexpr Color kEvadedColor{1.f, 1.f, 1.f, 1.f};  // the user evaded
+    // The user's blow missed: (1, 235/255, 4/255).
+    static constexpr Color kMissedColor{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+
+    // ---- vendor labels and pickups --------------------------------------------------------
+    static constexpr float kVendorLabelHeight = 2.7f;
+    static constexpr float kVendorLabelSize = 30.f;
+    static constexpr Color kVendorLabelColor{1.f, 0.9f, 0.55f, 1.f};
+    static constexpr Vec2 kChestBarSize{110.f, 14.f};
+    static constexpr Color kChestBar{1.f, 0.78f, 0.15f, 1.f};
+    static constexpr float kRuneTimerSize = 34.f;
+    static constexpr Color kRuneTimerColor{0.85f, 0.95f, 1.f, 1.f};
+
+    // ---- kill feed ------------------------------------------------------------------------
+    static constexpr Vec2 kFeedRowSize{560.f, 46.f};
+    static constexpr float kFeedRowGap = 6.f;
+    static constexpr float kFeedTextSize = 28.f;
+    static constexpr Vec2 kFeedMargin{30.f, 150.f};  // from the top-right corner
+
+    // ---- panels ---------------------------------------------------------------------------
+    static constexpr Color kPanelShade{0.f, 0.f, 0.f, 0.55f};
+    static constexpr float kTitleSize = 64.f;
+    static constexpr float kNoticeSize = 40.f;
+    static constexpr Vec2 kFlagSize{110.f, 110.f};
+    static constexpr Color kFlagOn{1.f, 0.8f, 0.2f, 1.f};
+};
+
+}  // namespace ab

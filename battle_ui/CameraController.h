@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Mathf.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ab {
+
+class Camera;
+class Player;
+class PlayerController;
+
+// The follow camera (on the camera object). The scene places the camera where it should sit
+// relative to a user standing at the origin; when it starts, that position becomes `offset` and
+// the camera moves to the user + offset. After movement every frame, while the user's combatant
+// exists and is alive, the camera sits at the user + offset: no smoothing, the rotation never
+// changes, and after the user's death it stays where it was.
+//
+// The user is the one `playerController` drives; without a controller (or before it found the
+// user) it is the Player on the object tagged "Player".
+class CameraController : public Component {
+public:
+    Ref<PlayerController> playerController;
+    Vec3 offset{0};
+    Ref<Camera> cam;
+
+    // The user's combatant, or nullptr.
+    Player* User() const;
+
+    void Start() override;
+    void LateUpdate() override;
+};
+
+}  // namespace ab
