@@ -32,7 +32,7 @@ class Player;
 //          (unless passThroughPlayers) and at a wall (unless passThroughWalls)
 //   Melee, Dash  each step overlaps its range; every combatant in reach is hit once per cast
 //          (a dash first pushes the caster's body along its forward with `distance` × 100 N)
-//   Aura   every 0.5 s everyone in reach is hit again, without hit effects
+//   Aura   from its first step, every 0.5 s everyone in reach is hit again, without hit effects
 //   Buff   the caster gets the effects once per cast (AbilitiesImpact::SelfImpact)
 //   Trap   nothing here; a trap's main effect carries a TrapSnare that acts on its own
 // When the main effect's time `ttlFx` runs out the ability comes back to rest on its caster

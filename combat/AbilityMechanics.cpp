@@ -1,5 +1,6 @@
 // Casting an ability and what it does while it acts.
 #include <algorithm>
+#include <limits>
 
 #include "combat/AbilitiesImpact.h"
 #include "combat/Ability.h"
@@ -42,6 +43,11 @@ void Ability::Cast() {
         case Mechanics::Dash:
             transform().SetRotation(Mathf::LookRotation(forward));
             StartRoutine(DashRoutine(forward));
+            break;
+        case Mechanics::Aura:
+            // The first tick lands in the first step of the cast, not up to 0.5 s later when the
+            // previous cast's last tick was recent (or the game has just started).
+            lastAuraImpact = -std::numeric_limits<float>::infinity();
             break;
         default:
             break;  // they act in the physics steps
