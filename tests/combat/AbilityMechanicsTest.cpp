@@ -138,5 +138,35 @@ TEST_F(AbilityTest, ADashCarriesItsCasterAndHitsWhoIsInTheWayOnce) {
     EXPECT_EQ(Lost(*caster), 0.f);
 }
 
+// An ability at rest does not act, even with acting time left (a main effect shorter than the
+// ability is refused in content, but code can build one).
+TEST_F(AbilityTest, AtRestNothingActs) {
+    Player* near = Fighter({1, 0, 0});
+    Player* caster = Fighter({0, 0, 0});
+    AbilityDefinition d = Definition(Mechanics::Aura, 0.1f, 3.f);
+    d.range.radius = 2;
+    d.mainFxDuration = 1;
+    Ability* a = Give(*caster, d);
+    a->Cast();
+    Run(4);
+    EXPECT_EQ(Lost(*near), 20.f);  // the ticks at 0 and 0.5 s only
+}
+
+// A projectile whose caster was removed mid-flight has nobody to rest on: it removes itself.
+TEST_F(AbilityTest, AProjectileOutlivingItsCasterRemovesItself) {
+    Player* caster = Fighter({0, 0, 0});
+    AbilityDefinition d = Definition(Mechanics::Range, 1.f, 0.5f);
+    d.distance = 10;
+    Ref<Ability> a = Give(*caster, d);
+    Frames(1);
+    a->Cast();
+    Frames(5);
+    engine.Destroy(&caster->gameObject());
+    Frames(1);
+    ASSERT_TRUE(a);  // out in the arena, not under the removed caster
+    Run(1.2);
+    EXPECT_FALSE(a);
+}
+
 }  // namespace
 }  // namespace ab::test

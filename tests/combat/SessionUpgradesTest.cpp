@@ -174,6 +174,24 @@ TEST_F(SessionUpgradesTest, HealthPerksCompound) {
     EXPECT_EQ(user->Info->AvailableUpgrades, 18);
 }
 
+// A bonus perk offer over an unanswered ability offer replaces it: nothing of the old offer is
+// left to show or take, and the rhythm goes on.
+TEST_F(SessionUpgradesTest, ABonusOfferReplacesAnUnansweredOne) {
+    Begin();
+    upgrades->GenerateUpgrades();
+    ASSERT_TRUE(upgrades->isAbility);
+    upgrades->GeneratePerks();
+    EXPECT_FALSE(upgrades->isAbility);
+    EXPECT_TRUE(upgrades->abilities.empty());
+    EXPECT_EQ(upgrades->perks.size(), 3u);
+    EXPECT_EQ(cards[0]->description->text,
+              Localization::Instance().Translate(upgrades->perks[0]->descriptionKey));
+    upgrades->Submit(0);
+    EXPECT_TRUE(user->Abilities.empty());
+    EXPECT_EQ(OfferAndTake(), 'P');  // the 2nd counted offer
+    EXPECT_EQ(OfferAndTake(), 'A');
+}
+
 // With too few abilities left to fill three cards the empty card is hidden and does nothing.
 TEST_F(SessionUpgradesTest, AnEmptyCardIsHiddenAndDoesNothing) {
     registry->abilities.resize(4);
