@@ -1,0 +1,60 @@
+#include "battle_ui/LevelUpKeys.h"
+
+#include "combat/Player.h"
+#include "combat/PlayerInfo.h"
+#include "combat/SessionUpgrades.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/ControlsRouter.h"
+
+namespace ab {
+namespace {
+
+constexpr std::array<Key, 3> kCardKeys{Key::Num1, Key::Num2, Key::Num3};
+constexpr std::array<PadButton, 3> kCardPads{PadButton::X, PadButton::Y, PadButton::B};
+
+}  // namespace
+
+void LevelUpKeys::Update() {
+    SessionUpgrades* panel = upgrades.get();
+    if (!panel) return;
+    if (panel->IsShown()) {
+        // Only an offer already on screen at the start of the frame takes a key: the press
+        // that may have opened it this frame belongs to the fight.
+        if (const InputSystem* input = InputSystem::Of(engine()); input && detached_) {
+            const InputState& s = input->state();
+            for (int k = 0; k < 3; ++k)
+                if (s.GetKeyDown(kCardKeys[k]) || s.GetPadButtonDown(kCardPads[k])) {
+                    panel->Submit(k);
+                    break;
+                }
+        }
+    } else {
+        const Player* user = panel->User();
+        if (user && user->Info && user->Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
+    }
+    if (panel->IsShown())
+        Detach();
+    else
+        Reattach();
+}
+
+void LevelUpKeys::Detach() {
+    ControlsRouter* r = router.get();
+    if (detached_ || !r) return;
+    for (size_t k = 0; k < stashed_.size(); ++k) {
+        stashed_[k] = r->abilityButtons[k];
+        r->abilityButtons[k] = nullptr;
+    }
+    detached_ = true;
+}
+
+void LevelUpKeys::Reattach() {
+    if (!detached_) return;
+    if (ControlsRouter* r = router.get())
+        for (size_t k = 0; k < stashed_.size(); ++k)
+            r->abilityButtons[k] = stashed_[k];
+    detached_ = false;
+}
+
+}  // namespace ab

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "ChildProcess.h"
+#include "app/XvfbDisplay.h"
+#include "battle_ui/BattleUiLook.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* At(int x, int y) const {
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) +
+                      static_cast<size_t>(x)) *
+                     4];
+    }
+};
+
+Picture ReadPng(const std::string& path) {
+    Picture p;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
+    image.format = PNG_FORMAT_RGBA;
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return Picture{};
+    p.width = static_cast<int>(image.width);
+    p.height = static_cast<int>(image.height);
+    return p;
+}
+
+// Pixels within `radius` of the box [x0, x1] x [y0, y1] whose colour is within `tolerance` of
+// `rgb` in every channel.
+int CountNear(const Picture& p, int x0, int y0, int x1, int y1, const int rgb[3], int tolerance) {
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(p.height - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(p.width - 1, x1); ++x) {
+            const unsigned char* px = p.At(x, y);
+            if (std::abs(px[0] - rgb[0]) <= tolerance && std::abs(px[1] - rgb[1]) <= tolerance &&
+                std::abs(px[2] - rgb[2]) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+TEST(ScreenshotHudTest, AnArenaShotUnderXvfbShowsTheSceneTheUsersRingAndHealthBar) {
+    std::string why;
+    const std::unique_ptr<XvfbDisplay> display = XvfbDisplay::Start(1280, 720, &why);
+    ASSERT_NE(display, nullptr) << why;
+    test::TempDir dir;
+    const std::string out = (dir / "shot.png").string();
+    const test::ChildRun run = test::RunChild(
+        AB_APP_BINARY,
+        {"--profile", (dir / "profile.sqlite").string(), "--seed", "11", "screenshot", "--arena",
+         "Arena_2_1", "--seconds", "2", "--size", "960x540", "--out", out},
+        {{"ASAN_OPTIONS", "detect_leaks=0"}});  // the GL driver never frees some of its memory
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("private Xvfb"), std::string::npos) << "it drew on the test's display";
+
+    const Picture shot = ReadPng(out);
+    ASSERT_EQ(shot.width, 960);
+    ASSERT_EQ(shot.height, 540);
+    std::map<unsigned, int> colours;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* px = shot.At(x, y);
+            ++colours[(unsigned{px[0]} << 16) | (unsigned{px[1]} << 8) | px[2]];
+        }
+    int commonest = 0;
+    for (const auto& [c, n] : colours)
+        commonest = std::max(commonest, n);
+    EXPECT_GT(colours.size(), 2000u) << "a blank or flat frame";
+    EXPECT_LT(commonest, shot.width * shot.height / 2) << "one colour fills the frame";
+
+    std::smatch m;
+    const std::regex where(R"(the user at \((\d+), (\d+)\) with ring #([0-9a-f]{6}))");
+    ASSERT_TRUE(std::regex_search(run.out, m, where)) << run.out;
+    const int ux = std::stoi(m[1]), uy = std::stoi(m[2]);
+    const unsigned ring = static_cast<unsigned>(std::stoul(m[3], nullptr, 16));
+    const int ringRgb[3] = {static_cast<int>(ring >> 16), static_cast<int>((ring >> 8) & 255),
+                            static_cast<int>(ring & 255)};
+    EXPECT_GT(CountNear(shot, ux - 45, uy - 30, ux + 45, uy + 30, ringRgb, 40), 40)
+        << "the user's coloured ring around its feet";
+
+    const Color bar = BattleUiLook::kUserBar;
+    const int barRgb[3] = {static_cast<int>(bar.r * 255), static_cast<int>(bar.g * 255),
+                           static_cast<int>(bar.b * 255)};
+    EXPECT_GT(CountNear(shot, ux - 70, uy - 140, ux + 70, uy - 10, barRgb, 24), 150)
+        << "the user's green health bar above its head";
+    EXPECT_LT(CountNear(shot, 0, 0, shot.width - 1, shot.height - 1, barRgb, 24), 4000)
+        << "the green is the bar, not the floor";
+}
+
+}  // namespace
+}  // namespace ab
