@@ -32,17 +32,40 @@ void Character::SetActiveModel(std::string_view modelName) {
         if (previous) previous->SetActive(true);
         return;
     }
+    Transform* geometry = &found->transform();
+    if (buildModelsOnDemand) {
+        geometry = LiveGeometry(*found);
+        if (!geometry) {
+            GameObject* built = CharacterModels::Build(engine(), &found->transform(), modelName);
+            geometry = built ? &built->transform() : &found->transform();
+        }
+    }
     activeModel_ = found;
     found->SetActive(true);
-    // The weapon follows the posed hand of the model in view.
-    if (!rightHand) return;
-    if (Transform* joint = CharacterModels::FindJoint(found->transform(), "RightHand")) {
-        rightHand->SetParent(joint, false);
-        rightHand->SetLocalPosition(Vec3{0});
-    } else if (rightHandHome_) {
-        rightHand->SetParent(rightHandHome_, false);
-        rightHand->SetLocalPosition(rightHandHomePosition_);
+    // The weapon follows the posed hand of the model in view (never a hand about to go).
+    if (rightHand) {
+        if (Transform* joint = CharacterModels::FindJoint(*geometry, "RightHand")) {
+            rightHand->SetParent(joint, false);
+            rightHand->SetLocalPosition(Vec3{0});
+        } else if (rightHandHome_) {
+            rightHand->SetParent(rightHandHome_, false);
+            rightHand->SetLocalPosition(rightHandHomePosition_);
+        }
     }
+    // Only now that the hand has left it may the hidden model's geometry go.
+    if (buildModelsOnDemand && previous && previous != found) DropGeometry(*previous);
+}
+
+// Geometry dropped earlier in this frame is still there until the frame ends: it does not count.
+Transform* Character::LiveGeometry(const GameObject& placeholder) {
+    for (Transform* child : placeholder.transform().children())
+        if (!child->gameObject().destroyRequested()) return child;
+    return nullptr;
+}
+
+void Character::DropGeometry(GameObject& model) {
+    for (Transform* child : model.transform().children())
+        engine().Destroy(&child->gameObject());
 }
 
 void Character::SetWeapon(const Template* weaponTemplate) {

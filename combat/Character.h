@@ -18,10 +18,15 @@ class Weapon;
 // named exactly as the record; one of them is shown. The weapon hangs at `rightHand`, which
 // follows the shown model's "RightHand" joint when the model has one. Attaching a weapon hands
 // its move set to the combatant's animator.
+//
+// With `buildModelsOnDemand` the children of `models` are empty placeholders: a model's geometry
+// (CharacterModels::Build, under its placeholder) is built when it is shown and dropped when
+// another model takes its place, so a pooled combatant carries one model's objects, not twenty.
 class Character : public Component {
 public:
-    Transform* models = nullptr;     // set in the template
-    Transform* rightHand = nullptr;  // set in the template
+    Transform* models = nullptr;       // set in the template
+    Transform* rightHand = nullptr;    // set in the template
+    bool buildModelsOnDemand = false;  // set in the template (see above)
 
     // Shows the child of `models` with exactly that name (the first one); with no such child the
     // previous model stays shown.
@@ -37,6 +42,9 @@ public:
     void Awake() override;
 
 private:
+    static Transform* LiveGeometry(const GameObject& placeholder);
+    void DropGeometry(GameObject& model);
+
     Ref<GameObject> activeModel_;
     Ref<GameObject> weaponObject_;
     Ref<Weapon> weapon_;

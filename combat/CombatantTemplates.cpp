@@ -1,5 +1,7 @@
 #include "combat/CombatantTemplates.h"
 
+#include <algorithm>
+
 #include "combat/AbilitiesImpact.h"
 #include "combat/Character.h"
 #include "combat/CharacterSounds.h"
@@ -9,6 +11,7 @@
 #include "combat/ReusableFx.h"
 #include "combat/Weapon.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -53,10 +56,18 @@ GameObject* BuildCombatant(Engine& e, Transform* parent, const std::string& name
     auto* character = root->AddComponent<Character>();
     root->AddComponent<FocusArea>();
 
+    // One placeholder per model, named as its record; the rig builds a model's geometry when
+    // it is shown (Character::buildModelsOnDemand).
     GameObject* modelRoot = e.CreateObject("models", &root->transform());
-    for (const std::string& model : models)
-        if (GameObject* m = CharacterModels::Build(e, &modelRoot->transform(), model))
-            m->SetActive(false);
+    const std::vector<std::string> known = CharacterModels::Names();
+    for (const std::string& model : models) {
+        if (std::find(known.begin(), known.end(), model) == known.end()) {
+            Log::Warn("combatant template '{}': no character model named \"{}\"", name, model);
+            continue;
+        }
+        e.CreateObject(model, &modelRoot->transform())->SetActive(false);
+    }
+    character->buildModelsOnDemand = true;
     GameObject* hand = e.CreateObject("rightHand", &root->transform());
     hand->transform().SetLocalPosition(t.rightHand);
     character->models = &modelRoot->transform();

@@ -15,11 +15,13 @@ GameObject* FocusArea::GetFocus() const {
     const Vec3 here = transform().position();
     GameObject* best = nullptr;
     float bestDistance = 0.f;
-    for (const Ref<GameObject>& candidate : targets) {
-        GameObject* o = candidate.get();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        GameObject* o = targets[i].get();
         if (!o || !o->activeInHierarchy() || o->destroyRequested()) continue;
         // A combatant killed after the step still has its collider in this step's list.
-        if (const Player* p = o->GetComponent<Player>(); p && p->IsDead) continue;
+        const Player* p = i < targetPlayers_.size() ? targetPlayers_[i].get()
+                                                    : o->GetComponent<Player>();  // set by hand
+        if (p && p->IsDead) continue;
         const float d = Mathf::Distance(here, o->transform().position());
         if (!best || d < bestDistance) {
             best = o;
@@ -29,20 +31,29 @@ GameObject* FocusArea::GetFocus() const {
     return best;
 }
 
+Player* FocusArea::PlayerOf(GameObject& o) {
+    auto [it, added] = players_.try_emplace(o.id());
+    if (added) it->second = o.GetComponent<Player>();
+    return it->second.get();
+}
+
 void FocusArea::FixedUpdate() {
     if (!player) return;
     player->Focus(GetFocus());
     targets.clear();
+    targetPlayers_.clear();
     const PhysicsWorld* world = engine().Service<PhysicsWorld>();
-    if (!world) return;
+    if (!world || player->IsDead) return;  // a dead combatant takes no focus (Player::Focus)
     constexpr LayerMask kMask = Layers::Bit(Layers::kCharacter) | Layers::Bit(Layers::kChest);
     world->OverlapSphere(transform().position(), kRadius, kMask, overlaps_, QueryTriggers::Ignore);
     for (Collider* c : overlaps_) {
         GameObject& o = c->gameObject();
         if (o.layer() == Layers::kChest) {
             targets.emplace_back(&o);
-        } else if (const Player* p = o.GetComponent<Player>(); p && p != player) {
+            targetPlayers_.emplace_back(nullptr);
+        } else if (Player* p = PlayerOf(o); p && p != player) {
             targets.emplace_back(&o);
+            targetPlayers_.emplace_back(p);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -31,7 +33,13 @@ public:
     void FixedUpdate() override;
 
 private:
-    std::vector<Collider*> overlaps_;  // the query's results, reused every step
+    Player* PlayerOf(GameObject& object);
+
+    std::vector<Collider*> overlaps_;         // the query's results, reused every step
+    std::vector<Ref<Player>> targetPlayers_;  // beside `targets`: its Player, none for a chest
+    // The Player of each combatant object seen so far, by object id (ids are never reused):
+    // a lookup here is far cheaper than searching the object's components every step.
+    std::unordered_map<std::uint64_t, Ref<Player>> players_;
 };
 
 }  // namespace ab

@@ -1,0 +1,232 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/HeadlessArena.h"
+#include "combat/ArenaController.h"
+#include "combat/Chest.h"
+#include "combat/Player.h"
+#include "combat/PlayerInfo.h"
+#include "combat/Rune.h"
+#include "combat/SessionPerk.h"
+#include "combat/SessionUpgrades.h"
+#include "league/Zoning.h"
+#include "platform/core/Time.h"
+#include "platform/input/Key.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/ui/Button.h"
+
+namespace ab {
+namespace {
+
+Vec3 Flat(Vec3 v) {
+    v.y = 0;
+    return v;
+}
+
+float FlatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Flat(b - a));
+}
+
+Vec2 StickTowards(const Vec3& from, const Vec3& to) {
+    const Vec3 d = Flat(to - from);
+    const float len = glm::length(d);
+    return len > Mathf::kEpsilon ? Vec2{d.x / len, d.z / len} : Vec2{0};
+}
+
+// A key's place in a preference list; unlisted keys come after every listed one.
+template <size_t N>
+size_t Rank(const std::array<std::string_view, N>& preference, std::string_view key) {
+    for (size_t i = 0; i < N; ++i)
+        if (preference[i] == key) return i;
+    return N;
+}
+
+bool IsHeal(Rune::Type t) {
+    return t == Rune::Type::MinorHeal || t == Rune::Type::MajorHeal;
+}
+
+}  // namespace
+
+void Autopilot::Drive() {
+    InputState& input = arena_.input();
+    const Player* user = arena_.user();
+    if (!user || user->IsDead || !user->Info) {
+        input.SetPadAxis(PadAxis::LeftX, 0);
+        input.SetPadAxis(PadAxis::LeftY, 0);
+        return;
+    }
+    HandleUpgrades(*user);
+
+    const Goal goal = ChooseGoal(*user);
+    const Vec3 here = user->transform().position();
+    const float reach = user->Info->Stats.AttackRadius;
+    Vec2 stick{0};
+    bool swing = false;
+    bool cast = false;
+    if (goal.kind == GoalKind::Enemy || goal.kind == GoalKind::Chest) {
+        // A swing reaches a sphere of the reach's radius centred (reach - inset) ahead: stand
+        // off near its far side, where the victim's own reach does not get to the user.
+        const float strike = 2.f * reach - Player::kAttackCenterInset;
+        const float standOff =
+            goal.kind == GoalKind::Enemy ? strike * kStandOffShare : reach * 0.5f;
+        const float d = FlatDistance(here, goal.position);
+        if (d > standOff) {
+            stick = Steer(*user, goal.position);
+        }
+        if (d <= strike) {
+            const Vec2 to = StickTowards(here, goal.position);
+            const Vec3 forward = Flat(Mathf::Forward(user->transform().rotation()));
+            const bool facing = glm::dot(forward, Vec3{to.x, 0, to.y}) >= kFacingCos;
+            if (!facing) stick = to;  // one frame's step turns the user towards it
+            swing = facing;
+            cast = facing && goal.kind == GoalKind::Enemy;
+        }
+    } else if (goal.kind != GoalKind::None) {
+        stick = Steer(*user, goal.position);
+    }
+    // Whatever the focus area offers in reach is worth a swing on the way.
+    if (const Transform* focus = user->FocusTarget.get())
+        if (Mathf::Distance(here, focus->position()) <= reach) swing = true;
+
+    stick = Unstick(*user, stick);
+    input.SetPadAxis(PadAxis::LeftX, stick.x);
+    input.SetPadAxis(PadAxis::LeftY, stick.y);
+    if (swing) Press(0);
+    if (cast) {
+        const auto& buttons = arena_.controls().abilities;
+        for (size_t k = 0; k < buttons.size(); ++k)
+            if (buttons[k] && buttons[k]->IsInteractable()) {
+                Press(static_cast<int>(k) + 1);
+                break;
+            }
+    }
+}
+
+Autopilot::Goal Autopilot::ChooseGoal(const Player& user) const {
+    const ArenaController* arena = arena_.arena();
+    if (!arena) return {};
+    const Vec3 here = user.transform().position();
+    const Zoning* zone = arena->ActiveZoning() ? arena->Zoning() : nullptr;
+    auto inside = [zone](const Vec3& p) {
+        return !zone || FlatDistance(p, zone->Center()) <= zone->Radius() - kZoneMargin;
+    };
+    if (zone && !inside(here)) return {GoalKind::Zone, zone->Center()};
+
+    const PlayerInfo& info = *user.Info;
+    const float health = info.Health > 0 ? info.CurrentHealth / static_cast<float>(info.Health) : 1;
+    const Rune* heal = nullptr;
+    const Rune* power = nullptr;
+    float healDistance = 0, powerDistance = 0;
+    for (const Rune* r : arena->Runes()) {
+        if (!r || r->taken() || !inside(r->transform().position())) continue;
+        const float d = FlatDistance(here, r->transform().position());
+        if (IsHeal(r->type)) {
+            if (!heal || d < healDistance) heal = r, healDistance = d;
+        } else if (r->type != Rune::Type::Armor && d < kRuneReach) {
+            if (!power || d < powerDistance) power = r, powerDistance = d;
+        }
+    }
+    if (heal && health < kHealBelow) return {GoalKind::Rune, heal->transform().position()};
+
+    const Player* enemy = nullptr;
+    float enemyDistance = 0;
+    for (const Player* p : arena->Players()) {
+        if (!p || p == &user || p->IsDead) continue;
+        const float d = FlatDistance(here, p->transform().position());
+        if (!enemy || d < enemyDistance) enemy = p, enemyDistance = d;
+    }
+    if (power && (!enemy || powerDistance < enemyDistance))
+        return {GoalKind::Rune, power->transform().position()};
+
+    const Chest* chest = nullptr;
+    float chestDistance = 0;
+    if (const Transform* chests = arena_.scene().root->transform().Find("Chests"))
+        for (const Transform* t : chests->children()) {
+            const Chest* c = t->gameObject().GetComponent<Chest>();
+            if (!c || !c->isActiveAndEnabled() || c->hits <= 0 || !inside(t->position())) continue;
+            const float d = FlatDistance(here, t->position());
+            if (!chest || d < chestDistance) chest = c, chestDistance = d;
+        }
+    if (chest && (!enemy || chestDistance < enemyDistance * kChestShare))
+        return {GoalKind::Chest, chest->transform().position()};
+    if (enemy) return {GoalKind::Enemy, enemy->transform().position()};
+    return {GoalKind::Centre, zone ? zone->Center() : Vec3{0}};
+}
+
+Vec2 Autopilot::Steer(const Player& user, const Vec3& target) {
+    const Vec3 here = user.transform().position();
+    const NavigationWorld* nav = arena_.engine().Service<NavigationWorld>();
+    if (++routeAge_ >= kReplanFrames || FlatDistance(routeTarget_, target) > 1.f) {
+        routeAge_ = 0;
+        routeTarget_ = target;
+        route_.clear();
+        if (nav && nav->navMesh())
+            if (auto path = nav->navMesh()->FindPath(here, target)) route_ = path->corners;
+    }
+    for (size_t i = 1; i < route_.size(); ++i)
+        if (FlatDistance(here, route_[i]) > kWaypointReached) return StickTowards(here, route_[i]);
+    return StickTowards(here, target);
+}
+
+Vec2 Autopilot::Unstick(const Player& user, Vec2 stick) {
+    const float dt = static_cast<float>(HeadlessArena::kFrameSeconds);
+    const Vec3 here = user.transform().position();
+    if (sidestepLeft_ > 0.f) {
+        sidestepLeft_ -= dt;
+        if (stick != Vec2{0}) stick = Vec2{-stick.y, stick.x} * sidestepSign_;
+        return stick;
+    }
+    if (stick == Vec2{0}) {
+        windowSeconds_ = 0.f;
+        windowStart_ = here;
+        return stick;
+    }
+    windowSeconds_ += dt;
+    if (windowSeconds_ >= kStuckSeconds) {
+        if (FlatDistance(windowStart_, here) < kStuckDistance) {
+            sidestepLeft_ = kSidestepSeconds;
+            sidestepSign_ = -sidestepSign_;
+            routeAge_ = kReplanFrames;  // plan afresh once free
+        }
+        windowSeconds_ = 0.f;
+        windowStart_ = here;
+    }
+    return stick;
+}
+
+void Autopilot::HandleUpgrades(const Player& user) {
+    SessionUpgrades* panel = arena_.upgrades();
+    if (!panel) return;
+    if (!panel->IsShown()) {
+        // As the battle flow does: a pending choice opens an offer while the panel is hidden.
+        if (user.Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
+        return;  // the card is tapped once the offer has been on screen for a frame
+    }
+    int best = 0;
+    size_t bestRank = SIZE_MAX;
+    const size_t offered = panel->isAbility ? panel->abilities.size() : panel->perks.size();
+    for (size_t k = 0; k < offered; ++k) {
+        const std::string_view key = panel->isAbility
+                                         ? std::string_view(panel->abilities[k]->name())
+                                         : std::string_view(panel->perks[k]->descriptionKey);
+        const size_t rank =
+            panel->isAbility ? Rank(kAbilityPreference, key) : Rank(kPerkPreference, key);
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = static_cast<int>(k);
+        }
+    }
+    if (Button* card = arena_.levelUpCards()[static_cast<size_t>(best)]; card && card->Press())
+        ++cardsPicked_;
+}
+
+void Autopilot::Press(int button) {
+    static constexpr std::array<PadButton, 4> kButtons{PadButton::A, PadButton::X, PadButton::Y,
+                                                       PadButton::B};
+    arena_.input().TapPadButton(kButtons[static_cast<size_t>(button)]);
+}
+
+}  // namespace ab

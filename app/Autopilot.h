@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Mathf.h"
+
+namespace ab {
+
+class HeadlessArena;
+class Player;
+
+// Plays the user's side of a headless arena run through the user's own controls only: every
+// frame it writes the controller's left stick and taps its buttons into the input state (the
+// ControlsRouter turns them into joystick axes and button clicks, so PlayerController moves,
+// swings and casts exactly as for a person), and it answers level-up offers by tapping a card
+// (SessionUpgrades::Submit), generating offers the way the battle flow does.
+//
+// It may read the world to decide: the combatants, runes, chests, the safe zone and the
+// navigation mesh (to walk around obstacles).
+//
+// Policy, in order: stay inside a shrinking safe zone; below 45 % health walk to a heal rune;
+// take a damage or haste rune that is nearer than any enemy; break a chest that is much nearer
+// than any enemy; otherwise close in on the nearest enemy, stop within reach, face it, swing
+// and cast the first ready ability. Level-up cards are picked by fixed preference lists.
+class Autopilot {
+public:
+    static constexpr float kZoneMargin = 1.5f;       // world units inside the zone's border
+    static constexpr float kHealBelow = 0.45f;       // health share that sends it to heal runes
+    static constexpr float kRuneReach = 10.f;        // power runes farther away are ignored
+    static constexpr float kChestShare = 0.5f;       // a chest must be this much nearer
+    static constexpr float kStandOffShare = 0.8f;    // of the swing's far reach: where to stop
+    static constexpr float kFacingCos = 0.9f;        // cos of the largest angle counted as facing
+    static constexpr int kReplanFrames = 10;         // a fresh route every this many frames
+    static constexpr float kWaypointReached = 0.4f;  // world units
+    static constexpr float kStuckSeconds = 1.f;      // window of the stuck check
+    static constexpr float kStuckDistance = 0.4f;    // less headway than this in a window
+    static constexpr float kSidestepSeconds = 0.5f;
+
+    // Preferred cards, best first; unlisted ones come after in offer order.
+    static constexpr std::array<std::string_view, 9> kAbilityPreference{
+        "ability_whirlwind",  "ability_ground_slam", "ability_blood_pact",
+        "ability_life_drain", "ability_battle_cry",  "ability_charge",
+        "ability_fireball",   "ability_spear",       "ability_bear_trap"};
+    static constexpr std::array<std::string_view, 7> kPerkPreference{
+        "perk_vampirism",   "perk_damage", "perk_health",    "perk_attack_speed",
+        "perk_crit_chance", "perk_bleed",  "perk_move_speed"};
+
+    explicit Autopilot(HeadlessArena& arena) : arena_(arena) {}
+
+    // Decides this frame's input; call it before every frame is stepped.
+    void Drive();
+
+    int cardsPicked() const { return cardsPicked_; }
+
+private:
+    enum class GoalKind { None, Enemy, Chest, Rune, Zone, Centre };
+    struct Goal {
+        GoalKind kind = GoalKind::None;
+        Vec3 position{0};
+    };
+
+    Goal ChooseGoal(const Player& user) const;
+    // The stick direction (x right, y forward) that walks the route towards `target`.
+    Vec2 Steer(const Player& user, const Vec3& target);
+    Vec2 Unstick(const Player& user, Vec2 stick);
+    void HandleUpgrades(const Player& user);
+    void Press(int button);  // 0 attack, 1..3 abilities
+
+    HeadlessArena& arena_;
+    std::vector<Vec3> route_;
+    Vec3 routeTarget_{0};
+    int routeAge_ = kReplanFrames;
+    Vec3 windowStart_{0};
+    float windowSeconds_ = 0.f;
+    float sidestepLeft_ = 0.f;
+    float sidestepSign_ = 1.f;
+    int cardsPicked_ = 0;
+};
+
+}  // namespace ab

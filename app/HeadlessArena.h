@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/PlacementLog.h"
+#include "arena/ArenaSceneBuilder.h"
+#include "combat/PlayerControlsHud.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ab {
+
+class ArenaContent;
+class Button;
+class ArenaController;
+class Player;
+class SessionUpgrades;
+
+// One arena scene run without a window: the engine with its physics, navigation, animation,
+// an input system without a source (the autopilot feeds its state) and a UI system without a
+// painter. The arena scenes are registered with the bots' behaviour and void-border sensor, and
+// every scene gets the user's controls (PlayerControlsHud), a level-up panel (LevelUpPanel)
+// wired to them, as the battle scene has them, and a camera that follows the user.
+//
+// Member order matters: the UI and input systems outlive the engine (its objects unregister
+// from them while being destroyed); physics, navigation and animation go before it.
+class HeadlessArena {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    // `crowd` sizes the navigation crowd (the match needs the default; stress runs more).
+    explicit HeadlessArena(std::shared_ptr<const ArenaContent> content,
+                           const CrowdSettings& crowd = {});
+    ~HeadlessArena();
+    HeadlessArena(const HeadlessArena&) = delete;
+    HeadlessArena& operator=(const HeadlessArena&) = delete;
+
+    // Loads an arena scene ("Arena_1_1" …) at once; false for an unknown name. The match mode
+    // and the league's position must be set before.
+    bool Load(const std::string& sceneName);
+    // One frame of kFrameSeconds, then the placement records are brought up to date.
+    void Step();
+
+    Engine& engine() { return engine_; }
+    InputState& input() { return input_.state(); }
+    const ArenaScene& scene() const { return scene_; }
+    ArenaController* arena() const { return scene_.controller; }
+    Player* user() const;
+    SessionUpgrades* upgrades() const { return upgrades_; }
+    // The level-up panel's three card buttons (each taps SessionUpgrades::Submit).
+    const std::array<Button*, 3>& levelUpCards() const { return levelUpCards_; }
+    const PlayerControlsHud::Widgets& controls() const { return controls_; }
+    const PlacementLog& placements() const { return placements_; }
+
+private:
+    void Extend(Engine& engine, const ArenaScene& scene);
+
+    InputSystem input_;
+    UiSystem ui_{&input_};
+    Engine engine_;
+    PhysicsWorld physics_{engine_};
+    NavigationWorld navigation_;
+    AnimationSystem animation_{engine_};
+
+    ArenaScene scene_;
+    PlayerControlsHud::Widgets controls_;
+    SessionUpgrades* upgrades_ = nullptr;
+    std::array<Button*, 3> levelUpCards_{};
+    PlacementLog placements_;
+};
+
+}  // namespace ab

@@ -1,0 +1,75 @@
+// Headless arena runs on Arena_2_1 in death match, the user on autopilot (revived when it dies):
+//
+//   Frame/16        one 1/60 s frame of the match's own field of 16 fighting combatants
+//                   (target: median <= 250 us on one core)
+//   Frame/64, /256  the same arena stressed with larger fields (extra pooled combatants, a
+//                   benchmark-only size); per_combatant_us should not grow with the field
+//   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
+//                   resident memory of the process (target: <= 64 MB)
+//
+// Frame times are measured one by one (the median and the 99th percentile are reported); the
+// field first plays 5 s so the frame is a fight, not the opening.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "SimWorld.h"
+#include "combat/ArenaController.h"
+
+namespace ab {
+namespace {
+
+constexpr const char* kScene = "Arena_2_1";
+constexpr int kWarmUpFrames = 300;
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+void BM_Frame(benchmark::State& state) {
+    const int combatants = static_cast<int>(state.range(0));
+    SimWorld world(kScene, combatants);
+    world.Grow(combatants);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        world.Frame();
+    std::vector<double> micros;
+    double alive = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        alive += static_cast<double>(world.arena().arena()->Players().size());
+    }
+    std::sort(micros.begin(), micros.end());
+    const double median = micros[micros.size() / 2];
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["alive"] = alive / static_cast<double>(micros.size());  // on average
+    state.counters["per_combatant_us"] = median / combatants;
+    state.counters["objects"] = static_cast<double>(world.arena().engine().objectCount());
+}
+BENCHMARK(BM_Frame)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void BM_Run600(benchmark::State& state) {
+    constexpr int kFrames = 600 * 60;
+    for (auto _ : state) {
+        SimWorld world(kScene);
+        for (int i = 0; i < kFrames; ++i)
+            world.Frame();
+        state.counters["placements"] = static_cast<double>(world.arena().placements().size());
+    }
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_Run600)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace ab
+
+BENCHMARK_MAIN();

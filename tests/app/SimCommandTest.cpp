@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "RunApp.h"
+#include "platform/storage/SqliteStore.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+using Json = nlohmann::json;
+
+// Headless arena runs of the built binary, each on a fresh profile of its own.
+class SimCommandTest : public ::testing::Test {
+protected:
+    test::AppRun Sim(std::vector<std::string> args, const char* seed = "1") {
+        std::vector<std::string> all{
+            "--seed",      seed,    "--profile", (dir / "profile.sqlite").string(),
+            "--log-level", "error", "sim"};
+        all.insert(all.end(), args.begin(), args.end());
+        return test::RunApp(all);
+    }
+    static Json Parse(const test::AppRun& run) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return Json::parse(run.out);
+    }
+    test::TempDir dir;
+};
+
+TEST_F(SimCommandTest, ADeathMatchRunEndsWithTheUsersDeathAndListsEveryPlacement) {
+    const Json j = Parse(Sim({"--arena", "Arena_1_1", "--seconds", "600", "--json"}));
+    EXPECT_EQ(j["ended"], "died");
+    EXPECT_GT(j["game_time"].get<double>(), 0.0);
+    EXPECT_LT(j["game_time"].get<double>(), 600.0);
+    const Json& rows = j["combatants"];
+    ASSERT_GE(rows.size(), 16u) << "the user and the 15 bots of the first field at least";
+    EXPECT_EQ(rows[0]["tag"], "Player");
+    EXPECT_EQ(rows[0]["alive"], false);
+    int bots = 0, damage = 0;
+    for (const Json& r : rows) {
+        for (const char* key : {"nick", "tag", "level", "kills", "coins", "chests", "damage_done",
+                                "healed", "runes", "abilities", "alive"})
+            EXPECT_TRUE(r.contains(key)) << key;
+        bots += r["tag"] == "Bot";
+        damage += r["damage_done"].get<int>();
+    }
+    EXPECT_EQ(bots, static_cast<int>(rows.size()) - 1);
+    EXPECT_GT(damage, 0);
+}
+
+// The first league's first stage: 8 combatants appear over the stage; the autopilot is the
+// last one standing in these seeds.
+TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStage) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        const Json j = Parse(Sim({"--mode", "league", "--league", "1", "--zone", "1", "--stage",
+                                  "1", "--seconds", "300", "--json"},
+                                 seed));
+        EXPECT_EQ(j["ended"], "cleared");
+        const Json& rows = j["combatants"];
+        ASSERT_EQ(rows.size(), 8u);
+        EXPECT_EQ(rows[0]["tag"], "Player");
+        EXPECT_EQ(rows[0]["alive"], true);
+        int kills = 0;
+        for (size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]["alive"], false);
+            kills += rows[i]["kills"].get<int>();
+        }
+        EXPECT_EQ(kills + rows[0]["kills"].get<int>(), 7) << "every death was somebody's kill";
+    }
+}
+
+TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
+    const std::vector<std::string> league{"--mode",  "league", "--zone",    "2",
+                                          "--stage", "2",      "--seconds", "20"};
+    const test::AppRun a = Sim(league, "7");
+    const test::AppRun b = Sim(league, "7");
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("Arena_2_2 (league)"), std::string::npos) << a.out;
+    const test::AppRun c = Sim({"--arena", "Arena_4_3", "--seconds", "20", "--json"}, "11");
+    const test::AppRun d = Sim({"--arena", "Arena_4_3", "--seconds", "20", "--json"}, "11");
+    EXPECT_EQ(c.out, d.out);
+    EXPECT_NE(a.out, c.out);
+}
+
+TEST_F(SimCommandTest, TheRunReadsTheProfileAndWritesNothingBack) {
+    Parse(Sim({"--mode", "league", "--seconds", "300", "--json"}));  // a won stage is progress
+    std::string error;
+    auto store = SqliteStore::Open(dir / "profile.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->Keys().empty());
+}
+
+TEST_F(SimCommandTest, BadOptionsAreRefusedWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--arena", "Arena_9_9", "--seconds", "10"}, "unknown arena"},
+        {{"--arena", "Arena_1_1", "--seconds", "0"}, "--seconds"},
+        {{"--arena", "Arena_1_1", "--seconds", "-5"}, "--seconds"},
+        {{"--mode", "league", "--zone", "6", "--seconds", "10"}, "--zone"},
+        {{"--mode", "league", "--zone", "0", "--seconds", "10"}, "--zone"},
+        {{"--mode", "league", "--league", "4", "--seconds", "10"}, "--league"},
+        {{"--mode", "league", "--stage", "4", "--seconds", "10"}, "--stage"},
+        {{"--mode", "league", "--arena", "Arena_2_1", "--zone", "1", "--seconds", "10"},
+         "Arena_2_1"},
+        {{"--mode", "arcade", "--arena", "Arena_1_1", "--seconds", "10"}, "--mode"},
+        {{"--seconds", "10"}, "--arena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mentions);
+        const test::AppRun r = Sim(c.args);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+}  // namespace
+}  // namespace ab
