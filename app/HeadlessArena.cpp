@@ -2,30 +2,15 @@
 
 #include "app/LevelUpPanel.h"
 #include "arena/ArenaContent.h"
+#include "battle_ui/CameraController.h"
 #include "bots/BotController.h"
 #include "bots/ZoningBotController.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
+#include "combat/PlayerController.h"
 #include "platform/render/Camera.h"
 
 namespace ab {
-namespace {
-
-// Keeps the main camera at its authored offset from the user, as the battle's follow camera
-// does, so the match controller's "is this spawn point on screen" sees what a player would.
-class FollowUser : public Component {
-public:
-    Ref<Transform> camera;
-    Vec3 offset{0};
-    void LateUpdate() override {
-        Transform* cam = camera.get();
-        const ArenaController* arena = GetComponent<ArenaController>();
-        const Player* user = arena ? arena->Player() : nullptr;
-        if (cam && user) cam->SetPosition(user->transform().position() + offset);
-    }
-};
-
-}  // namespace
 
 HeadlessArena::HeadlessArena(std::shared_ptr<const ArenaContent> content,
                              const CrowdSettings& crowd)
@@ -51,11 +36,12 @@ void HeadlessArena::Extend(Engine& engine, const ArenaScene& scene) {
     const LevelUpPanel::Widgets panel = LevelUpPanel::Build(engine, *controls_.controller);
     upgrades_ = panel.upgrades;
     levelUpCards_ = panel.cards;
-    if (scene.camera && scene.controller) {
-        auto* follow = scene.controller->gameObject().AddComponent<FollowUser>();
-        follow->camera = &scene.camera->transform();
-        follow->offset = scene.camera->transform().position();
-    }
+}
+
+void HeadlessArena::FollowUser() {
+    Camera* camera = scene_.camera;
+    if (!camera || camera->GetComponent<CameraController>()) return;
+    camera->gameObject().AddComponent<CameraController>()->playerController = controls_.controller;
 }
 
 bool HeadlessArena::Load(const std::string& sceneName) {

@@ -26,7 +26,7 @@ class SessionUpgrades;
 // an input system without a source (the autopilot feeds its state) and a UI system without a
 // painter. The arena scenes are registered with the bots' behaviour and void-border sensor, and
 // every scene gets the user's controls (PlayerControlsHud), a level-up panel (LevelUpPanel)
-// wired to them, as the battle scene has them, and a camera that follows the user.
+// wired to them, as the battle scene has them.
 //
 // Member order matters: the UI and input systems outlive the engine (its objects unregister
 // from them while being destroyed); physics, navigation and animation go before it.
@@ -44,6 +44,10 @@ public:
     // Loads an arena scene ("Arena_1_1" …) at once; false for an unknown name. The match mode
     // and the league's position must be set before.
     bool Load(const std::string& sceneName);
+    // Puts the battle's follow camera (battle_ui's CameraController) on the loaded scene's camera,
+    // so "is this spawn point on screen" sees what a player would. Headless runs call it after
+    // Load; a dressed battle (the windowed game) brings its own follow camera instead.
+    void FollowUser();
     // One frame of kFrameSeconds, then the placement records are brought up to date.
     void Step();
 

@@ -143,6 +143,7 @@ SimReport Run(AppContext& ctx, SimOptions o) {
 
     HeadlessArena world(content);
     if (!world.Load(scene)) throw AppError("cannot load the arena \"" + scene + "\"");
+    world.FollowUser();
     Autopilot pilot(world);
     SimReport report;
     report.arena = scene;

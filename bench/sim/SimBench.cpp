@@ -5,7 +5,8 @@
 //   Frame/64, /256  the same arena stressed with larger fields (extra pooled combatants, a
 //                   benchmark-only size); per_combatant_us should not grow with the field
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
-//                   resident memory of the process (target: <= 64 MB)
+//                   resident memory of the process (target: <= 64 MB) and the longest time a
+//                   living bot with an opponent stood still (it must stay short)
 //
 // Frame times are measured one by one (the median and the 99th percentile are reported); the
 // field first plays 5 s so the frame is a fight, not the opening.
@@ -13,12 +14,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "SimWorld.h"
 #include "combat/ArenaController.h"
+#include "combat/Player.h"
 
 namespace ab {
 namespace {
@@ -57,13 +60,53 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
+// The longest time one living bot stood within kStillDistance of one point while it had an
+// opponent (a bot must never stand still for good).
+class StillWatch {
+public:
+    static constexpr float kStillDistance = 0.5f;
+
+    void Observe(const ArenaController& arena, double now) {
+        int alive = 0;
+        for (const Player* p : arena.Players())
+            alive += !p->IsDead;
+        for (const Player* p : arena.Players()) {
+            if (p->IsUser()) continue;
+            Watch& w = watches_[p->gameObject().id()];
+            const Vec3 here = p->transform().position();
+            if (w.life != p->Info.get() || alive < 2 ||
+                Mathf::Distance(here, w.anchor) > kStillDistance) {
+                w = {p->Info.get(), here, now};
+            } else {
+                longest_ = std::max(longest_, now - w.since);
+            }
+        }
+    }
+    double longest() const { return longest_; }
+
+private:
+    struct Watch {
+        const PlayerInfo* life = nullptr;
+        Vec3 anchor{0};
+        double since = 0;
+    };
+    std::unordered_map<std::uint64_t, Watch> watches_;  // by object id; never iterated
+    double longest_ = 0;
+};
+
 void BM_Run600(benchmark::State& state) {
     constexpr int kFrames = 600 * 60;
     for (auto _ : state) {
         SimWorld world(kScene);
-        for (int i = 0; i < kFrames; ++i)
+        StillWatch still;
+        for (int i = 0; i < kFrames; ++i) {
             world.Frame();
+            state.PauseTiming();
+            still.Observe(*world.arena().arena(), i / 60.0);
+            state.ResumeTiming();
+        }
         state.counters["placements"] = static_cast<double>(world.arena().placements().size());
+        state.counters["longest_still_s"] = still.longest();
     }
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }

@@ -46,6 +46,7 @@ SimWorld::SimWorld(const std::string& scene, int crowdCapacity, std::uint64_t se
     crowd.maxAgents = std::max(crowd.maxAgents, crowdCapacity);
     world_ = std::make_unique<HeadlessArena>(Content(), crowd);
     world_->Load(scene);
+    world_->FollowUser();
     pilot_ = std::make_unique<Autopilot>(*world_);
 }
 
