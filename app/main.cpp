@@ -5,25 +5,17 @@
 
 #include "app/AppContext.h"
 #include "app/CommandRegistry.h"
+#include "app/WindowedGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "services/Language.h"
 
 namespace {
 
-// What the executable can do so far, printed when it is started without a sub-command.
+// The game itself: the windowed death match (or a short headless one without a display).
 int RunDefault(ab::AppContext& ctx, const std::vector<ab::Command>& commands) {
     ctx.Store();  // the game reads the profile first; a bad file stops here with its name
-    std::cout << "arena-brawl " << AB_VERSION << "\n";
-    std::cout << "Profile: " << ctx.ProfilePath().string() << "\n";
-    if (commands.empty()) {
-        std::cout << "The engine core and the profile store are built; the game itself comes "
-                     "next.\n";
-    } else {
-        std::cout << "Available commands:\n";
-        for (const auto& c : commands) std::cout << "  " << c.name << "  " << c.description << "\n";
-    }
-    return 0;
+    return ab::WindowedGame::Run(ctx, commands);
 }
 
 }  // namespace

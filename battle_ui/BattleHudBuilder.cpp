@@ -112,9 +112,10 @@ BattleHudBuilder::Hud BattleHudBuilder::Build(Engine& e, const SceneParts& parts
 
 CameraController* BattleHudBuilder::AttachCamera(Camera& camera, PlayerController* controller) {
     GameObject& o = camera.gameObject();
-    auto* follow = o.AddComponent<CameraController>();
-    follow->playerController = controller;
-    o.AddComponent<HideWalls>();
+    auto* follow = o.GetComponent<CameraController>();  // a headless run may have put one there
+    if (!follow) follow = o.AddComponent<CameraController>();
+    if (controller) follow->playerController = controller;
+    if (!o.GetComponent<HideWalls>()) o.AddComponent<HideWalls>();
     return follow;
 }
 

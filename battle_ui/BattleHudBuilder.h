@@ -43,7 +43,8 @@ public:
     // and the "GameController" object that forwards kills to the feed.
     static Hud BuildScreen(Engine& engine);
 
-    // The follow camera and the see-through walls on the scene's camera.
+    // The follow camera and the see-through walls on the scene's camera (once: components already
+    // there are kept, the controller is set).
     static CameraController* AttachCamera(Camera& camera, PlayerController* controller);
     // A TransparentWall on every child of `group` (the walls, the obstacles). Returns how many.
     static int AttachSeeThrough(Transform& group);

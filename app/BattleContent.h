@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace ab {
+
+class ArenaContent;
+
+// The arena content of a battle on screen: the arenas, league tuning and combat content from
+// the content folder, with the combat templates dressed by the battle HUD (BattleUiContent).
+// Throws AppError naming the file when the content is broken.
+class BattleContent {
+public:
+    static std::shared_ptr<const ArenaContent> Load();
+};
+
+}  // namespace ab

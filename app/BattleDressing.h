@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle_ui/BattleHudBuilder.h"
+
+namespace ab {
+
+class HeadlessArena;
+
+// What a battle on screen shows beyond the headless world, added to a freshly loaded arena
+// scene: the battle HUD (kill feed, stage flags, zone notice, the "GameController" that feeds
+// the kill feed), the follow camera with see-through walls and obstacles, the vendors' labels,
+// the camera's audio listener, and on the level-up panel the title, the card keys and the text
+// font of the player's language. `interactive` (the windowed game, not the screenshot's
+// autopilot) adds the level-up keys and the defeat banner.
+class BattleDressing {
+public:
+    static BattleHudBuilder::Hud Apply(HeadlessArena& world, bool interactive);
+};
+
+}  // namespace ab

@@ -1,0 +1,101 @@
+#include "app/GameView.h"
+
+#include "app/HeadlessArena.h"
+#include "platform/core/JsonNode.h"
+#include "platform/core/Log.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/FontSets.h"
+#include "platform/ui/ImGuiBackend.h"
+#include "platform/ui/ImGuiPainter.h"
+#include "profile/Preferences.h"
+#include "services/FontSetCatalog.h"
+#include "services/Language.h"
+#include "services/Localization.h"
+
+namespace ab {
+
+GameView::GameView(HeadlessArena& world) : world_(world) {}
+
+std::unique_ptr<GameView> GameView::Open(HeadlessArena& world, const WindowSettings& settings,
+                                         std::string* error) {
+    std::unique_ptr<GameView> view(new GameView(world));
+    view->window_ = Window::Open(settings, error);
+    if (!view->window_) return nullptr;
+    Engine& engine = world.engine();
+    view->renderer_ = Renderer::Create(engine, *view->window_, error);
+    if (!view->renderer_) return nullptr;
+    view->imgui_ = std::make_unique<ImGuiBackend>();
+    if (!view->imgui_->Init(view->window_->nativeHandle(), view->window_->glContext()))
+        Log::Warn("ui: the HUD cannot be drawn in this window");
+    if (!view->BuildFonts(error)) return nullptr;
+    view->painter_ = std::make_unique<ImGuiPainter>(*view->imgui_, *view->fonts_);
+
+    view->pump_ = std::make_unique<SdlEventPump>(view->window_->nativeHandle());
+    ImGuiBackend* imgui = view->imgui_.get();
+    view->pump_->AddEventHook([imgui](const SDL_Event& e) { imgui->ProcessEvent(e); });
+    InputSystem* input = engine.Service<InputSystem>();
+    UiSystem* ui = engine.Service<UiSystem>();
+    input->SetSource(view->pump_.get());
+    Window* window = view->window_.get();
+    input->onToggleFullscreen = [window] { window->ToggleFullscreen(); };
+    input->onQuit = [&engine] { engine.RequestQuit(); };
+    // The UI draws over the scene: its Draw phase must come after the renderer's.
+    engine.RemoveSystem(ui);
+    engine.AddSystem(view->renderer_.get());
+    engine.AddSystem(ui);
+    ui->SetPainter(view->painter_.get());
+    return view;
+}
+
+bool GameView::BuildFonts(std::string* error) {
+    const std::string language(Language::ISO());
+    std::vector<FontSetSpec> specs;
+    try {
+        specs = FontSetCatalog::LoadDefault().Specs(language);
+    } catch (const ContentError& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    std::vector<std::string> texts = Localization::Instance().TextsFor(language);
+    texts.push_back(Preferences::Instance().GetNick());
+    fonts_ = std::make_unique<FontSets>();
+    std::vector<std::string> problems;
+    if (ImFontAtlas* atlas = imgui_->fonts()) {
+        if (!fonts_->Build(*atlas, specs, texts, FontSets::kDefaultPixelSize, &problems))
+            for (const std::string& p : problems)
+                Log::Warn("fonts: {}", p);
+        imgui_->ReloadFonts();
+    }
+    return true;
+}
+
+GameView::~GameView() {
+    Engine& engine = world_.engine();
+    if (UiSystem* ui = engine.Service<UiSystem>()) ui->SetPainter(nullptr);
+    if (InputSystem* input = engine.Service<InputSystem>()) {
+        input->SetSource(nullptr);
+        input->onToggleFullscreen = nullptr;
+        input->onQuit = nullptr;
+    }
+    if (renderer_) engine.RemoveSystem(renderer_.get());
+    painter_.reset();
+    renderer_.reset();
+    imgui_.reset();  // its GL objects go while the context is still there
+    fonts_.reset();
+    pump_.reset();
+    window_.reset();
+}
+
+void GameView::Present() {
+    window_->SwapBuffers();
+}
+
+PixelImage GameView::Capture() const {
+    int w = 0, h = 0;
+    window_->DrawableSize(&w, &h);
+    return Screenshot::CaptureBackBuffer(w, h);
+}
+
+}  // namespace ab

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/PixelImage.h"
+#include "platform/render/Window.h"
+
+namespace ab {
+
+class FontSets;
+class HeadlessArena;
+class ImGuiBackend;
+class ImGuiPainter;
+class Renderer;
+class SdlEventPump;
+
+// Puts a headless arena world on the screen: the SDL window with its OpenGL context, the scene
+// renderer, Dear ImGui with the game's three font sets (glyphs of the texts of the player's
+// language, the user's nickname and ASCII), the UI painter, and the SDL event pump as the
+// world's input source. Each engine frame then draws the scene and over it the UI; Present
+// shows the frame. F11 toggles fullscreen, closing the window asks the engine to quit.
+//
+// Destroy it before the world: it takes everything it installed back out.
+class GameView {
+public:
+    // Nullptr with the reason in `error` when no window or renderer can be had.
+    static std::unique_ptr<GameView> Open(HeadlessArena& world, const WindowSettings& settings,
+                                          std::string* error);
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    void Present();
+    // The frame drawn so far (scene and UI), top row first; call before Present.
+    PixelImage Capture() const;
+
+    Window& window() { return *window_; }
+    Renderer& renderer() { return *renderer_; }
+    const FontSets& fonts() const { return *fonts_; }
+    const ImGuiBackend& imgui() const { return *imgui_; }
+
+private:
+    explicit GameView(HeadlessArena& world);
+    bool BuildFonts(std::string* error);
+
+    HeadlessArena& world_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ImGuiBackend> imgui_;
+    std::unique_ptr<FontSets> fonts_;
+    std::unique_ptr<ImGuiPainter> painter_;
+    std::unique_ptr<SdlEventPump> pump_;
+};
+
+}  // namespace ab

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace ab {
+
+// The checked options of `arena-brawl screenshot`. Parse throws AppError with a message that
+// names the option and what it accepts.
+struct ScreenshotOptions {
+    static constexpr double kMaxSeconds = 600.0;
+    static constexpr int kMinSide = 64;
+    static constexpr int kMaxSide = 4096;
+
+    // As typed on the command line.
+    struct Raw {
+        std::string arena;
+        double seconds = 5.0;
+        std::string size = "1280x720";
+        std::string out;
+    };
+
+    std::string arena;  // a known arena scene
+    double seconds = 5.0;
+    int width = 1280;
+    int height = 720;
+    std::string out;  // ends in .png; its folder exists
+
+    static ScreenshotOptions Parse(const Raw& raw);
+};
+
+}  // namespace ab
