@@ -43,7 +43,10 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        t->owner_->destroyRequested_ = true;
+        if (!t->owner_->destroyRequested_) {
+            t->owner_->destroyRequested_ = true;
+            markedObjects_.push_back(t->owner_);
+        }
         for (Transform* c : t->children_) stack.push_back(c);
     }
     destroyDirty_ = true;
@@ -52,6 +55,7 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    markedComponents_.push_back(component);
     destroyDirty_ = true;
 }
 
@@ -69,21 +73,52 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     }
 }
 
+bool Engine::Findable(const GameObject& o) {
+    return o.slot_ != SceneSlot::Staging && !o.destroyRequested_ && o.activeInHierarchy_;
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
+    if (tag != kUntagged) {
+        auto it = tagIndex_.find(tag);
+        if (it == tagIndex_.end()) return nullptr;
+        for (GameObject* o : it->second)
+            if (Findable(*o)) return o;
+        return nullptr;
+    }
     for (const auto& o : objects_)
-        if (o->slot_ != SceneSlot::Staging && !o->destroyRequested_ && o->activeInHierarchy_ &&
-            o->tag_ == tag)
-            return o.get();
+        if (Findable(*o) && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    if (tag != kUntagged) {
+        auto it = tagIndex_.find(tag);
+        if (it != tagIndex_.end())
+            for (GameObject* o : it->second)
+                if (Findable(*o)) out.push_back(o);
+        return out;
+    }
     for (const auto& o : objects_)
-        if (o->slot_ != SceneSlot::Staging && !o->destroyRequested_ && o->activeInHierarchy_ &&
-            o->tag_ == tag)
-            out.push_back(o.get());
+        if (Findable(*o) && o->tag_ == tag) out.push_back(o.get());
     return out;
+}
+
+void Engine::IndexTag(GameObject* o) {
+    if (o->tag_ == kUntagged) return;
+    auto& list = tagIndex_[o->tag_];
+    auto at = std::lower_bound(list.begin(), list.end(), o,
+                               [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    list.insert(at, o);
+}
+
+void Engine::UnindexTag(GameObject* o) {
+    if (o->tag_ == kUntagged) return;
+    auto it = tagIndex_.find(o->tag_);
+    if (it == tagIndex_.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    if (list.empty()) tagIndex_.erase(it);
 }
 
 GameObject* Engine::Find(std::string_view path) const {
@@ -220,11 +255,20 @@ void Engine::ProcessDestroyQueue() {
     }
     if (!destroyDirty_) return;
 
-    // OnDisable/OnDestroy may destroy further objects: repeat until nothing new is marked.
+    // Only the marked objects and the owners of marked components are visited, in creation
+    // order. OnDisable/OnDestroy may mark more: repeat until nothing new is marked.
+    std::vector<GameObject*> touched;  // every object visited, for the free step
     while (destroyDirty_) {
         destroyDirty_ = false;
-        for (size_t i = 0; i < objects_.size(); ++i) {
-            GameObject* o = objects_[i].get();
+        std::vector<GameObject*> batch;
+        batch.swap(markedObjects_);
+        for (Component* c : markedComponents_) batch.push_back(c->object_);
+        markedComponents_.clear();
+        std::sort(batch.begin(), batch.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+        batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
+        for (GameObject* o : batch) {
+            touched.push_back(o);
             for (size_t k = 0; k < o->components_.size(); ++k) {
                 Component* c = o->components_[k].get();
                 if (c->destroyed_ || !(o->destroyRequested_ || c->destroyRequested_)) continue;
@@ -239,40 +283,45 @@ void Engine::ProcessDestroyQueue() {
 
     // Free: components of live objects, then whole objects.
     auto dead = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_,
+                       &pendingAwake_, &stagedAwake_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
-                        pendingStart_.end());
-    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
-                        pendingAwake_.end());
-    stagedAwake_.erase(std::remove_if(stagedAwake_.begin(), stagedAwake_.end(), dead),
-                       stagedAwake_.end());
-    for (auto& o : objects_) {
-        if (o->destroyRequested_) continue;
-        auto& comps = o->components_;
-        comps.erase(std::remove_if(comps.begin(), comps.end(),
-                                   [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
-                    comps.end());
-    }
-    for (auto& o : objects_) {
-        if (!o->destroyRequested_) continue;
+    bool anyObject = false;
+    for (GameObject* o : touched) {
+        if (!o->destroyRequested_) {
+            auto& comps = o->components_;
+            comps.erase(std::remove_if(comps.begin(), comps.end(),
+                                       [](const std::unique_ptr<Component>& c) {
+                                           return c->destroyed_;
+                                       }),
+                        comps.end());
+            continue;
+        }
+        if (o->alive_.use_count() == 0) continue;  // listed twice
+        anyObject = true;
         o->alive_.reset();
-        // Detach from a surviving parent; children are being removed with it.
+        UnindexTag(o);
         Transform& t = o->transform_;
+        // Detach from a surviving parent; a surviving child (which SetParent prevents) would
+        // otherwise keep a dangling parent, so it becomes a root.
         if (t.parent_ && !t.parent_->owner_->destroyRequested_) t.DetachFromParent();
+        for (Transform* c : t.children_)
+            if (!c->owner_->destroyRequested_) c->parent_ = nullptr;
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) {
-                                      return o->destroyRequested_;
-                                  }),
-                   objects_.end());
+    if (anyObject)
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [](const std::unique_ptr<GameObject>& o) {
+                                          return o->destroyRequested_;
+                                      }),
+                       objects_.end());
 }
 
 void Engine::DestroyImmediateAll(bool includePersistent) {
     // A scene switch removes the current scene only; staged and kept objects stay.
     for (auto& o : objects_) {
-        if (includePersistent || o->slot_ == SceneSlot::Current) {
+        if ((includePersistent || o->slot_ == SceneSlot::Current) && !o->destroyRequested_) {
             o->destroyRequested_ = true;
+            markedObjects_.push_back(o.get());
             destroyDirty_ = true;
         }
     }

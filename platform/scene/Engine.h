@@ -124,6 +124,10 @@ private:
     friend class Component;
     friend class Transform;
 
+    static constexpr std::string_view kUntagged = "Untagged";
+    static bool Findable(const GameObject& o);
+    void IndexTag(GameObject* o);
+    void UnindexTag(GameObject* o);
     void RegisterComponent(Component* c);
     void EndBuild();
     void Awaken(Component* c);
@@ -153,6 +157,14 @@ private:
         GameObject* object;
     };
     std::vector<DelayedDestroy> delayed_;
+    std::vector<GameObject*> markedObjects_;    // marked for removal since the last removal
+    std::vector<Component*> markedComponents_;  // single components marked likewise
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Tagged objects (all but "Untagged") by tag, in creation order, for FindWithTag.
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
     std::vector<EngineSystem*> systems_;
     std::unordered_map<std::type_index, void*> services_;
     RoutineScheduler routines_;

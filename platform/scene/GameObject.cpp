@@ -16,6 +16,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     engine_->RegisterComponent(raw);
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    engine_->UnindexTag(this);
+    tag_ = std::move(tag);
+    engine_->IndexTag(this);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -79,6 +79,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        // A child of an object on its way out goes with it.
+        if (parent->owner_->destroyRequested_) owner_->engine().Destroy(owner_);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

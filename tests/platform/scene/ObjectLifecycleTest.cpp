@@ -172,3 +172,42 @@ TEST(ObjectLifecycle, DestroyingFromOnDestroyAndComponentsAlone) {
 
 }  // namespace
 }  // namespace ab
+
+namespace ab {
+namespace {
+
+TEST(ObjectLifecycle, AChildMovedUnderADoomedParentGoesWithIt) {
+    Engine engine;
+    GameObject* doomed = engine.CreateObject("doomed");
+    GameObject* stray = engine.CreateObject("stray");
+    Ref<GameObject> strayRef(stray);
+    engine.Destroy(doomed);
+    stray->transform().SetParent(&doomed->transform());
+    engine.Step(0.02);
+    EXPECT_FALSE(strayRef);
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST(ObjectLifecycle, TagLookupsFollowRetaggingAndRemovalInCreationOrder) {
+    Engine engine;
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    GameObject* c = engine.CreateObject("c");
+    c->SetTag("Bot");
+    a->SetTag("Bot");
+    EXPECT_EQ(engine.FindGameObjectsWithTag("Bot"), (std::vector<GameObject*>{a, c}));
+    a->SetTag("Player");
+    EXPECT_EQ(engine.FindWithTag("Bot"), c);
+    EXPECT_EQ(engine.FindWithTag("Player"), a);
+    EXPECT_EQ(engine.FindWithTag("Untagged"), b);
+    engine.Destroy(c);
+    EXPECT_EQ(engine.FindWithTag("Bot"), nullptr) << "an object on its way out is not found";
+    engine.Step(0.02);
+    EXPECT_TRUE(engine.FindGameObjectsWithTag("Bot").empty());
+    c = engine.CreateObject("c2");
+    c->SetTag("Player");
+    EXPECT_EQ(engine.FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{a, c}));
+}
+
+}  // namespace
+}  // namespace ab
