@@ -5,6 +5,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab {
@@ -118,13 +119,19 @@ void ColliderRegistry::SyncAll() {
 }
 
 void ColliderRegistry::SyncAttached() {
+    // When no transform has changed since the last sync, only the colliders' own shape values
+    // can differ: skip walking their parent chains.
+    const bool posesUnchanged = Transform::changeEpoch() == syncedEpoch_;
     const std::vector<int>& list = attached();
     for (size_t k = 0; k < list.size(); ++k) {
         ColliderEntry& e = entries_[list[k]];
-        if (attachedSources_[k].Matches(*e.collider)) continue;
+        const ShapeSource& source = attachedSources_[k];
+        if (posesUnchanged ? source.ParametersMatch(*e.collider) : source.Matches(*e.collider))
+            continue;
         Refresh(e);
         attachedSources_[k].Record(*e.collider);
     }
+    syncedEpoch_ = Transform::changeEpoch();
 }
 
 void ColliderRegistry::TranslateBody(const Rigidbody& body, const Vec3& offset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
         bodyByObject_;  // by address: lookups only
     std::vector<int> attached_;
     std::vector<ShapeSource> attachedSources_;  // parallel to attached_
+    std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch of the last SyncAttached
     std::vector<int> statics_;
     ColliderGrid grid_;
     bool layoutDirty_ = true;  // entries or attachments changed: lists and grid are stale

@@ -29,3 +29,11 @@ bool ShapeSource::Matches(const Collider& collider) const {
 }
 
 }  // namespace ab
+
+namespace ab {
+
+bool ShapeSource::ParametersMatch(const Collider& collider) const {
+    return depth_ != 0 && collider.shapeParameters() == parameters_;
+}
+
+}  // namespace ab

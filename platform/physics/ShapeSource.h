@@ -19,6 +19,9 @@ public:
 
     void Record(const Collider& collider);
     bool Matches(const Collider& collider) const;
+    // Only the collider's own shape values (centre, radius, size …), for when no transform
+    // anywhere has changed since Record.
+    bool ParametersMatch(const Collider& collider) const;
     void Forget() { depth_ = 0; }
 
 private:

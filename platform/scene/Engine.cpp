@@ -28,6 +28,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         obj->transform_.parent_ = parent;
         parent->children_.push_back(&obj->transform_);
+        ++Transform::changeEpoch_;
         obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     }
     return obj;
@@ -149,7 +150,6 @@ std::vector<GameObject*> Engine::RootObjects() const {
 // ---- component lifecycle ----------------------------------------------------------------
 
 void Engine::RegisterComponent(Component* c) {
-    components_.push_back(c);
     if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
     if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
     if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
@@ -283,7 +283,7 @@ void Engine::ProcessDestroyQueue() {
 
     // Free: components of live objects, then whole objects.
     auto dead = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_,
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_,
                        &pendingAwake_, &stagedAwake_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     bool anyObject = false;

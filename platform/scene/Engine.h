@@ -145,7 +145,6 @@ private:
     void ForEachReady(const std::vector<Component*>& list, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> components_;                // creation order, all scenes
     // The components whose type overrides FixedUpdate / Update / LateUpdate, creation order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingAwake_;

@@ -40,10 +40,12 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++changeEpoch_;
 }
 
 void Transform::SetRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    ++changeEpoch_;
 }
 
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
@@ -65,6 +67,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    ++changeEpoch_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -76,6 +79,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     DetachFromParent();
+    ++changeEpoch_;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,21 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++changeEpoch_;
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        ++changeEpoch_;
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++changeEpoch_;
+    }
+    // Rises with every change of any transform in the process (pose or parent), so caches of
+    // world poses can tell cheaply that nothing moved.
+    static std::uint64_t changeEpoch() { return changeEpoch_; }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -74,6 +87,7 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    static inline std::uint64_t changeEpoch_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
