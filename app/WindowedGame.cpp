@@ -19,6 +19,7 @@
 #include "platform/core/Rng.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Window.h"
+#include "platform/core/TextFormat.h"
 #include "profile/Preferences.h"
 
 namespace ab {
@@ -58,6 +59,14 @@ bool WindowedGame::DisplayAvailable() {
     return false;
 }
 
+void WindowedGame::EnsureNickname() {
+    // A first-time player gets a name as the menu would give one, so the kill feed and the
+    // overhead label show something; it is stored like any nickname.
+    Preferences& prefs = Preferences::Instance();
+    if (!prefs.GetNick().empty()) return;
+    prefs.SetNick(TextFormat::F("Player#{0}", Rng::Shared().Range(100, 9999)));
+}
+
 std::string WindowedGame::RandomArena() {
     const int zone = Rng::Shared().Range(0, LeagueManager::ZoneCount);
     const int arena = Rng::Shared().Range(0, LeagueManager::ArenasPerZone);
@@ -77,6 +86,7 @@ int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
 std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) {
     const auto launched = SteadyClock::now();
     Preferences::Bind(ctx.SharedStore());
+    EnsureNickname();
     ArenaController::mode = Mode::DeathMatch;
     HeadlessArena world(BattleContent::Load());
     GameAudio audio(world.engine(), true);

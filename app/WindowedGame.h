@@ -31,6 +31,7 @@ public:
     static bool DisplayAvailable();
     // A random arena scene name ("Arena_1_1" … "Arena_5_3") from the shared generator.
     static std::string RandomArena();
+    static void EnsureNickname();
 
 private:
     // The game in its window; none when no window could be opened (`error` says why).
