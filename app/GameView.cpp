@@ -51,9 +51,9 @@ std::unique_ptr<GameView> GameView::Open(HeadlessArena& world, const WindowSetti
 
 bool GameView::BuildFonts(std::string* error) {
     const std::string language(Language::ISO());
-    std::vector<FontSetSpec> specs;
+    std::vector<FontSetSpec> sets;
     try {
-        specs = FontSetCatalog::LoadDefault().Specs(language);
+        sets = FontSetCatalog::LoadDefault().ForLanguage(language);
     } catch (const ContentError& e) {
         if (error) *error = e.what();
         return false;
@@ -63,7 +63,7 @@ bool GameView::BuildFonts(std::string* error) {
     fonts_ = std::make_unique<FontSets>();
     std::vector<std::string> problems;
     if (ImFontAtlas* atlas = imgui_->fonts()) {
-        if (!fonts_->Build(*atlas, specs, texts, FontSets::kDefaultPixelSize, &problems))
+        if (!fonts_->Build(*atlas, sets, texts, FontSets::kDefaultPixelSize, &problems))
             for (const std::string& p : problems)
                 Log::Warn("fonts: {}", p);
         imgui_->ReloadFonts();

@@ -106,11 +106,11 @@ std::vector<FontFile> FontSetCatalog::Files(std::string_view setName,
     return {};
 }
 
-std::vector<FontSetSpec> FontSetCatalog::Specs(std::string_view language) const {
-    std::vector<FontSetSpec> specs;
+std::vector<FontSetSpec> FontSetCatalog::ForLanguage(std::string_view language) const {
+    std::vector<FontSetSpec> sets;
     for (const auto& [name, set] : sets_)
-        specs.push_back({name, Files(name, language)});
-    return specs;
+        sets.push_back({name, Files(name, language)});
+    return sets;
 }
 
 }  // namespace ab

@@ -13,7 +13,7 @@
 namespace ab {
 
 // The font files of the game's font sets ("Fonts/DEF", "Fonts/TH", "Fonts/CJK";
-// Localization::FontAsset names the one in use), read from data/fonts.json. Specs() is what
+// Localization::FontAsset names the one in use), read from data/fonts.json. ForLanguage() is what
 // the UI's FontSets::Build takes.
 //
 //     { "Fonts/CJK": {
@@ -48,7 +48,7 @@ public:
     std::vector<FontFile> Files(std::string_view set, std::string_view language = {}) const;
 
     // Every set with its Files for `language`, sorted by name.
-    std::vector<FontSetSpec> Specs(std::string_view language = {}) const;
+    std::vector<FontSetSpec> ForLanguage(std::string_view language = {}) const;
 
 private:
     struct Entry {

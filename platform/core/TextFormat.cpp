@@ -50,18 +50,18 @@ void AppendFixed(std::string& out, double value, int decimals, bool groups) {
     out += s.substr(end);
 }
 
-int ParsePrecision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int ParsePrecision(std::string_view format, int fallback) {
+    if (format.size() <= 1) return fallback;
     int n = 0;
-    auto [p, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), n);
-    if (ec != std::errc() || p != spec.data() + spec.size() || n < 0 || n > 99) return fallback;
+    auto [p, ec] = std::from_chars(format.data() + 1, format.data() + format.size(), n);
+    if (ec != std::errc() || p != format.data() + format.size() || n < 0 || n > 99) return fallback;
     return n;
 }
 
 }  // namespace
 
-void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
-    const char kind = spec.empty() ? 'G' : static_cast<char>(spec[0] & ~0x20);  // upper case
+void FormatArg::AppendTo(std::string& out, std::string_view format) const {
+    const char kind = format.empty() ? 'G' : static_cast<char>(format[0] & ~0x20);  // upper case
     switch (kind_) {
         case Kind::Text:
             out += text_;
@@ -72,7 +72,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         case Kind::Enum:
             if (kind == 'D') {
                 std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
-                const int width = ParsePrecision(spec, 0);
+                const int width = ParsePrecision(format, 0);
                 if (int_ < 0) out += '-';
                 for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
                 out += digits;
@@ -86,22 +86,22 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
             switch (kind) {
                 case 'D': {
                     std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
-                    const int width = ParsePrecision(spec, 0);
+                    const int width = ParsePrecision(format, 0);
                     if (int_ < 0) out += '-';
                     for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
                     out += digits;
                     return;
                 }
                 case 'F':
-                    AppendFixed(out, static_cast<double>(int_), ParsePrecision(spec, 2), false);
+                    AppendFixed(out, static_cast<double>(int_), ParsePrecision(format, 2), false);
                     return;
                 case 'N':
-                    AppendFixed(out, static_cast<double>(int_), ParsePrecision(spec, 2), true);
+                    AppendFixed(out, static_cast<double>(int_), ParsePrecision(format, 2), true);
                     return;
                 case 'X': {
                     char buf[32];
-                    std::snprintf(buf, sizeof buf, (spec[0] == 'x') ? "%0*llx" : "%0*llX",
-                                  ParsePrecision(spec, 0), static_cast<unsigned long long>(int_));
+                    std::snprintf(buf, sizeof buf, (format[0] == 'x') ? "%0*llx" : "%0*llX",
+                                  ParsePrecision(format, 0), static_cast<unsigned long long>(int_));
                     out += buf;
                     return;
                 }
@@ -113,13 +113,13 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         case Kind::Double:
             switch (kind) {
                 case 'F':
-                    AppendFixed(out, double_, ParsePrecision(spec, 2), false);
+                    AppendFixed(out, double_, ParsePrecision(format, 2), false);
                     return;
                 case 'N':
-                    AppendFixed(out, double_, ParsePrecision(spec, 2), true);
+                    AppendFixed(out, double_, ParsePrecision(format, 2), true);
                     return;
                 case 'P':
-                    AppendFixed(out, double_ * 100.0, ParsePrecision(spec, 2), true);
+                    AppendFixed(out, double_ * 100.0, ParsePrecision(format, 2), true);
                     out += " %";
                     return;
                 default:
@@ -135,20 +135,20 @@ namespace {
 struct Placeholder {
     int index = -1;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view format;
     size_t end = 0;  // one past the closing brace
 };
 
-// Parses "{index[,alignment][:spec]}" starting at the opening brace; false if malformed.
+// Parses "{index[,alignment][:format]}" starting at the opening brace; false if malformed.
 bool ParsePlaceholder(std::string_view p, size_t open, Placeholder& ph) {
     size_t i = open + 1;
     const size_t close = p.find('}', i);
     if (close == std::string_view::npos) return false;
     std::string_view body = p.substr(i, close - i);
-    std::string_view head = body, spec;
+    std::string_view head = body, format;
     if (const size_t colon = body.find(':'); colon != std::string_view::npos) {
         head = body.substr(0, colon);
-        spec = body.substr(colon + 1);
+        format = body.substr(colon + 1);
     }
     std::string_view indexPart = head, alignPart;
     if (const size_t comma = head.find(','); comma != std::string_view::npos) {
@@ -166,7 +166,7 @@ bool ParsePlaceholder(std::string_view p, size_t open, Placeholder& ph) {
             std::from_chars(alignPart.data(), alignPart.data() + alignPart.size(), ph.alignment);
         if (aec != std::errc() || ap != alignPart.data() + alignPart.size()) return false;
     }
-    ph.spec = spec;
+    ph.format = format;
     ph.end = close + 1;
     return true;
 }
@@ -190,7 +190,7 @@ std::string TextFormat::Format(std::string_view pattern, std::span<const FormatA
             Placeholder ph;
             if (ParsePlaceholder(pattern, i, ph) && ph.index < argc) {
                 std::string piece;
-                argv[ph.index].AppendTo(piece, ph.spec);
+                argv[ph.index].AppendTo(piece, ph.format);
                 const int width = ph.alignment < 0 ? -ph.alignment : ph.alignment;
                 const int pad = width - static_cast<int>(piece.size());
                 if (pad > 0 && ph.alignment > 0) out.append(static_cast<size_t>(pad), ' ');

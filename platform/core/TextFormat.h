@@ -43,7 +43,7 @@ public:
 
     Kind kind() const { return kind_; }
     // Appends this argument rendered with a format specifier ("", "G", "D", "D3", "F1", "N0", "X").
-    void AppendTo(std::string& out, std::string_view spec) const;
+    void AppendTo(std::string& out, std::string_view format) const;
 
 private:
     Kind kind_;

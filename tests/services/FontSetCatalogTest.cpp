@@ -14,11 +14,11 @@ namespace {
 TEST(FontSetCatalog, ShippedSetsResolveToInstalledFonts) {
     const FontSetCatalog catalog = FontSetCatalog::LoadDefault();
     LogCapture log;
-    const std::vector<FontSetSpec> specs = catalog.Specs();
-    ASSERT_EQ(specs.size(), 3u);
-    for (const FontSetSpec& spec : specs) {
-        ASSERT_FALSE(spec.files.empty()) << spec.name;
-        for (const FontFile& file : spec.files) {
+    const std::vector<FontSetSpec> sets = catalog.ForLanguage();
+    ASSERT_EQ(sets.size(), 3u);
+    for (const FontSetSpec& set : sets) {
+        ASSERT_FALSE(set.files.empty()) << set.name;
+        for (const FontFile& file : set.files) {
             std::string error;
             EXPECT_FALSE(FontSets::ReadFontFile(file, &error).empty()) << error;
         }
