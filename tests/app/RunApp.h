@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+
 namespace ab::test {
 
-struct AppRun {
-    int exitCode = -1;
-    std::string out;  // stdout
-    std::string err;  // stderr
-};
+using AppRun = ChildRun;
 
 // Runs the built arena-brawl with the arguments (no shell involved) and collects its output.
-AppRun RunApp(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
+inline AppRun RunApp(const std::vector<std::string>& args) { return RunChild(AB_APP_BINARY, args); }
 
 }  // namespace ab::test
