@@ -21,6 +21,8 @@ std::shared_ptr<KeyValueStore> AppContext::SharedStore() {
     return store_;
 }
 
-KeyValueStore& AppContext::Store() { return *SharedStore(); }
+KeyValueStore& AppContext::Store() {
+    return *SharedStore();
+}
 
 }  // namespace ab

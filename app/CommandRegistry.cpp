@@ -10,7 +10,9 @@ std::vector<Command>& Commands() {
 }
 }  // namespace
 
-void CommandRegistry::Add(Command command) { Commands().push_back(std::move(command)); }
+void CommandRegistry::Add(Command command) {
+    Commands().push_back(std::move(command));
+}
 
 std::vector<Command> CommandRegistry::All() {
     std::vector<Command> all = Commands();

@@ -17,9 +17,9 @@
 #include "league/LeagueManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "platform/core/TextFormat.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Window.h"
-#include "platform/core/TextFormat.h"
 #include "profile/Preferences.h"
 
 namespace ab {

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", o.language, "Language code of the texts (EN, RU, DE, CH-s …)");
 
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
-    for (const auto& c : commands) c.define(*app.add_subcommand(c.name, c.description), ctx);
+    for (const auto& c : commands)
+        c.define(*app.add_subcommand(c.name, c.description), ctx);
 
     // Global options are applied before any command callback runs.
     app.parse_complete_callback([&] {

@@ -27,8 +27,8 @@ namespace ab {
 namespace {
 
 std::string SceneName(int index) {
-    return std::string(LeagueManager::Arenas[static_cast<size_t>(index / 3)]
-                                            [static_cast<size_t>(index % 3)]);
+    return std::string(
+        LeagueManager::Arenas[static_cast<size_t>(index / 3)][static_cast<size_t>(index % 3)]);
 }
 
 void BM_LayoutFileWithNavMesh(benchmark::State& state) {

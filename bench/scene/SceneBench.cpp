@@ -20,15 +20,17 @@ void BM_FrameHooks(benchmark::State& state) {
     Engine engine;
     for (int i = 0; i < 1000; ++i) {
         GameObject* o = engine.CreateObject("o");
-        for (int k = 0; k < 3; ++k) o->AddComponent<Busy>();
+        for (int k = 0; k < 3; ++k)
+            o->AddComponent<Busy>();
     }
     engine.Step(0.02);
-    for (auto _ : state) engine.Step(0.02);
+    for (auto _ : state)
+        engine.Step(0.02);
     const double hooks = 1000.0 * 3 * 3;
     // Seconds per hook call, printed by the library as ns/us.
-    state.counters["per_hook"] = benchmark::Counter(
-        hooks * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_hook"] =
+        benchmark::Counter(hooks * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameHooks)->Unit(benchmark::kMicrosecond);
 
@@ -55,9 +57,9 @@ void BM_ResumeRoutines(benchmark::State& state) {
         Time::BeginFrame(0.01);
         engine.routines().ResumeReady();
     }
-    state.counters["per_routine"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_routine"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond);
 

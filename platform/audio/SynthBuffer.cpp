@@ -83,7 +83,8 @@ void SynthBuffer::Noise(float start, float duration, float gain, const Envelope&
     float low = 0.f, lowOfLow = 0.f, lowPole = 0.f;
     for (long k = 0; k < count; ++k) {
         const float t = static_cast<float>(k) / rate;
-        if (k % kControlInterval == 0) lowPole = PoleFor(Sweep(lowFrom, lowTo, t, duration), sampleRate_);
+        if (k % kControlInterval == 0)
+            lowPole = PoleFor(Sweep(lowFrom, lowTo, t, duration), sampleRate_);
         low += lowPole * (rng.Range(-1.f, 1.f) - low);
         lowOfLow += highPole * (low - lowOfLow);
         const float shaped = highHz > 0.f ? low - lowOfLow : low;

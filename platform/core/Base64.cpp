@@ -20,8 +20,8 @@ std::string EncodeBytes(const Bytes& in) {
     out.reserve((in.size() + 2) / 3 * 4);
     size_t i = 0;
     for (; i + 2 < in.size(); i += 3) {
-        const std::uint32_t v = (std::uint8_t(in[i]) << 16) | (std::uint8_t(in[i + 1]) << 8) |
-                                std::uint8_t(in[i + 2]);
+        const std::uint32_t v =
+            (std::uint8_t(in[i]) << 16) | (std::uint8_t(in[i + 1]) << 8) | std::uint8_t(in[i + 2]);
         out += kAlphabet[v >> 18];
         out += kAlphabet[(v >> 12) & 63];
         out += kAlphabet[(v >> 6) & 63];
@@ -40,8 +40,12 @@ std::string EncodeBytes(const Bytes& in) {
 
 }  // namespace
 
-std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) { return EncodeBytes(bytes); }
-std::string Base64::Encode(std::string_view bytes) { return EncodeBytes(bytes); }
+std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
+    return EncodeBytes(bytes);
+}
+std::string Base64::Encode(std::string_view bytes) {
+    return EncodeBytes(bytes);
+}
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;

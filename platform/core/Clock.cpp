@@ -22,9 +22,13 @@ DateTime UtcFromUnix(std::int64_t unixSeconds) {
     return DateTime::FromSerialSeconds(unixSeconds + kUnixEpochSerial);
 }
 
-std::int64_t UnixFromUtc(const DateTime& utc) { return utc.SerialSeconds() - kUnixEpochSerial; }
+std::int64_t UnixFromUtc(const DateTime& utc) {
+    return utc.SerialSeconds() - kUnixEpochSerial;
+}
 
-Clock& Clock::Current() { return *CurrentSlot(); }
+Clock& Clock::Current() {
+    return *CurrentSlot();
+}
 
 void Clock::SetCurrent(std::shared_ptr<Clock> clock) {
     CurrentSlot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
@@ -43,14 +47,20 @@ DateTime SystemClock::LocalNow() const {
                     local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
 }
 
-DateTime FakeClock::LocalNow() const { return UtcFromUnix(unix_ + offset_); }
+DateTime FakeClock::LocalNow() const {
+    return UtcFromUnix(unix_ + offset_);
+}
 
-void FakeClock::SetLocal(const DateTime& local) { unix_ = UnixFromUtc(local) - offset_; }
+void FakeClock::SetLocal(const DateTime& local) {
+    unix_ = UnixFromUtc(local) - offset_;
+}
 
 std::int64_t GameTimeClock::UnixSeconds() const {
     return start_ + static_cast<std::int64_t>(Time::timeAsDouble());
 }
 
-DateTime GameTimeClock::LocalNow() const { return UtcFromUnix(UnixSeconds() + offset_); }
+DateTime GameTimeClock::LocalNow() const {
+    return UtcFromUnix(UnixSeconds() + offset_);
+}
 
 }  // namespace ab

@@ -71,15 +71,16 @@ int DateTime::DayOfWeek() const {
 
 std::string DateTime::ToIsoString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour,
-                  minute, second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
     return buf;
 }
 
 std::optional<DateTime> DateTime::ParseLenient(std::string_view text) {
     size_t i = 0;
     auto skipSpaces = [&] {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
     };
     auto number = [&](int maxDigits, int& out) {
         int digits = 0;

@@ -38,7 +38,8 @@ nlohmann::json JsonNode::LoadFile(const std::filesystem::path& path) {
     try {
         nlohmann::json doc = nlohmann::json::parse(buffer.str(), watch);
         if (!duplicate.empty())
-            throw ContentError(path.string(), "", "the key \"" + duplicate + "\" is written twice in one object");
+            throw ContentError(path.string(), "",
+                               "the key \"" + duplicate + "\" is written twice in one object");
         return doc;
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte is the offset of the error; turn it into a line and column for the author.
@@ -64,12 +65,18 @@ JsonNode JsonNode::Root(const nlohmann::json& doc, std::string fileName) {
 
 std::string JsonNode::Found() const {
     switch (json_->type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::string: return "the string \"" + json_->get<std::string>() + "\"";
-        case nlohmann::json::value_t::boolean: return json_->get<bool>() ? "true" : "false";
-        default: return "the number " + json_->dump();
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::string:
+            return "the string \"" + json_->get<std::string>() + "\"";
+        case nlohmann::json::value_t::boolean:
+            return json_->get<bool>() ? "true" : "false";
+        default:
+            return "the number " + json_->dump();
     }
 }
 
@@ -113,14 +120,16 @@ std::vector<JsonNode> JsonNode::Elements() const {
     std::vector<JsonNode> out;
     const size_t n = Size();
     out.reserve(n);
-    for (size_t i = 0; i < n; ++i) out.push_back(At(i));
+    for (size_t i = 0; i < n; ++i)
+        out.push_back(At(i));
     return out;
 }
 
 std::vector<std::string> JsonNode::Keys() const {
     if (!json_->is_object()) Fail("an object");
     std::vector<std::string> keys;
-    for (auto it = json_->begin(); it != json_->end(); ++it) keys.push_back(it.key());
+    for (auto it = json_->begin(); it != json_->end(); ++it)
+        keys.push_back(it.key());
     return keys;
 }
 
@@ -180,7 +189,8 @@ int JsonNode::OneOf(std::initializer_list<std::string_view> names) const {
 
 int JsonNode::OneOf(const std::vector<std::string>& names) const {
     std::string list;
-    for (size_t i = 0; i < names.size(); ++i) list += (i ? ", \"" : "\"") + names[i] + "\"";
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i ? ", \"" : "\"") + names[i] + "\"";
     if (!json_->is_string()) Fail("one of " + list);
     const std::string s = json_->get<std::string>();
     for (size_t i = 0; i < names.size(); ++i)

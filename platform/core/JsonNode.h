@@ -43,12 +43,12 @@ public:
     bool IsArray() const { return json_->is_array(); }
     bool Has(std::string_view key) const;
 
-    JsonNode operator[](std::string_view key) const;        // required member of an object
+    JsonNode operator[](std::string_view key) const;          // required member of an object
     std::optional<JsonNode> Get(std::string_view key) const;  // optional member
-    JsonNode At(size_t index) const;                         // element of an array
-    size_t Size() const;                                     // array length (must be an array)
-    std::vector<JsonNode> Elements() const;                  // array elements
-    std::vector<std::string> Keys() const;                   // object keys, sorted by name
+    JsonNode At(size_t index) const;                          // element of an array
+    size_t Size() const;                                      // array length (must be an array)
+    std::vector<JsonNode> Elements() const;                   // array elements
+    std::vector<std::string> Keys() const;                    // object keys, sorted by name
 
     int Int() const;
     int Int(int min, int max) const;

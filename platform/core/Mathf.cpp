@@ -20,13 +20,16 @@ Vec3 Mathf::Normalize(const Vec3& v) {
     return len > kEpsilon ? v / len : Vec3{0};
 }
 
-float Mathf::Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float Mathf::Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 Quat Mathf::LookRotation(const Vec3& forward, const Vec3& up) {
     const Vec3 f = Normalize(forward);
     if (f == Vec3{0}) return Quat{1, 0, 0, 0};
     Vec3 r = glm::cross(up, f);
-    if (glm::length(r) < kEpsilon) r = glm::cross(Vec3{0, 0, 1} == f ? Vec3{1, 0, 0} : Vec3{0, 0, 1}, f);
+    if (glm::length(r) < kEpsilon)
+        r = glm::cross(Vec3{0, 0, 1} == f ? Vec3{1, 0, 0} : Vec3{0, 0, 1}, f);
     r = glm::normalize(r);
     const Vec3 u = glm::cross(f, r);
     glm::mat3 m;

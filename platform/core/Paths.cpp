@@ -20,7 +20,9 @@ std::filesystem::path Paths::ContentDir() {
     return AB_DEFAULT_DATA_DIR;
 }
 
-void Paths::SetContentDir(std::filesystem::path dir) { OverrideDir() = std::move(dir); }
+void Paths::SetContentDir(std::filesystem::path dir) {
+    OverrideDir() = std::move(dir);
+}
 
 std::filesystem::path Paths::UserDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

@@ -14,7 +14,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::uint64_t OsSeed() {
     std::random_device rd;
@@ -23,18 +25,25 @@ std::uint64_t OsSeed() {
 
 }  // namespace
 
-Rng::Rng() { Seed(OsSeed()); }
-Rng::Rng(std::uint64_t seed) { Seed(seed); }
+Rng::Rng() {
+    Seed(OsSeed());
+}
+Rng::Rng(std::uint64_t seed) {
+    Seed(seed);
+}
 
 Rng& Rng::Shared() {
     static Rng shared;
     return shared;
 }
 
-void Rng::SeedShared(std::optional<std::uint64_t> seed) { Shared().Seed(seed ? *seed : OsSeed()); }
+void Rng::SeedShared(std::optional<std::uint64_t> seed) {
+    Shared().Seed(seed ? *seed : OsSeed());
+}
 
 void Rng::Seed(std::uint64_t seed) {
-    for (auto& word : s_) word = SplitMix(seed);
+    for (auto& word : s_)
+        word = SplitMix(seed);
 }
 
 std::uint64_t Rng::NextU64() {
@@ -73,7 +82,9 @@ float Rng::Range(float low, float high) {
     return low + (high - low) * u;
 }
 
-float Rng::Value() { return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f); }
+float Rng::Value() {
+    return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f);
+}
 
 glm::vec3 Rng::InsideUnitSphere() {
     for (;;) {

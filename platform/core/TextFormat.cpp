@@ -19,9 +19,11 @@ void AppendShortest(std::string& out, double value, bool single) {
         return;
     }
     char buf[64];
-    std::to_chars_result r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value))
-                                    : std::to_chars(buf, buf + sizeof buf, value);
-    for (char* p = buf; p != r.ptr; ++p) out += (*p == 'e') ? 'E' : *p;
+    std::to_chars_result r = single
+                                 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value))
+                                 : std::to_chars(buf, buf + sizeof buf, value);
+    for (char* p = buf; p != r.ptr; ++p)
+        out += (*p == 'e') ? 'E' : *p;
 }
 
 void AppendFixed(std::string& out, double value, int decimals, bool groups) {
@@ -74,7 +76,8 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
                 std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
                 const int width = ParsePrecision(format, 0);
                 if (int_ < 0) out += '-';
-                for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
+                for (int i = static_cast<int>(digits.size()); i < width; ++i)
+                    out += '0';
                 out += digits;
             } else if (named_) {
                 out += text_;
@@ -88,7 +91,8 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
                     std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
                     const int width = ParsePrecision(format, 0);
                     if (int_ < 0) out += '-';
-                    for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
+                    for (int i = static_cast<int>(digits.size()); i < width; ++i)
+                        out += '0';
                     out += digits;
                     return;
                 }
@@ -155,13 +159,16 @@ bool ParsePlaceholder(std::string_view p, size_t open, Placeholder& ph) {
         indexPart = head.substr(0, comma);
         alignPart = head.substr(comma + 1);
     }
-    while (!indexPart.empty() && indexPart.back() == ' ') indexPart.remove_suffix(1);
-    auto [ip, iec] = std::from_chars(indexPart.data(), indexPart.data() + indexPart.size(), ph.index);
+    while (!indexPart.empty() && indexPart.back() == ' ')
+        indexPart.remove_suffix(1);
+    auto [ip, iec] =
+        std::from_chars(indexPart.data(), indexPart.data() + indexPart.size(), ph.index);
     if (indexPart.empty() || iec != std::errc() || ip != indexPart.data() + indexPart.size() ||
         ph.index < 0)
         return false;
     if (!alignPart.empty()) {
-        while (!alignPart.empty() && alignPart.front() == ' ') alignPart.remove_prefix(1);
+        while (!alignPart.empty() && alignPart.front() == ' ')
+            alignPart.remove_prefix(1);
         auto [ap, aec] =
             std::from_chars(alignPart.data(), alignPart.data() + alignPart.size(), ph.alignment);
         if (aec != std::errc() || ap != alignPart.data() + alignPart.size()) return false;

@@ -33,8 +33,7 @@ public:
     FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
     template <typename E>
-        requires std::is_enum_v<E>
-    FormatArg(E e) : kind_(Kind::Enum), int_(static_cast<long long>(e)) {
+    requires std::is_enum_v<E> FormatArg(E e) : kind_(Kind::Enum), int_(static_cast<long long>(e)) {
         if constexpr (NamedEnum<E>) {
             text_ = EnumName(e);
             named_ = true;

@@ -21,6 +21,8 @@ void Time::BeginFixedStep(double stepTime) {
     inFixedStep_ = true;
 }
 
-void Time::EndFixedStep() { inFixedStep_ = false; }
+void Time::EndFixedStep() {
+    inFixedStep_ = false;
+}
 
 }  // namespace ab

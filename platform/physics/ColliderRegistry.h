@@ -55,7 +55,7 @@ private:
     std::vector<std::pair<const GameObject*, Rigidbody*>>
         bodyByObject_;  // by address: lookups only
     std::vector<int> attached_;
-    std::vector<ShapeSource> attachedSources_;  // parallel to attached_
+    std::vector<ShapeSource> attachedSources_;       // parallel to attached_
     std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch of the last SyncAttached
     std::vector<int> statics_;
     ColliderGrid grid_;

@@ -9,7 +9,9 @@
 
 namespace ab {
 
-Engine::Engine() { Time::Reset(); }
+Engine::Engine() {
+    Time::Reset();
+}
 
 Engine::~Engine() {
     routines_.StopAll();
@@ -48,7 +50,8 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
             t->owner_->destroyRequested_ = true;
             markedObjects_.push_back(t->owner_);
         }
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_)
+            stack.push_back(c);
     }
     destroyDirty_ = true;
 }
@@ -70,7 +73,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
         Transform* t = stack.back();
         stack.pop_back();
         t->owner_->slot_ = SceneSlot::Persistent;
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_)
+            stack.push_back(c);
     }
 }
 
@@ -108,8 +112,9 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 void Engine::IndexTag(GameObject* o) {
     if (o->tag_ == kUntagged) return;
     auto& list = tagIndex_[o->tag_];
-    auto at = std::lower_bound(list.begin(), list.end(), o,
-                               [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+    auto at =
+        std::lower_bound(list.begin(), list.end(), o,
+                         [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
     list.insert(at, o);
 }
 
@@ -167,7 +172,8 @@ void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Component*> pending;
     pending.swap(pendingAwake_);
-    for (Component* c : pending) Awaken(c);
+    for (Component* c : pending)
+        Awaken(c);
 }
 
 void Engine::Awaken(Component* c) {
@@ -233,8 +239,7 @@ void Engine::ForEachReady(const std::vector<Component*>& list, Fn&& fn) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_)
-            fn(c);
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) fn(c);
     }
 }
 
@@ -262,7 +267,8 @@ void Engine::ProcessDestroyQueue() {
         destroyDirty_ = false;
         std::vector<GameObject*> batch;
         batch.swap(markedObjects_);
-        for (Component* c : markedComponents_) batch.push_back(c->object_);
+        for (Component* c : markedComponents_)
+            batch.push_back(c->object_);
         markedComponents_.clear();
         std::sort(batch.begin(), batch.end(),
                   [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
@@ -283,18 +289,17 @@ void Engine::ProcessDestroyQueue() {
 
     // Free: components of live objects, then whole objects.
     auto dead = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_,
-                       &pendingAwake_, &stagedAwake_})
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_,
+                       &stagedAwake_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     bool anyObject = false;
     for (GameObject* o : touched) {
         if (!o->destroyRequested_) {
             auto& comps = o->components_;
-            comps.erase(std::remove_if(comps.begin(), comps.end(),
-                                       [](const std::unique_ptr<Component>& c) {
-                                           return c->destroyed_;
-                                       }),
-                        comps.end());
+            comps.erase(
+                std::remove_if(comps.begin(), comps.end(),
+                               [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
+                comps.end());
             continue;
         }
         if (o->alive_.use_count() == 0) continue;  // listed twice
@@ -346,7 +351,8 @@ void Engine::Step(double frameSeconds) {
     Time::BeginFrame(dt);
     FlushStarts();  // components created between frames start inside this one
 
-    for (EngineSystem* s : systems_) s->PollInput();
+    for (EngineSystem* s : systems_)
+        s->PollInput();
 
     // Fixed steps. The small tolerance keeps 0.1 s = 5 steps despite binary fractions.
     accumulator_ += dt;
@@ -358,15 +364,18 @@ void Engine::Step(double frameSeconds) {
         ++stepsLastFrame_;
         Time::BeginFixedStep(fixedTime_);
         ForEachReady(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
-        for (EngineSystem* s : systems_) s->PhysicsStep(static_cast<float>(kStep));
+        for (EngineSystem* s : systems_)
+            s->PhysicsStep(static_cast<float>(kStep));
         Time::EndFixedStep();
     }
     if (accumulator_ < 0) accumulator_ = 0;
 
     ForEachReady(updaters_, [](Component* c) { c->Update(); });
     routines_.ResumeReady();
-    for (EngineSystem* s : systems_) s->NavigationUpdate(static_cast<float>(dt));
-    for (EngineSystem* s : systems_) s->AnimationUpdate(static_cast<float>(dt));
+    for (EngineSystem* s : systems_)
+        s->NavigationUpdate(static_cast<float>(dt));
+    for (EngineSystem* s : systems_)
+        s->AnimationUpdate(static_cast<float>(dt));
     ForEachReady(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
 
     ProcessDestroyQueue();
@@ -377,12 +386,14 @@ void Engine::Step(double frameSeconds) {
     AdvanceLoads();
     FlushStarts();
 
-    for (EngineSystem* s : systems_) s->Draw();
+    for (EngineSystem* s : systems_)
+        s->Draw();
     inFrame_ = false;
 }
 
 void Engine::RunFrames(int frames, double frameSeconds) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step(frameSeconds);
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step(frameSeconds);
 }
 
 void Engine::RunFor(double seconds, double frameSeconds, const std::function<bool()>& stop) {

@@ -30,15 +30,15 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     return asyncLoad_;
 }
 
-void Engine::SwitchTo(const std::string& name, const SceneRegistry::Builder& builder,
-                      bool staged) {
+void Engine::SwitchTo(const std::string& name, const SceneRegistry::Builder& builder, bool staged) {
     DestroyImmediateAll(false);
     activeScene_ = name;
     if (!staged) {
         BuildScope scope(*this);
         builder(*this);
     }
-    for (EngineSystem* s : systems_) s->SceneActivated();
+    for (EngineSystem* s : systems_)
+        s->SceneActivated();
 }
 
 void Engine::AdvanceLoads() {
@@ -77,7 +77,8 @@ void Engine::ActivateStaged() {
     }
     load->progress_ = 1.f;
     load->done_ = true;
-    for (EngineSystem* s : systems_) s->SceneActivated();
+    for (EngineSystem* s : systems_)
+        s->SceneActivated();
 }
 
 }  // namespace ab

@@ -37,7 +37,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     engine_->OnActiveChanged(*this, now);
     // Children follow; copy first since hooks may re-parent.
     const std::vector<Transform*> children = transform_.children();
-    for (Transform* c : children) c->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+    for (Transform* c : children)
+        c->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 }  // namespace ab

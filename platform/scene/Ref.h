@@ -16,8 +16,8 @@ public:
         if (target) alive_ = target->aliveToken();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return ptr_ && !alive_.expired() ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

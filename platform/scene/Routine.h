@@ -43,8 +43,8 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        double wakeAt = 0;             // Seconds: game time to resume at
-        std::int64_t suspendFrame = 0; // frame in which it suspended
+        double wakeAt = 0;              // Seconds: game time to resume at
+        std::int64_t suspendFrame = 0;  // frame in which it suspended
         std::function<bool()> until;
 
         Routine get_return_object() {

@@ -26,7 +26,9 @@ std::suspend_always Routine::promise_type::await_transform(Until u) {
     return {};
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto handle = routine.Release();
@@ -67,9 +69,15 @@ void RoutineScheduler::ResumeReady() {
             case RoutineWait::Seconds:
                 ready = frame > p.suspendFrame && now + Time::kDeadlineTolerance >= p.wakeAt;
                 break;
-            case RoutineWait::NextFrame: ready = frame > p.suspendFrame; break;
-            case RoutineWait::Until: ready = p.until && p.until(); break;
-            case RoutineWait::None: ready = true; break;
+            case RoutineWait::NextFrame:
+                ready = frame > p.suspendFrame;
+                break;
+            case RoutineWait::Until:
+                ready = p.until && p.until();
+                break;
+            case RoutineWait::None:
+                ready = true;
+                break;
         }
         // The condition may have stopped this routine (or destroyed its owner's routines).
         if (ready && !entries_[i].stopped) {
@@ -134,7 +142,8 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::StopAll() {
-    for (Entry& e : entries_) e.stopped = true;
+    for (Entry& e : entries_)
+        e.stopped = true;
     dirty_ = true;
     Compact();
 }

@@ -13,7 +13,8 @@ const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name) const
 
 std::vector<std::string> SceneRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : builders_) names.push_back(name);
+    for (const auto& [name, builder] : builders_)
+        names.push_back(name);
     return names;
 }
 

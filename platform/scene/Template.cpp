@@ -34,7 +34,8 @@ const Template* TemplateRegistry::Find(const std::string& name) const {
 
 std::vector<std::string> TemplateRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& t : ordered_) names.push_back(t->name());
+    for (const auto& t : ordered_)
+        names.push_back(t->name());
     return names;
 }
 

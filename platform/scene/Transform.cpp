@@ -10,11 +10,13 @@
 
 namespace ab {
 
-std::weak_ptr<void> Transform::aliveToken() const { return owner_->aliveToken(); }
+std::weak_ptr<void> Transform::aliveToken() const {
+    return owner_->aliveToken();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
-                      glm::toMat4(localRotation_) * glm::scale(glm::mat4(1.f), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
+                      glm::scale(glm::mat4(1.f), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -55,7 +57,8 @@ void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -99,7 +102,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
             Transform* t = stack.back();
             stack.pop_back();
             t->owner_->slot_ = slot;
-            for (Transform* c : t->children_) stack.push_back(c);
+            for (Transform* c : t->children_)
+                stack.push_back(c);
         }
     }
     obj.RefreshActiveInHierarchy(parent ? parent->owner_->activeInHierarchy() : true);

@@ -60,7 +60,8 @@ bool MemoryStore::DeleteAll() {
 
 std::vector<std::string> MemoryStore::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& [k, v] : values_) keys.push_back(k);
+    for (const auto& [k, v] : values_)
+        keys.push_back(k);
     return keys;
 }
 

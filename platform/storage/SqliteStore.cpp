@@ -41,7 +41,9 @@ void Bind(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path SqliteStore::DefaultPath() { return Paths::UserDataDir() / "profile.sqlite"; }
+std::filesystem::path SqliteStore::DefaultPath() {
+    return Paths::UserDataDir() / "profile.sqlite";
+}
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file,
                                                std::string& error) {
@@ -87,8 +89,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
             "BEGIN;"
             "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
             " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
-            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+            "PRAGMA application_id=" +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version=" +
+            std::to_string(kSchemaVersion) +
+            ";"
             "COMMIT;";
         if (!Exec(db, init.c_str(), sqlError)) return fail(sqlError);
     } else {
@@ -160,7 +166,8 @@ std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
     std::optional<std::string> value;
     if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == 2) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
-        value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2)));
+        value =
+            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2)));
     }
     sqlite3_reset(select_);
     return value;
@@ -192,7 +199,9 @@ bool SqliteStore::DeleteKey(std::string_view key) {
     return RunWrite(delete_, key, "delete");
 }
 
-bool SqliteStore::DeleteAll() { return RunWrite(deleteAll_, "*", "delete"); }
+bool SqliteStore::DeleteAll() {
+    return RunWrite(deleteAll_, "*", "delete");
+}
 
 std::vector<std::string> SqliteStore::Keys() const {
     std::vector<std::string> keys;

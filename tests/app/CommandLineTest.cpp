@@ -24,8 +24,8 @@ TEST(CommandLine, BadOptionsFailWithAMessage) {
     EXPECT_NE(r.err.find("--log-level"), std::string::npos) << r.err;
     auto s = test::RunApp({"--seed", "not-a-number"});
     EXPECT_NE(s.exitCode, 0);
-    auto l = test::RunApp({"--language", "Klingon", "stats", "--character", "Warrior",
-                           "--weapon", "Sword1"});
+    auto l = test::RunApp(
+        {"--language", "Klingon", "stats", "--character", "Warrior", "--weapon", "Sword1"});
     EXPECT_NE(l.exitCode, 0);
     EXPECT_NE(l.err.find("--language"), std::string::npos) << l.err;
 }

@@ -17,7 +17,8 @@ std::string ErrorOf(const std::function<void()>& f) {
 }
 
 TEST(JsonNode, ErrorsNameFilePlaceAndExpectation) {
-    const auto doc = nlohmann::json::parse(R"({"spawns":[{"x":1},{"x":"far"}],"n":3.5,"mode":"x"})");
+    const auto doc =
+        nlohmann::json::parse(R"({"spawns":[{"x":1},{"x":"far"}],"n":3.5,"mode":"x"})");
     const JsonNode root = JsonNode::Root(doc, "data/arena.json");
     EXPECT_EQ(root["spawns"].At(0)["x"].Float(), 1.f);
     EXPECT_EQ(ErrorOf([&] { root["spawns"].At(1)["x"].Float(); }),
@@ -28,7 +29,9 @@ TEST(JsonNode, ErrorsNameFilePlaceAndExpectation) {
               "data/arena.json: at /n: expected a whole number, found the number 3.5");
     EXPECT_EQ(ErrorOf([&] { root["spawns"].At(5); }),
               "data/arena.json: at /spawns: expected at least 6 elements");
-    EXPECT_EQ(ErrorOf([&] { root["mode"].OneOf({"deathmatch", "league"}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  root["mode"].OneOf({"deathmatch", "league"});
+              }),
               "data/arena.json: at /mode: expected one of \"deathmatch\", \"league\", found the "
               "string \"x\"");
     EXPECT_EQ(root.IntOr("missing", 4), 4);

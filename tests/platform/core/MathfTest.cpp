@@ -7,10 +7,22 @@ namespace {
 
 TEST(Mathf, RoundToIntHalvesToEven) {
     const std::pair<double, int> cases[] = {
-        {0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},   {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.49, 2}, {2.51, 3},  {130.0, 130}, {0.0, 0}, {1e12, 2147483647}, {-1e12, -2147483648},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.49, 2},
+        {2.51, 3},
+        {130.0, 130},
+        {0.0, 0},
+        {1e12, 2147483647},
+        {-1e12, -2147483648},
     };
-    for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
+    for (auto [in, out] : cases)
+        EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
     // Single precision is rounded as stored: 0.15f * 100 is not exactly 15.
     EXPECT_EQ(Mathf::RoundToInt(1.15f * 100.0f), 115);
 }

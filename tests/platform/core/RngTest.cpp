@@ -23,11 +23,13 @@ TEST(Rng, SameSeedSameSequence) {
 TEST(Rng, IntegerRangeIsHalfOpenAndUniform) {
     Rng rng(7);
     std::map<int, int> counts;
-    for (int i = 0; i < 60000; ++i) counts[rng.Range(-2, 4)]++;
+    for (int i = 0; i < 60000; ++i)
+        counts[rng.Range(-2, 4)]++;
     ASSERT_EQ(counts.size(), 6u);
     EXPECT_EQ(counts.begin()->first, -2);
     EXPECT_EQ(counts.rbegin()->first, 3);
-    for (auto [value, n] : counts) EXPECT_NEAR(n, 10000, 500) << value;
+    for (auto [value, n] : counts)
+        EXPECT_NEAR(n, 10000, 500) << value;
     EXPECT_EQ(rng.Range(5, 5), 5);
     EXPECT_EQ(rng.Range(5, 0), 5);
 }
@@ -60,7 +62,8 @@ TEST(Extensions, ShuffleIsAUniformPermutation) {
         seen[v]++;
     }
     ASSERT_EQ(seen.size(), 6u);
-    for (auto& [perm, n] : seen) EXPECT_NEAR(n, 1000, 150);
+    for (auto& [perm, n] : seen)
+        EXPECT_NEAR(n, 1000, 150);
 
     std::vector<int> one{5};
     Extensions::Shuffle(one, rng);
@@ -74,9 +77,11 @@ TEST(Extensions, RandomPicksEveryElement) {
     Rng rng(5);
     const std::vector<std::string> list{"a", "b", "c", "d"};
     std::map<std::string, int> counts;
-    for (int i = 0; i < 4000; ++i) counts[Extensions::Random(list, rng)]++;
+    for (int i = 0; i < 4000; ++i)
+        counts[Extensions::Random(list, rng)]++;
     ASSERT_EQ(counts.size(), 4u);
-    for (auto& [k, n] : counts) EXPECT_NEAR(n, 1000, 150) << k;
+    for (auto& [k, n] : counts)
+        EXPECT_NEAR(n, 1000, 150) << k;
 }
 
 }  // namespace

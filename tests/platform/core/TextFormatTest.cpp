@@ -31,7 +31,7 @@ TEST(TextFormat, PatternsAndArguments) {
         {"{0} / {1}", "12 / 30", TextFormat::F("{0} / {1}", 12, 30)},
         {"{1}{0}", "ba", TextFormat::F("{1}{0}", "a", "b")},
         {"{0:F1}", "2.5", TextFormat::F("{0:F1}", 2.45f)},  // 2.45f is 2.4500000476...
-        {"{0:F1}", "0.1", TextFormat::F("{0:F1}", 0.05)},    // 0.05 is 0.05000000000000000277
+        {"{0:F1}", "0.1", TextFormat::F("{0:F1}", 0.05)},   // 0.05 is 0.05000000000000000277
         {"{0:F2}", "3.00", TextFormat::F("{0:F2}", 3)},
         {"{0:F2}", "0.00", TextFormat::F("{0:F2}", -0.001)},  // no negative zero
         {"{0:F0}", "0", TextFormat::F("{0:F0}", -0.2)},
@@ -48,7 +48,8 @@ TEST(TextFormat, PatternsAndArguments) {
         {"{0}", "True", TextFormat::F("{0}", true)},
         {"Player#{0}", "Player#12", TextFormat::F("Player#{0}", 12)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << "pattern " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << "pattern " << c.pattern;
 }
 
 TEST(TextFormat, MalformedPlaceholdersAreCopiedNotFatal) {

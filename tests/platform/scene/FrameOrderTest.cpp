@@ -41,16 +41,16 @@ TEST(FrameOrder, HooksAndPhasesRunInTheDocumentedOrder) {
 
     log.clear();
     engine.Step(0.05);  // two physics steps
-    const Log firstFrame{"a.Start",       "b.Start",      "input",      "a.FixedUpdate",
+    const Log firstFrame{"a.Start",       "b.Start",      "input",         "a.FixedUpdate",
                          "b.FixedUpdate", "physics",      "a.FixedUpdate", "b.FixedUpdate",
-                         "physics",       "a.Update",     "b.Update",   "navigation",
-                         "animation",     "a.LateUpdate", "b.LateUpdate", "draw"};
+                         "physics",       "a.Update",     "b.Update",      "navigation",
+                         "animation",     "a.LateUpdate", "b.LateUpdate",  "draw"};
     EXPECT_EQ(log, firstFrame);
 
     log.clear();
     engine.Step(0.005);  // accumulator 0.01 + 0.005: no physics step this frame
-    const Log secondFrame{"input",      "a.Update",  "b.Update",     "routine",
-                          "navigation", "animation", "a.LateUpdate", "b.LateUpdate", "draw"};
+    const Log secondFrame{"input",     "a.Update",     "b.Update",     "routine", "navigation",
+                          "animation", "a.LateUpdate", "b.LateUpdate", "draw"};
     EXPECT_EQ(log, secondFrame);
 }
 

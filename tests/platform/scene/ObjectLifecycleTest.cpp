@@ -44,7 +44,7 @@ TEST(ObjectLifecycle, DelayedDestructionHappensInTheFirstFramePastItsDelay) {
     GameObject* obj = engine.CreateObject("chest");
     obj->AddComponent<HookRecorder>(&log, "chest");
     Ref<GameObject> ref(obj);
-    engine.Step(0.1);  // t = 0.1
+    engine.Step(0.1);           // t = 0.1
     engine.Destroy(obj, 1.0f);  // due at 1.1
     double removedAt = -1;
     for (int i = 0; i < 20 && removedAt < 0; ++i) {
@@ -79,8 +79,8 @@ TEST(ObjectLifecycle, ActivationRunsEnableAndDisableAndDefersAwake) {
     log.clear();
     rec->SetEnabled(true);
     engine.Step(0.02);
-    EXPECT_EQ(log, (Log{"bot.OnEnable", "bot.Start", "bot.FixedUpdate", "bot.Update",
-                        "bot.LateUpdate"}));
+    EXPECT_EQ(
+        log, (Log{"bot.OnEnable", "bot.Start", "bot.FixedUpdate", "bot.Update", "bot.LateUpdate"}));
 }
 
 TEST(ObjectLifecycle, TemplatesBuildIndependentCopiesAndAwakeAfterConfiguration) {

@@ -44,7 +44,8 @@ TEST(Routine, SecondsResumeInTheFirstFrameAtOrAfterTheDelay) {
         Engine engine;
         auto* w = engine.CreateObject("w")->AddComponent<Waiter>();
         w->StartRoutine(w->WaitHalfSecondTwice());
-        for (int i = 0; i < 200 && !w->finished; ++i) engine.Step(c.frame);
+        for (int i = 0; i < 200 && !w->finished; ++i)
+            engine.Step(c.frame);
         ASSERT_EQ(w->resumedAt.size(), 2u);
         EXPECT_NEAR(w->resumedAt[0], c.first, 1e-6) << c.frame;
         EXPECT_NEAR(w->resumedAt[1], c.second, 1e-6) << c.frame;

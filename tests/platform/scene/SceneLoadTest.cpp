@@ -36,7 +36,8 @@ TEST(SceneLoad, BackgroundLoadHoldsAtPointNineUntilAllowed) {
     ASSERT_NE(load, nullptr);
     load->allowSceneActivation = false;
     EXPECT_EQ(load->progress(), 0.f);
-    for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60.0);
+    for (int i = 0; i < 10; ++i)
+        engine.Step(1.0 / 60.0);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(engine.activeSceneName(), "MenuScreen");
@@ -54,7 +55,8 @@ TEST(SceneLoad, BackgroundLoadHoldsAtPointNineUntilAllowed) {
     engine.Step(1.0 / 60.0);
     EXPECT_EQ(engine.FindGameObjectsWithTag("Marker").size(), 1u);
     int musicObjects = 0;
-    for (GameObject* root : engine.RootObjects()) musicObjects += root->name() == "Music";
+    for (GameObject* root : engine.RootObjects())
+        musicObjects += root->name() == "Music";
     EXPECT_EQ(musicObjects, 1) << "the arena's copy destroyed itself";
     EXPECT_EQ(MusicService::setups, 1);
 }
@@ -78,14 +80,13 @@ TEST(SceneLoad, LoadRequestedInsideAFrameHappensAtItsEnd) {
         e.CreateObject("loader")->AddComponent<Loader>();
         e.CreateObject("a")->AddComponent<test::HookRecorder>(&log, "a");
     });
-    engine.scenes().Register("B", [&](Engine& e) {
-        e.CreateObject("b")->AddComponent<test::HookRecorder>(&log, "b");
-    });
+    engine.scenes().Register(
+        "B", [&](Engine& e) { e.CreateObject("b")->AddComponent<test::HookRecorder>(&log, "b"); });
     engine.LoadScene("A");
     log.clear();
     engine.Step(0.01);
     EXPECT_EQ(engine.activeSceneName(), "B");
-    const std::vector<std::string> expected{"a.Start",     "a.Update",  "a.LateUpdate",
+    const std::vector<std::string> expected{"a.Start",     "a.Update",    "a.LateUpdate",
                                             "a.OnDisable", "a.OnDestroy", "b.Awake",
                                             "b.OnEnable",  "b.Start"};
     EXPECT_EQ(log, expected);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace ab {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/TempDir.h"
 #include "platform/storage/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace ab {
 namespace {
@@ -84,11 +84,13 @@ TEST(SqliteStore, AKilledWriterLosesNoReturnedWrite) {
     }
     close(acks[1]);
     int last = -1, value = 0;
-    while (last < 300 && read(acks[0], &value, sizeof value) == sizeof value) last = value;
+    while (last < 300 && read(acks[0], &value, sizeof value) == sizeof value)
+        last = value;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    while (read(acks[0], &value, sizeof value) == sizeof value) last = value;  // drain
+    while (read(acks[0], &value, sizeof value) == sizeof value)
+        last = value;  // drain
     close(acks[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer must have been killed mid-burst";
     ASSERT_GE(last, 300);
@@ -96,7 +98,8 @@ TEST(SqliteStore, AKilledWriterLosesNoReturnedWrite) {
     std::string error;
     auto store = SqliteStore::Open(file, error);
     ASSERT_NE(store, nullptr) << error;
-    for (int i = 0; i <= last; ++i) ASSERT_EQ(store->FindInt("k" + std::to_string(i)), i) << i;
+    for (int i = 0; i <= last; ++i)
+        ASSERT_EQ(store->FindInt("k" + std::to_string(i)), i) << i;
 }
 
 }  // namespace
