@@ -12,20 +12,6 @@ namespace ab {
 
 namespace {
 const std::string kNoState;
-
-const char* TypeName(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Float:
-            return "float";
-    }
-    return "?";
-}
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
@@ -115,7 +101,7 @@ int Animator::Find(int id, std::string_view name, AnimatorParameterType type) co
         const std::string what =
             name.empty() ? "with id " + std::to_string(id) : "\"" + std::string(name) + "\"";
         Log::Warn("animator on '{}': controller '{}' has no {} parameter {}", gameObject().name(),
-                  c ? c->name() : std::string("(none)"), TypeName(type), what);
+                  c ? c->name() : std::string("(none)"), AnimatorParameterTypeName(type), what);
     }
     return -1;
 }

@@ -30,20 +30,6 @@ constexpr std::array<Operator, 6> kOperators{{{">=", AnimatorCompare::GreaterOrE
                                               {">", AnimatorCompare::Greater},
                                               {"<", AnimatorCompare::Less}}};
 
-const char* TypeName(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Float:
-            return "float";
-    }
-    return "?";
-}
-
 }  // namespace
 
 bool AnimatorConditionParser::IsValidParameterName(std::string_view name) {
@@ -99,7 +85,7 @@ AnimatorCondition AnimatorConditionParser::Parse(const JsonNode& node,
 
     if (flag) {
         if (!number.empty())
-            node.Fail("the " + std::string(TypeName(p.type)) + " " + quoted +
+            node.Fail("the " + std::string(AnimatorParameterTypeName(p.type)) + " " + quoted +
                       " tested by name alone (" + quoted +
                       (p.type == AnimatorParameterType::Bool ? " or \"!" + p.name + "\")" : ")"));
         if (negated && p.type == AnimatorParameterType::Trigger)
@@ -108,7 +94,7 @@ AnimatorCondition AnimatorConditionParser::Parse(const JsonNode& node,
         return c;
     }
     if (number.empty() || negated)
-        node.Fail("a comparison such as \"" + p.name + " > 0\" for the " + TypeName(p.type) +
+        node.Fail("a comparison such as \"" + p.name + " > 0\" for the " + AnimatorParameterTypeName(p.type) +
                   " parameter " + quoted);
     double value = 0;
     const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -11,6 +11,21 @@ namespace ab {
 
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
 
+// "trigger", "bool", "int" or "float", as messages and controller files name them.
+constexpr const char* AnimatorParameterTypeName(AnimatorParameterType t) {
+    switch (t) {
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Float:
+            return "float";
+    }
+    return "?";
+}
+
 struct AnimatorParameter {
     std::string name;
     int id = 0;  // AnimatorNameHash(name)
