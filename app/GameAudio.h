@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "art/sound/GameClips.h"
 #include "combat/CharacterSounds.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/GameClips.h"
 #include "platform/core/Rng.h"
 
 namespace ab {

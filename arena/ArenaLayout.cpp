@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "arena/ArenaLayoutChecks.h"
+#include "art/arena/ArenaThemes.h"
 #include "platform/core/JsonNode.h"
-#include "platform/render/ArenaThemes.h"
 
 namespace ab {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "arena/ArenaContent.h"
 #include "arena/ArenaDimensions.h"
+#include "art/arena/ArenaFixtures.h"
+#include "art/arena/ArenaProps.h"
 #include "combat/Chest.h"
 #include "combat/CombatContent.h"
 #include "combat/RunePlacement.h"
 #include "combat/Spawn.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/ArenaFixtures.h"
-#include "platform/render/ArenaProps.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {

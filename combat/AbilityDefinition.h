@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/effects/EffectLooks.h"
 #include "combat/AbilityRange.h"
 #include "combat/ImpactMod.h"
-#include "platform/render/EffectLooks.h"
 
 namespace ab {
 

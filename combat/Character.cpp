@@ -1,9 +1,9 @@
 #include "combat/Character.h"
 
+#include "art/models/CharacterModels.h"
 #include "combat/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/render/CharacterModels.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {

@@ -1,12 +1,12 @@
 #include "combat/CombatContent.h"
 
+#include "art/models/CharacterModels.h"
 #include "combat/AbilityTemplates.h"
 #include "combat/CombatantTemplates.h"
 #include "combat/PerkTemplates.h"
 #include "combat/PickupTemplates.h"
 #include "combat/ResourceManager.h"
 #include "combat/WeaponMoveSet.h"
-#include "platform/render/CharacterModels.h"
 #include "platform/scene/Engine.h"
 #include "profile/CharactersData.h"
 #include "profile/WeaponsData.h"

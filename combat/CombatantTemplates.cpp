@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "art/effects/EffectLooks.h"
+#include "art/models/CharacterModels.h"
+#include "art/models/WeaponModels.h"
 #include "combat/AbilitiesImpact.h"
 #include "combat/Character.h"
 #include "combat/CharacterSounds.h"
@@ -15,10 +18,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/CharacterModels.h"
-#include "platform/render/EffectLooks.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/WeaponModels.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "art/effects/EffectLooks.h"
 #include "combat/ChestIndicator.h"
 #include "combat/CombatantTuning.h"
 #include "combat/RuneIndicator.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/EffectLooks.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {

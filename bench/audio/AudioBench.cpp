@@ -1,21 +1,13 @@
-// Start-up synthesis of every game sound, and the mixer's cost per output block.
+// The mixer's cost per output block with the game's own clips playing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "art/sound/GameClips.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/GameClips.h"
 
 namespace ab {
 namespace {
-
-void BM_SynthesizeGameClips(benchmark::State& state) {
-    for (auto _ : state) {
-        GameClips clips = GameClips::Synthesize();
-        benchmark::DoNotOptimize(clips.lobbyMusic);
-    }
-}
-BENCHMARK(BM_SynthesizeGameClips)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One 1024-frame block (21 ms of sound at 48 kHz) with N voices of arena sounds and music.
 void BM_MixBlock(benchmark::State& state) {

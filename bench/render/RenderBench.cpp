@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/ArenaThemes.h"
-#include "platform/render/RenderShowcase.h"
+#include "art/arena/ArenaThemes.h"
+#include "art/arena/RenderShowcase.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneCollector.h"
 #include "platform/render/Window.h"

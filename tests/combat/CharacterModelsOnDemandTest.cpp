@@ -1,8 +1,8 @@
 #include "CombatFixture.h"
+#include "art/models/CharacterModels.h"
 #include "combat/Character.h"
 #include "combat/ResourceManager.h"
 #include "combat/Weapon.h"
-#include "platform/render/CharacterModels.h"
 
 namespace ab::test {
 namespace {

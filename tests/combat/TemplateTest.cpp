@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "art/models/CharacterModels.h"
 #include "combat/Character.h"
 #include "combat/ResourceManager.h"
 #include "combat/ReusableFx.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/CharacterModels.h"
 #include "platform/render/MeshRenderer.h"
 #include "profile/CharactersData.h"
 #include "profile/WeaponsData.h"

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/render/ArenaProps.h"
-#include "platform/render/ArenaThemes.h"
+#include "art/arena/ArenaProps.h"
+#include "art/arena/ArenaThemes.h"
+#include "art/arena/RenderShowcase.h"
+#include "art/effects/EffectLooks.h"
+#include "art/models/CharacterModels.h"
+#include "art/models/WeaponModels.h"
 #include "platform/render/Camera.h"
-#include "platform/render/CharacterModels.h"
-#include "platform/render/EffectLooks.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderShowcase.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/WeaponModels.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 

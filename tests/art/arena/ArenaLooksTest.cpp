@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "art/LooksTestSupport.h"
+#include "art/arena/ArenaFixtures.h"
+#include "art/arena/ArenaProps.h"
+#include "art/arena/ArenaThemes.h"
+#include "art/arena/RenderShowcase.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/SceneCollector.h"
+#include "platform/scene/Engine.h"
+
+namespace ab {
+namespace {
+
+TEST(ArenaThemes, OneThemePerZoneWithEveryMaterial) {
+    const char* names[] = {"Meadow", "Shambles", "Tundra", "Desert", "Dungeon"};
+    for (int zone = 0; zone < 5; ++zone) {
+        const ArenaTheme& t = ArenaThemes::ForZone(zone);
+        EXPECT_EQ(t.name, names[zone]);
+        EXPECT_EQ(ArenaThemes::Find(names[zone]), &t);
+        for (const auto& m : {t.floor, t.wall, t.obstacle, t.prop, t.trim, t.accent})
+            ASSERT_NE(m, nullptr) << t.name;
+        EXPECT_TRUE(t.accent->hasEmission()) << "runes and portals glow";
+        for (int other = 0; other < zone; ++other)
+            EXPECT_NE(ArenaThemes::ForZone(other).floor->color, t.floor->color);
+    }
+    EXPECT_EQ(&ArenaThemes::ForZone(-3), &ArenaThemes::ForZone(0)) << "clamped";
+    EXPECT_EQ(&ArenaThemes::ForZone(9), &ArenaThemes::ForZone(4));
+    EXPECT_EQ(ArenaThemes::Find("Volcano"), nullptr);
+}
+
+TEST(ArenaProps, BoxesHaveTheRequestedPlaceAndSize) {
+    Engine engine;
+    const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Tundra);
+    GameObject* floor = ArenaProps::BuildFloor(engine, nullptr, theme, {0, 1, 0}, {20, 0.5f, 10});
+    const RenderBounds fb = test::WorldBounds(*floor);
+    EXPECT_NEAR(fb.max.y, 1.f, 1e-4) << "the top face is where it was asked";
+    EXPECT_NEAR(fb.size().x, 20.f, 1e-4);
+
+    GameObject* wall = ArenaProps::BuildWall(engine, nullptr, theme, {5, 1, 0}, {10, 2, 1}, 90);
+    EXPECT_EQ(wall->transform().childCount(), 0) << "one renderer turns see-through as a whole";
+    EXPECT_EQ(wall->GetComponent<MeshRenderer>()->sharedMaterial(), theme.wall);
+    const RenderBounds wb = test::WorldBounds(*wall);
+    EXPECT_NEAR(wb.size().z, 10.f, 1e-3) << "turned a quarter";
+
+    for (const ArenaTheme* t :
+         {&ArenaThemes::Get(ArenaThemeId::Meadow), &ArenaThemes::Get(ArenaThemeId::Dungeon)}) {
+        GameObject* block = ArenaProps::BuildObstacle(engine, nullptr, *t, {0, 1, 0}, {2, 2, 2});
+        auto* body = block->GetComponent<MeshRenderer>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->castShadow);
+        EXPECT_GT(block->transform().childCount(), 0) << t->name << " dressing";
+        // Dressing stays close to the block.
+        EXPECT_LT(test::WorldBounds(*block).size().x, 3.f);
+    }
+}
+
+TEST(ArenaFixtures, FixturesStandOnTheGroundAtTheirSize) {
+    Engine engine;
+    const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Desert);
+    struct Case {
+        const char* what;
+        GameObject* root;
+        float minHeight, maxHeight;
+    } cases[] = {
+        {"chest", ArenaFixtures::BuildChest(engine, nullptr, theme), 0.5f, 1.f},
+        {"pedestal", ArenaFixtures::BuildRunePedestal(engine, nullptr, theme), 0.6f, 1.f},
+        {"healer",
+         ArenaFixtures::BuildVendor(engine, nullptr, theme, ArenaFixtures::VendorLook::Healer), 2.f,
+         3.f},
+        {"portal", ArenaFixtures::BuildPortal(engine, nullptr, theme), 3.f, 4.f},
+    };
+    for (const Case& c : cases) {
+        const RenderBounds b = test::WorldBounds(*c.root);
+        EXPECT_NEAR(b.min.y, 0.f, 0.03f) << c.what;
+        EXPECT_GE(b.size().y, c.minHeight) << c.what;
+        EXPECT_LE(b.size().y, c.maxHeight) << c.what;
+    }
+    GameObject* trader =
+        ArenaFixtures::BuildVendor(engine, nullptr, theme, ArenaFixtures::VendorLook::Trader);
+    EXPECT_NE(test::Signature(*trader), test::Signature(*cases[2].root));
+    EXPECT_NE(trader->transform().Find("Figure/Hips/Spine/Head"), nullptr) << "label anchor";
+}
+
+TEST(RenderShowcase, AFullArenaFitsTheDrawCallBudget) {
+    constexpr int kDrawCallBudget = 300;
+    for (int zone = 0; zone < 5; ++zone) {
+        Engine engine;
+        const auto scene = RenderShowcase::BuildArena(engine, ArenaThemes::ForZone(zone), 16);
+        ASSERT_EQ(scene.combatants.size(), 16u);
+        engine.RunFrames(10);
+        DrawList list;
+        RenderStats stats;
+        SceneCollector::Collect(engine, *scene.camera, list, stats);
+        EXPECT_LE(stats.batches, kDrawCallBudget) << ArenaThemes::ForZone(zone).name;
+        EXPECT_GT(stats.visibleRenderers, 16 * 25) << "the crowd is in view";
+        EXPECT_GT(stats.shadows, 16);
+        EXPECT_GT(stats.particles, 0);
+    }
+}
+
+}  // namespace
+}  // namespace ab
