@@ -24,6 +24,8 @@ struct Quest {
     // The quest offered only from account rank kLeagueQuestMinRank (0-based) on.
     static constexpr std::string_view kLeagueQuestId = "q_17";
     static constexpr std::int32_t kLeagueQuestMinRank = 4;
+    // The one quest with a ceiling (a time in seconds to stay under) instead of a floor.
+    static constexpr std::string_view kTimeQuestId = "q_18";
     // Quests on offer at once.
     static constexpr int kActiveCount = 5;
 
@@ -32,6 +34,14 @@ struct Quest {
             if (k == id) return true;
         return false;
     }
+
+    // The value to reach, from the quest table by id and completeCount (QuestTable); 0 for an
+    // id the game does not know, which makes such a quest complete at once.
+    std::int32_t Goal() const;
+    // q_18: a measured time above 0 and at most the goal; every other quest: progress >= Goal.
+    bool Completed() const;
+    // The localized text keyed by id, with token 0 = Goal.
+    std::string Description() const;
 
     bool operator==(const Quest&) const = default;
 };

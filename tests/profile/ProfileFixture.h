@@ -12,6 +12,7 @@
 #include "profile/ArmoryManager.h"
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
+#include "profile/QuestManager.h"
 #include "profile/RankManager.h"
 
 namespace ab::test {
@@ -40,6 +41,7 @@ protected:
         ArmoryManager::ResetInstance();
         CurrencyManager::ResetInstance();
         RankManager::ResetInstance();
+        QuestManager::ResetInstance();
         Preferences::Reset();
         CharactersData::RestoreInitialData();
         WeaponsData::RestoreInitialData();

@@ -1,0 +1,130 @@
+#include "profile/QuestManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Rng.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DailyReset.h"
+#include "profile/Preferences.h"
+#include "profile/QuestTable.h"
+#include "profile/RankManager.h"
+
+namespace ab {
+namespace {
+
+std::unique_ptr<QuestManager>& Slot() {
+    static std::unique_ptr<QuestManager> instance;
+    return instance;
+}
+
+constexpr std::string_view kRewardCategory = "reward";
+constexpr std::string_view kRewardItem = "quest";
+
+}  // namespace
+
+QuestManager& QuestManager::Instance() {
+    if (!Slot()) Slot().reset(new QuestManager());
+    return *Slot();
+}
+
+void QuestManager::ResetInstance() {
+    Slot().reset();
+}
+
+QuestManager::QuestManager() {
+    Preferences& prefs = Preferences::Instance();
+    questList_ = prefs.GetQuestList();
+    activeQuests_ = prefs.GetActiveQuests();
+    stats_ = prefs.GetQuestStats();
+    CountCompleted();
+}
+
+void QuestManager::CountCompleted() {
+    completeQuestsCount_ = static_cast<std::int32_t>(
+        std::count_if(activeQuests_.begin(), activeQuests_.end(),
+                      [](const Quest& q) { return q.Completed() && !q.collected; }));
+}
+
+bool QuestManager::UpdateQuests() {
+    const DateTime refresh = Preferences::Instance().GetUpdateQuestDate();
+    if (!(Clock::Current().LocalNow() > refresh)) return false;
+    // The old quests stay until their rewards are taken.
+    for (const Quest& q : activeQuests_)
+        if (q.Completed() && !q.collected) return false;
+    GenerateNewQuests();
+    return true;
+}
+
+void QuestManager::GenerateNewQuests() {
+    activeQuests_.clear();
+    const bool leagueQuestAllowed = RankManager::Instance().Rank() >= Quest::kLeagueQuestMinRank;
+    const auto acceptable = [&](const Quest& candidate) {
+        if (candidate.id == Quest::kLeagueQuestId && !leagueQuestAllowed) return false;
+        for (const Quest& a : activeQuests_)
+            if (a.id == candidate.id || (candidate.group != 0 && a.group == candidate.group))
+                return false;
+        return true;
+    };
+    const int size = static_cast<int>(questList_.size());
+    while (static_cast<int>(activeQuests_.size()) < Quest::kActiveCount) {
+        // The shipped list always allows five (checked when it is loaded); a damaged stored
+        // list may not, and drawing on would never end.
+        if (std::none_of(questList_.begin(), questList_.end(), acceptable)) {
+            Log::Warn("the quest list allows only {} quests on offer together; expected {}",
+                      activeQuests_.size(), Quest::kActiveCount);
+            break;
+        }
+        const Quest& candidate = questList_[Rng::Shared().Range(0, size)];
+        if (acceptable(candidate)) activeQuests_.push_back(candidate);
+    }
+    stats_ = ab::QuestStats{};
+    Preferences& prefs = Preferences::Instance();
+    prefs.SetQuestStats(stats_);
+    prefs.SetActiveQuests(activeQuests_);
+    prefs.SetUpdateQuestDate(DailyReset::NextAfter(Clock::Current().LocalNow()));
+    // Normally none: only a quest the game does not know is complete before any play.
+    CountCompleted();
+}
+
+void QuestManager::CheckQuestsCompletion() {
+    for (Quest& q : activeQuests_)
+        if (!q.Completed()) CheckQuest(q);
+    Preferences& prefs = Preferences::Instance();
+    prefs.SetQuestStats(stats_);
+    prefs.SetActiveQuests(activeQuests_);
+}
+
+void QuestManager::CheckQuest(Quest& quest) {
+    if (const QuestTable::Entry* entry = QuestTable::Find(quest.id))
+        quest.progress = entry->progress(stats_);
+    if (!quest.Completed()) return;
+    // The list entry's count decides the goal of the next draw; the active copy keeps its own.
+    const auto listed = std::find_if(questList_.begin(), questList_.end(),
+                                     [&](const Quest& q) { return q.id == quest.id; });
+    if (listed != questList_.end() &&
+        listed->completeCount < std::numeric_limits<std::int32_t>::max())
+        ++listed->completeCount;
+    ++completeQuestsCount_;
+    Preferences::Instance().SetQuestList(questList_);
+}
+
+bool QuestManager::CollectReward(const Quest& quest) {
+    bool paid = false;
+    for (Quest& q : activeQuests_) {
+        if (q.id != quest.id || q.collected || !q.Completed()) continue;
+        q.collected = true;
+        --completeQuestsCount_;
+        paid = true;
+    }
+    if (!paid) return false;
+    CurrencyManager::Instance().AddCoins(CurrencyManager::QuestReward, kRewardCategory,
+                                         kRewardItem);
+    Preferences::Instance().SetActiveQuests(activeQuests_);
+    return true;
+}
+
+}  // namespace ab
