@@ -11,6 +11,8 @@
 #include "platform/storage/MemoryStore.h"
 #include "profile/ArmoryManager.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
+#include "profile/NotificationsManager.h"
 #include "profile/Preferences.h"
 #include "profile/QuestManager.h"
 #include "profile/RankManager.h"
@@ -42,6 +44,8 @@ protected:
         CurrencyManager::ResetInstance();
         RankManager::ResetInstance();
         QuestManager::ResetInstance();
+        DailyRewardManager::ResetInstance();
+        NotificationsManager::ResetInstance();
         Preferences::Reset();
         CharactersData::RestoreInitialData();
         WeaponsData::RestoreInitialData();

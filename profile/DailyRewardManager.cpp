@@ -1,0 +1,159 @@
+#include "profile/DailyRewardManager.h"
+
+#include <memory>
+
+#include "ads_analytics/Analytics.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextFormat.h"
+#include "profile/ArmoryManager.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DailyReset.h"
+#include "profile/NotificationsManager.h"
+#include "profile/Preferences.h"
+#include "profile/RankManager.h"
+
+namespace ab {
+namespace {
+
+std::unique_ptr<DailyRewardManager>& Slot() {
+    static std::unique_ptr<DailyRewardManager> instance;
+    return instance;
+}
+
+constexpr std::int32_t kItemValue = 1;  // the reported value of an item reward
+
+int DayIndex(int day) {
+    const int d = day % DailyRewardManager::kCycleDays;
+    return d < 0 ? d + DailyRewardManager::kCycleDays : d;
+}
+
+}  // namespace
+
+const std::vector<std::string>& DailyRewardManager::characters() {
+    static const std::vector<std::string> names{"Barbarian"};
+    return names;
+}
+
+const std::vector<std::string>& DailyRewardManager::weapons() {
+    static const std::vector<std::string> names{"Axe1"};
+    return names;
+}
+
+DailyRewardManager& DailyRewardManager::Instance() {
+    if (!Slot()) Slot().reset(new DailyRewardManager());
+    return *Slot();
+}
+
+void DailyRewardManager::ResetInstance() {
+    Slot().reset();
+}
+
+DailyRewardManager::DailyRewardManager() {
+    Preferences& prefs = Preferences::Instance();
+    day_ = prefs.GetRewardDay();
+    if (day_ < 0) {
+        Log::Warn("the stored reward day {} is negative; reading it as 0", day_);
+        day_ = 0;
+    }
+    if (RewardDay() != 0) {
+        timeline_ = prefs.GetRewardTimeline();
+        if (timeline_.size() == kCycleDays) return;
+        // A cycle under way needs its five days; without them it starts over with fresh
+        // ones rather than index past the end.
+        Log::Warn("the stored reward timeline has {} days, not {}; building a new one",
+                  timeline_.size(), kCycleDays);
+    }
+    timeline_ = BuildTimeline();
+}
+
+std::vector<std::string> DailyRewardManager::BuildTimeline() {
+    std::vector<std::string> timeline;
+    for (std::int32_t amount : coins)
+        timeline.push_back(std::to_string(amount));
+    ArmoryManager& armory = ArmoryManager::Instance();
+    for (const std::string& name : characters()) {
+        const CharacterData* c = armory.GetCharacterData(name);
+        if (c && !c->isOpened) {
+            timeline[kCharacterDay] = name;
+            break;
+        }
+    }
+    for (const std::string& name : weapons()) {
+        const WeaponData* w = armory.GetWeaponData(name);
+        if (w && !w->isOpened) {
+            timeline[kWeaponDay] = name;
+            break;
+        }
+    }
+    Preferences::Instance().SetRewardTimeline(timeline);
+    return timeline;
+}
+
+bool DailyRewardManager::IsRewardAvailable() const {
+    return Clock::Current().LocalNow() >= Preferences::Instance().GetRewardDate();
+}
+
+bool DailyRewardManager::ShouldDisplayReward() const {
+    return Preferences::Instance().GetDeathMatchCount() > 0 && IsRewardAvailable();
+}
+
+const std::string* DailyRewardManager::Entry(int day) const {
+    const int d = DayIndex(day);
+    return d < static_cast<int>(timeline_.size()) ? &timeline_[d] : nullptr;
+}
+
+std::int32_t DailyRewardManager::GetCoinsReward(int day) const {
+    return coins[DayIndex(day)];
+}
+
+CharacterData* DailyRewardManager::GetCharacterReward(int day) const {
+    const std::string* name = Entry(day);
+    return name ? ArmoryManager::Instance().GetCharacterData(*name) : nullptr;
+}
+
+WeaponData* DailyRewardManager::GetWeaponReward(int day) const {
+    const std::string* name = Entry(day);
+    return name ? ArmoryManager::Instance().GetWeaponData(*name) : nullptr;
+}
+
+DailyReward DailyRewardManager::RewardKind(int day) const {
+    if (GetCharacterReward(day)) return DailyReward::Character;
+    if (GetWeaponReward(day)) return DailyReward::Weapon;
+    return DailyReward::Coins;
+}
+
+void DailyRewardManager::Collect() {
+    const int d = RewardDay();
+    std::string name;
+    std::int32_t value = kItemValue;
+    if (CharacterData* c = GetCharacterReward(d)) {
+        ArmoryManager::Instance().OpenCharacter(*c);
+        name = TextFormat::F("{0:D}_{1}", c->quality, c->name);
+    } else if (WeaponData* w = GetWeaponReward(d)) {
+        ArmoryManager::Instance().OpenWeapon(*w);
+        name = TextFormat::F("{0:D}_{1}", w->quality, w->name);
+    } else {
+        value = coins[d];
+        CurrencyManager::Instance().AddCoins(value, "reward", TextFormat::F("daily_login/{0}", d));
+        name = "soft_currency";
+    }
+    Analytics::Report(AnalyticsEvent("daily_login")
+                          .Add("name", name)
+                          .Add("value", value)
+                          .Add("number", day_)
+                          .Add("account_level", RankManager::Instance().Rank() + 1));
+
+    Preferences& prefs = Preferences::Instance();
+    ++day_;
+    prefs.SetRewardDay(day_);
+    // A new cycle follows what is owned now, also when the game has been running all along:
+    // a daily-reward item already won turns its day into coins.
+    if (RewardDay() == 0) timeline_ = BuildTimeline();
+
+    const DateTime next = DailyReset::NextAfter(Clock::Current().LocalNow());
+    prefs.SetRewardDate(next);
+    NotificationsManager::Instance().SendRewardNotification(next);
+}
+
+}  // namespace ab
