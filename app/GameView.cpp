@@ -1,5 +1,6 @@
 #include "app/GameView.h"
 
+#include "app/AppContext.h"
 #include "app/HeadlessArena.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
@@ -29,7 +30,7 @@ std::unique_ptr<GameView> GameView::Open(HeadlessArena& world, const WindowSetti
     view->imgui_ = std::make_unique<ImGuiBackend>();
     if (!view->imgui_->Init(view->window_->nativeHandle(), view->window_->glContext()))
         Log::Warn("ui: the HUD cannot be drawn in this window");
-    if (!view->BuildFonts(error)) return nullptr;
+    view->BuildFonts();
     view->painter_ = std::make_unique<ImGuiPainter>(*view->imgui_, *view->fonts_);
 
     view->pump_ = std::make_unique<SdlEventPump>(view->window_->nativeHandle());
@@ -49,14 +50,13 @@ std::unique_ptr<GameView> GameView::Open(HeadlessArena& world, const WindowSetti
     return view;
 }
 
-bool GameView::BuildFonts(std::string* error) {
+void GameView::BuildFonts() {
     const std::string language(Language::ISO());
     std::vector<FontSetSpec> sets;
     try {
         sets = FontSetCatalog::LoadDefault().ForLanguage(language);
     } catch (const ContentError& e) {
-        if (error) *error = e.what();
-        return false;
+        throw AppError(e.what());  // a broken file, not a missing display: no headless fallback
     }
     std::vector<std::string> texts = Localization::Instance().TextsFor(language);
     texts.push_back(Preferences::Instance().GetNick());
@@ -68,7 +68,6 @@ bool GameView::BuildFonts(std::string* error) {
                 Log::Warn("fonts: {}", p);
         imgui_->ReloadFonts();
     }
-    return true;
 }
 
 GameView::~GameView() {

@@ -42,7 +42,8 @@ public:
 
 private:
     explicit GameView(HeadlessArena& world);
-    bool BuildFonts(std::string* error);
+    // Throws AppError when the fonts file is broken.
+    void BuildFonts();
 
     HeadlessArena& world_;
     std::unique_ptr<Window> window_;

@@ -2,6 +2,7 @@
 // to start over.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -30,15 +31,21 @@ Json Entry(const KeyValueStore& store, const std::string& key) {
     if (auto i = store.FindInt(key)) {
         j["type"] = "int";
         j["value"] = *i;
-    } else {
+    } else if (auto text = store.FindString(key)) {
         j["type"] = "string";
-        j["value"] = store.FindString(key).value_or("");
+        j["value"] = std::move(*text);
+    } else {
+        j["type"] = "unreadable";  // a value the game cannot read; it reads as missing
+        j["value"] = nullptr;
     }
     return j;
 }
 
 std::string Line(const Json& entry) {
-    return entry["key"].get<std::string>() + " (" + entry["type"].get<std::string>() + "): " +
+    const std::string head =
+        entry["key"].get<std::string>() + " (" + entry["type"].get<std::string>() + ")";
+    if (entry["value"].is_null()) return head + ": read as missing";
+    return head + ": " +
            (entry["type"] == "int" ? entry["value"].dump() : entry["value"].get<std::string>());
 }
 
@@ -49,7 +56,8 @@ std::string Dump(const Json& j) {
 void Show(AppContext& ctx, const ProfileOptions& o) {
     const KeyValueStore& store = ctx.Store();
     if (o.key) {
-        if (!store.HasKey(*o.key)) {
+        const std::vector<std::string> stored = store.Keys();  // unreadable values included
+        if (std::find(stored.begin(), stored.end(), *o.key) == stored.end()) {
             if (!PreferenceKeys::IsKnown(*o.key))
                 throw AppError("unknown profile key \"" + *o.key +
                                "\" (not stored, and not a key "

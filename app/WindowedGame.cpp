@@ -15,12 +15,14 @@
 #include "app/HeadlessArena.h"
 #include "combat/ArenaController.h"
 #include "league/LeagueManager.h"
+#include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/core/TextFormat.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Window.h"
 #include "profile/Preferences.h"
+#include "services/FontSetCatalog.h"
 
 namespace ab {
 namespace {
@@ -75,6 +77,14 @@ std::string WindowedGame::RandomArena() {
 }
 
 int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
+    // The window's own content is checked before the display is looked at, so a broken file
+    // ends the program with its error whatever the display: the headless match stands in for a
+    // missing window, never for broken content.
+    try {
+        FontSetCatalog::LoadDefault();
+    } catch (const ContentError& e) {
+        throw AppError(e.what());
+    }
     if (!DisplayAvailable())
         return RunHeadless(ctx, commands,
                            "no display to open the game window (DISPLAY is not set)");

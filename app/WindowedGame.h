@@ -19,7 +19,8 @@ class AppContext;
 //
 // Without a display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER asked for), or when
 // no window can be opened, it says so on stderr and runs a short headless match with the sim
-// command instead.
+// command instead. A broken content file is never a reason for that: it ends the program with
+// its error and a non-zero exit code.
 class WindowedGame {
 public:
     static constexpr double kFallbackSeconds = 30.0;  // the headless match's game time

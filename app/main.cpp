@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
 
     // Global options are applied before any command callback runs.
     app.parse_complete_callback([&] {
+        if (o.profile && o.profile->empty())
+            throw ab::AppError("--profile: the file name is empty");
         std::string error;
         if (!ab::Log::Configure(*ab::Log::ParseLevel(o.logLevel), o.logFile, &error))
             throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);

@@ -18,6 +18,18 @@
 #include "services/Nicknames.h"
 
 namespace ab {
+namespace {
+
+// The record that stands in for a selection the player's catalogue does not have: its first
+// record, or the authored table's first when the player's table is empty (the stored one was
+// unreadable and something emptied it), so the battle always has a character and a weapon.
+template <typename Table>
+const auto& StandIn(const Table& own) {
+    static const Table authored = Table::BuiltIn();
+    return own.data.empty() ? authored.data.front() : own.data.front();
+}
+
+}  // namespace
 
 int ArenaController::SpawnCount() const {
     return spawns ? spawns->childCount() : 0;
@@ -71,12 +83,14 @@ int ArenaController::InstantiatePlayer() {
         const WeaponData* w = armory.GetWeaponData(weaponName);
         // A stored selection the catalogue no longer has must not stop the battle.
         if (!c) {
-            Log::Warn("selected character \"{}\" is not in the catalogue", characterName);
-            c = &armory.charactersData().data.front();
+            c = &StandIn(armory.charactersData());
+            Log::Warn("selected character \"{}\" is not in the catalogue; playing {}",
+                      characterName, c->name);
         }
         if (!w) {
-            Log::Warn("selected weapon \"{}\" is not in the catalogue", weaponName);
-            w = &armory.weaponsData().data.front();
+            w = &StandIn(armory.weaponsData());
+            Log::Warn("selected weapon \"{}\" is not in the catalogue; playing {}", weaponName,
+                      w->name);
         }
         characterValue_ = c->lvl;
         weaponValue_ = w->lvl;

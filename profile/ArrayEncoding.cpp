@@ -14,6 +14,41 @@ void LogCorrupt(std::string_view key) {
 }
 }  // namespace
 
+bool ArrayEncoding::IsValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The sequence length and the range its second byte must lie in (which rules out
+        // overlong forms, surrogates and code points past U+10FFFF).
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if (!IsContinuation(text[i + k])) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::size_t ArrayEncoding::CharacterCount(std::string_view utf8) {
     std::size_t n = 0;
     for (char c : utf8)
@@ -41,6 +76,10 @@ std::optional<std::string> ArrayEncoding::EncodeStrings(const std::vector<std::s
     block.push_back(kStringArrayType);
     std::string joined;
     for (const std::string& s : strings) {
+        if (!IsValidUtf8(s)) {
+            Log::Warn("Strings must be valid UTF-8 text when setting {}", key);
+            return std::nullopt;
+        }
         const std::size_t length = CharacterCount(s);
         if (length > kMaxStringLength) {
             Log::Warn("Strings cannot be longer than 255 characters when setting {}", key);
@@ -65,6 +104,10 @@ std::vector<std::string> ArrayEncoding::DecodeStrings(std::string_view text, std
     }
     if ((*block)[0] != kStringArrayType) {
         Log::Warn("{} is not a string array", key);
+        return {};
+    }
+    if (!IsValidUtf8(text.substr(bar + 1))) {
+        LogCorrupt(key);
         return {};
     }
     std::vector<std::string> out;

@@ -1,5 +1,9 @@
 #include "profile/CatalogueJson.h"
 
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "profile/ArmoryManager.h"
 #include "profile/StoredJsonReader.h"
 
 namespace ab {
@@ -55,6 +59,16 @@ void ReadCommon(StoredJsonReader& r, Record& rec) {
     r.Int("day", rec.day);
     r.Bool("isOpened", rec.isOpened);
     r.Int("lvl", rec.lvl);
+    // The game never stores a level outside 0..MaxUpgradeLevel; one that is (a damaged or
+    // edited profile) would overflow every stat formula, so it is read as the nearest bound.
+    const std::int32_t level = std::clamp(rec.lvl, 0, ArmoryManager::MaxUpgradeLevel);
+    if (r.ok() && level != rec.lvl) {
+        Log::Warn(
+            "The stored catalogue gives \"{}\" the level {}; reading it as {} (levels go "
+            "from 0 to {})",
+            rec.name, rec.lvl, level, ArmoryManager::MaxUpgradeLevel);
+        rec.lvl = level;
+    }
 }
 
 bool ReadRecord(StoredJsonReader& r, CharacterData& c) {
@@ -89,17 +103,17 @@ template <typename Table>
 std::optional<Table> ReadTable(std::string_view text) {
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     StoredJsonReader r(root);  // a parse failure is "discarded", which is not an object
+    // The game always stores a table with records; one without (no "data", or an empty list)
+    // is damaged, and playing on it would leave the player nothing to fight with.
+    const Json* data = r.Member("data");
+    if (!data || !data->is_array() || data->empty()) return std::nullopt;
     Table table;
-    if (const Json* data = r.Member("data")) {
-        if (!data->is_array()) return std::nullopt;
-        for (const Json& element : *data) {
-            StoredJsonReader er(element);
-            typename decltype(table.data)::value_type rec;
-            if (!ReadRecord(er, rec)) return std::nullopt;
-            table.data.push_back(std::move(rec));
-        }
+    for (const Json& element : *data) {
+        StoredJsonReader er(element);
+        typename decltype(table.data)::value_type rec;
+        if (!ReadRecord(er, rec)) return std::nullopt;
+        table.data.push_back(std::move(rec));
     }
-    if (!r.ok()) return std::nullopt;
     return table;
 }
 

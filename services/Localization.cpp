@@ -69,7 +69,11 @@ std::optional<std::vector<std::string>> ParseArrayText(const std::string& text) 
 
 Localization& Localization::Instance() {
     std::unique_ptr<Localization>& slot = InstanceSlot();
-    if (!slot) slot = std::make_unique<Localization>(Load(Paths::Content(std::string(kTableFile))));
+    if (!slot) {
+        auto table = std::make_unique<Localization>(Load(Paths::Content(std::string(kTableFile))));
+        table->CheckUsedKeys(TextKeys::Used());
+        slot = std::move(table);
+    }
     return *slot;
 }
 
@@ -86,6 +90,8 @@ Localization::Localization(const nlohmann::json& table, std::string fileName)
     : fileName_(std::move(fileName)), languages_{std::string(kEnglish)} {
     const JsonNode root = JsonNode::Root(table, fileName_);
     if (!root.IsObject()) root.Fail("an object whose members are text keys");
+    if (root.Keys().empty())
+        throw ContentError(fileName_, "/", "expected at least one text key, found an empty object");
     for (const std::string& key : root.Keys()) {
         const JsonNode texts = root[key];
         if (!IsLowerSnakeCase(key))
@@ -131,8 +137,40 @@ const Localization::Entry* Localization::Find(std::string_view key) const {
     return it == dictionary_.end() ? nullptr : &it->second;
 }
 
-const std::string* Localization::Pattern(std::string_view key) const {
+const Localization::Entry* Localization::Lookup(std::string_view key) const {
     const Entry* entry = Find(key);
+    if (!entry && missingLogged_.find(key) == missingLogged_.end()) {
+        missingLogged_.emplace(key);
+        Log::Warn("{}: no text for the key \"{}\"; showing an empty text", fileName_, key);
+    }
+    return entry;
+}
+
+void Localization::CheckUsedKeys(std::span<const TextKeyUse> used) const {
+    for (const TextKeyUse& use : used) {
+        const Entry* entry = Find(use.key);
+        const std::string key(use.key);
+        if (!entry)
+            throw ContentError(fileName_, "/",
+                               "expected a text for the key \"" + key + "\", which the game shows");
+        const std::string& english = (*entry)[0].value;
+        const std::optional<int> tokens = TokenCount(english);
+        if (!tokens || *tokens > use.tokens)
+            throw ContentError(fileName_, "/" + key + "/" + std::string(kEnglish),
+                               "expected a text with at most " + std::to_string(use.tokens) +
+                                   " placeholders (the game passes " + std::to_string(use.tokens) +
+                                   " tokens), found \"" + english + "\"");
+        if (!use.array) continue;
+        for (size_t i = 0; i < languages_.size(); ++i)
+            if ((*entry)[i].present && !ParseArrayText((*entry)[i].value))
+                throw ContentError(fileName_, "/" + key + "/" + languages_[i],
+                                   "expected a list of JSON strings (\"First\",\"Second\"), "
+                                   "as the game reads this key as a list");
+    }
+}
+
+const std::string* Localization::Pattern(std::string_view key) const {
+    const Entry* entry = Lookup(key);
     if (!entry) return nullptr;
     const int index = LanguageIndex(Language::ISO());
     if (index > 0 && !(*entry)[index].value.empty()) return &(*entry)[index].value;
@@ -154,7 +192,7 @@ std::string Localization::Translate(std::string_view key,
 }
 
 std::vector<std::string> Localization::TranslateArray(std::string_view key) const {
-    const Entry* entry = Find(key);
+    const Entry* entry = Lookup(key);
     if (!entry) return {};
     const std::string_view language = Language::ISO();
     const int index = LanguageIndex(language);

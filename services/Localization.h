@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/TextFormat.h"
+#include "services/TextKeys.h"
 
 namespace ab {
 
@@ -22,12 +24,14 @@ namespace ab {
 // names are text keys (lower snake case) and whose values are objects from language codes to
 // texts. A text is a composite pattern ("{0}", "{0:F1}", "{{"). A text read with TranslateArray
 // holds the items of a JSON array without its brackets: "\"First blood!\",\"Double kill!\"".
-// On load every key must have a non-empty "EN" text, every text must be a string and a
-// well-formed pattern, and no translation may ask for a token its English text does not use;
-// anything else is a ContentError naming the file and the key.
+// On load the table must hold at least one key, every key must have a non-empty "EN" text,
+// every text must be a string and a well-formed pattern, and no translation may ask for a token
+// its English text does not use; anything else is a ContentError naming the file and the key.
 //
-// Instance() builds the table on first use. The app calls it once at start-up so that a broken
-// table stops the program there (a load boundary) and never inside a frame.
+// Instance() builds the table on first use and also checks it against every key the code looks
+// up (TextKeys). The app calls it once at start-up so that a broken table stops the program
+// there (a load boundary) and never inside a frame. Looking up a key the table does not have
+// gives an empty text and logs one warning for that key.
 class Localization {
 public:
     // Most tokens one text may use ("{0}" … "{9}").
@@ -42,8 +46,13 @@ public:
     // Validates a parsed table; `fileName` names it in errors. Throws ContentError.
     Localization(const nlohmann::json& table, std::string fileName);
 
+    // Throws ContentError naming the file and the key unless every key of `used` is in the
+    // table, its English text uses at most the tokens the code passes and, for a key read as
+    // an array, every text of it is a list of JSON strings.
+    void CheckUsedKeys(std::span<const TextKeyUse> used) const;
+
     // The text of `key` in the current language with the tokens put in; the "EN" text when the
-    // language has none or an empty one; an empty text for an unknown key (nothing is logged).
+    // language has none or an empty one; an empty text for an unknown key (logged once a key).
     std::string Translate(std::string_view key, std::initializer_list<FormatArg> tokens = {}) const;
     // The same with text tokens, as labels authored in a scene carry them. At most kMaxTokens
     // are used.
@@ -86,12 +95,15 @@ private:
 
     int LanguageIndex(std::string_view code) const;
     const Entry* Find(std::string_view key) const;
+    // Find for a lookup by the game: a missing key is logged, once.
+    const Entry* Lookup(std::string_view key) const;
     const std::string* Pattern(std::string_view key) const;
 
     std::string fileName_;
     std::vector<std::string> languages_;  // codes in the order first met; "EN" is index 0
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> dictionary_;
     std::string fontAsset_;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> missingLogged_;
 };
 
 }  // namespace ab

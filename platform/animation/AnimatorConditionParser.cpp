@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace ab {
@@ -94,12 +95,15 @@ AnimatorCondition AnimatorConditionParser::Parse(const JsonNode& node,
         return c;
     }
     if (number.empty() || negated)
-        node.Fail("a comparison such as \"" + p.name + " > 0\" for the " + AnimatorParameterTypeName(p.type) +
-                  " parameter " + quoted);
+        node.Fail("a comparison such as \"" + p.name + " > 0\" for the " +
+                  AnimatorParameterTypeName(p.type) + " parameter " + quoted);
     double value = 0;
     const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (err != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         node.Fail(kShape);
+    // Thresholds are compared as floats: a double beyond their range has no float value.
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        node.Fail("a number within the range of a float to compare " + quoted + " with");
     if (p.type == AnimatorParameterType::Int) {
         if (std::floor(value) != value || std::abs(value) > 2147483647.0)
             node.Fail("a whole number to compare the int parameter " + quoted + " with");

@@ -18,6 +18,7 @@ constexpr std::string_view kComment = "//";
 
 // What one load gathers: the files of the base chain (base first) and the merged content.
 struct LoadContext {
+    std::filesystem::path root;       // bases must lie inside it (canonical form)
     std::deque<nlohmann::json> docs;  // stable addresses: JsonNodes point into them
     std::vector<JsonNode> roots;
     std::vector<std::filesystem::path> paths;
@@ -40,15 +41,26 @@ void CheckMembers(const JsonNode& node, std::initializer_list<std::string_view> 
     }
 }
 
+// True when `path` (canonical) is `folder` (canonical) or lies below it.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::filesystem::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
 void ReadChain(LoadContext& ctx, nlohmann::json doc, const std::filesystem::path& path, int depth) {
     ctx.docs.push_back(std::move(doc));
     const JsonNode root = JsonNode::Root(ctx.docs.back(), path.string());
     CheckMembers(root, {"base", "initial", "parameters", "states", "transitions"});
     if (auto base = root.Get("base")) {
         const std::filesystem::path basePath = path.parent_path() / base->NonEmptyString();
+        std::error_code ec;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(basePath, ec);
+        if (ec || !IsInside(resolved, ctx.root))
+            base->Fail("a base file inside " + ctx.root.string() +
+                       " (the content folder of the controller)");
         const auto same = [&](const std::filesystem::path& p) {
-            return std::filesystem::weakly_canonical(p) ==
-                   std::filesystem::weakly_canonical(basePath);
+            std::error_code pathError;
+            return std::filesystem::weakly_canonical(p, pathError) == resolved && !pathError;
         };
         if (same(path) || std::any_of(ctx.paths.begin(), ctx.paths.end(), same))
             base->Fail("a base file that does not lead back to a file of this chain");
@@ -223,8 +235,13 @@ void ReadTransitions(LoadContext& ctx, const JsonNode& root) {
 }
 
 std::shared_ptr<const AnimatorController> Build(nlohmann::json doc,
-                                                const std::filesystem::path& path) {
+                                                const std::filesystem::path& path,
+                                                const std::filesystem::path& root) {
     LoadContext ctx;
+    std::error_code ec;
+    const std::filesystem::path folder = root.empty() ? path.parent_path() : root;
+    ctx.root = std::filesystem::weakly_canonical(folder.empty() ? "." : folder, ec);
+    if (ec) throw ContentError(path.string(), "", "cannot find its folder (" + ec.message() + ")");
     ReadChain(ctx, std::move(doc), path, 0);
     ctx.chainText = ctx.roots.back().file();
     for (size_t i = ctx.roots.size() - 1; i-- > 0;)
@@ -255,20 +272,14 @@ std::shared_ptr<const AnimatorController> Build(nlohmann::json doc,
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(
-    const std::filesystem::path& path) {
-    return Build(JsonNode::LoadFile(path), path);
+    const std::filesystem::path& path, const std::filesystem::path& root) {
+    return Build(JsonNode::LoadFile(path), path, root);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Parse(
-    std::string_view jsonText, const std::filesystem::path& fileName) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(fileName.string(), "",
-                           "expected valid JSON (" + std::string(e.what()) + ")");
-    }
-    return Build(std::move(doc), fileName);
+    std::string_view jsonText, const std::filesystem::path& fileName,
+    const std::filesystem::path& root) {
+    return Build(JsonNode::Parse(jsonText, fileName.string()), fileName, root);
 }
 
 }  // namespace ab

@@ -19,7 +19,8 @@ namespace ab {
 //   {
 //     "base": "combatant_base.json",   optional: a controller file (path relative to this one)
 //                                      whose parameters, states and transitions come first;
-//                                      bases may have bases, a loop is an error
+//                                      bases may have bases, a loop is an error; every base
+//                                      must lie inside the content root (see Load)
 //     "initial": "Idle",               the state an animator starts in and returns to on reset;
 //                                      required unless a base names one (this file's wins)
 //     "parameters": {                  name -> type, or {"type": …, "default": …}
@@ -60,12 +61,16 @@ namespace ab {
 // shared base may lead into states that each weapon file defines ("Idle" -> "Attack1").
 class AnimatorControllerLoader {
 public:
-    // Loads a controller file (and its bases). Throws ContentError.
-    static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& path);
-    // Parses controller text; `fileName` names it in errors and locates its "base". Throws
-    // ContentError.
+    // Loads a controller file (and its bases). Every base must lie inside `root` (by default
+    // the folder of `path`), so content can never make the game read a file outside its
+    // content folder ("../../../../etc/passwd", an absolute path). Throws ContentError.
+    static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& path,
+                                                          const std::filesystem::path& root = {});
+    // Parses controller text; `fileName` names it in errors and locates its "base" (`root` as
+    // for Load, by default the folder of `fileName`). Throws ContentError.
     static std::shared_ptr<const AnimatorController> Parse(std::string_view jsonText,
-                                                           const std::filesystem::path& fileName);
+                                                           const std::filesystem::path& fileName,
+                                                           const std::filesystem::path& root = {});
 
     static constexpr int kMaxBaseDepth = 8;
     static constexpr float kMinClipSeconds = 0.01f;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace ab {
@@ -13,50 +15,135 @@ ContentError::ContentError(const std::string& file, const std::string& place,
       file_(file),
       place_(place) {}
 
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the document from the parser's events so that every error, whatever its kind, arrives
+// here with its position: nlohmann reports a syntax error, a number too large for a double
+// ("1e999") and broken UTF-8 alike through parse_error, which only the event interface is given
+// with the line and column. It also refuses a key written twice in one object, which the plain
+// parser would silently resolve to the last value.
+class ContentSax final : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+    std::string error;  // what went wrong
+    std::string place;  // "line 3, column 8" or the object's JSON pointer
+
+    bool null() override { return Add(Json(nullptr)); }
+    bool boolean(bool v) override { return Add(Json(v)); }
+    bool number_integer(number_integer_t v) override { return Add(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Add(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Add(Json(v)); }
+    bool string(string_t& v) override { return Add(Json(std::move(v))); }
+    bool binary(binary_t&) override {  // JSON text has none; only binary formats do
+        error = "expected JSON text, found binary data";
+        return false;
+    }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& k) override {
+        Json& object = *open_.back();
+        if (object.contains(k)) {
+            error = "the key \"" + k + "\" is written twice in one object";
+            place = Pointer();
+            return false;
+        }
+        key_ = std::move(k);
+        return true;
+    }
+
+    bool parse_error(std::size_t offset, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        error = std::string("expected valid JSON (") + e.what() + ")";
+        // `offset` counts the characters read up to and including the one that broke the text.
+        std::size_t line = 1, column = 1;
+        for (std::size_t i = 0; i + 1 < offset && i < text_.size(); ++i) {
+            if (text_[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        place = "line " + std::to_string(line) + ", column " + std::to_string(column);
+        return false;
+    }
+
+    explicit ContentSax(std::string_view text) : text_(text) {}
+
+private:
+    // Adds a finished value to the open array or object (or makes it the document) and returns
+    // where it now lives.
+    Json* Place(Json&& value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            path_.back() = std::to_string(parent.size() - 1);
+            return &parent.back();
+        }
+        path_.back() = key_;
+        Json& slot = parent[key_];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Add(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        open_.push_back(Place(std::move(container)));
+        path_.emplace_back();
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        path_.pop_back();
+        return true;
+    }
+    std::string Pointer() const {
+        std::string p;
+        for (std::size_t i = 0; i + 1 < path_.size(); ++i)
+            p += "/" + path_[i];
+        return p.empty() ? "/" : p;
+    }
+
+    std::vector<Json*> open_;        // the arrays and objects being filled, outermost first
+    std::vector<std::string> path_;  // the member name or index of each open level's last child
+    std::string key_;
+    std::string_view text_;
+};
+
+}  // namespace
+
+nlohmann::json JsonNode::Parse(std::string_view text, const std::string& fileName) {
+    ContentSax sax(text);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text, &sax, Json::input_format_t::json, /*strict=*/true);
+    } catch (const Json::exception& e) {
+        // The event interface reports every parse failure itself; anything that still escapes
+        // is a content fault all the same, never a crash.
+        throw ContentError(fileName, "", std::string("expected valid JSON (") + e.what() + ")");
+    }
+    if (!ok) throw ContentError(fileName, sax.place, sax.error);
+    return std::move(sax.root);
+}
+
 nlohmann::json JsonNode::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path.string(), "", "cannot open the file");
     std::stringstream buffer;
     buffer << in.rdbuf();
-    // A key written twice would silently keep the last value: refuse it, naming the key.
-    std::vector<std::vector<std::string>> seenKeys;
-    std::string duplicate;
-    auto watch = [&](int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using E = nlohmann::json::parse_event_t;
-        if (event == E::object_start) seenKeys.emplace_back();
-        if (event == E::object_end && !seenKeys.empty()) seenKeys.pop_back();
-        if (event == E::key && !seenKeys.empty() && duplicate.empty()) {
-            const std::string key = parsed.get<std::string>();
-            auto& keys = seenKeys.back();
-            if (std::find(keys.begin(), keys.end(), key) != keys.end())
-                duplicate = key;
-            else
-                keys.push_back(key);
-        }
-        return true;
-    };
-    try {
-        nlohmann::json doc = nlohmann::json::parse(buffer.str(), watch);
-        if (!duplicate.empty())
-            throw ContentError(path.string(), "",
-                               "the key \"" + duplicate + "\" is written twice in one object");
-        return doc;
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte is the offset of the error; turn it into a line and column for the author.
-        const std::string text = buffer.str();
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        throw ContentError(path.string(),
-                           "line " + std::to_string(line) + ", column " + std::to_string(col),
-                           "expected valid JSON (" + std::string(e.what()) + ")");
-    }
+    return Parse(buffer.str(), path.string());
 }
 
 JsonNode JsonNode::Root(const nlohmann::json& doc, std::string fileName) {
@@ -134,8 +221,11 @@ std::vector<std::string> JsonNode::Keys() const {
 }
 
 int JsonNode::Int() const {
-    if (json_->is_number_integer()) {
-        const auto v = json_->get<long long>();
+    if (json_->is_number_unsigned()) {  // read as unsigned: 2^64 - 1 is not -1
+        const auto v = json_->get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(INT32_MAX)) return static_cast<int>(v);
+    } else if (json_->is_number_integer()) {
+        const auto v = json_->get<std::int64_t>();
         if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
     }
     if (json_->is_number_float()) {
@@ -154,7 +244,11 @@ int JsonNode::Int(int min, int max) const {
 
 float JsonNode::Float() const {
     if (!json_->is_number()) Fail("a number");
-    return json_->get<float>();
+    // A double beyond the range of a float has no float value (the conversion is undefined).
+    const double d = json_->get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        Fail("a number within the range of a float");
+    return static_cast<float>(d);
 }
 
 float JsonNode::Float(float min, float max) const {

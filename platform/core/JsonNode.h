@@ -30,9 +30,12 @@ private:
 // naming the file and the place ("data/arenas.json: at /Arena_1_1/spawns/3: expected ...").
 class JsonNode {
 public:
-    // Reads and parses a file; a missing file, a syntax error or a key written twice in one
-    // object throws ContentError.
+    // Reads and parses a file; a missing file, any JSON error (bad syntax, a number beyond the
+    // range of a double such as 1e999, broken UTF-8) or a key written twice in one object
+    // throws ContentError naming the file and the line and column, or the object.
     static nlohmann::json LoadFile(const std::filesystem::path& path);
+    // The same for text already in memory; `fileName` names it in errors.
+    static nlohmann::json Parse(std::string_view text, const std::string& fileName);
     static JsonNode Root(const nlohmann::json& doc, std::string fileName);
 
     const nlohmann::json& raw() const { return *json_; }
@@ -50,9 +53,9 @@ public:
     std::vector<JsonNode> Elements() const;                   // array elements
     std::vector<std::string> Keys() const;                    // object keys, sorted by name
 
-    int Int() const;
+    int Int() const;  // a whole number within 32 bits
     int Int(int min, int max) const;
-    float Float() const;
+    float Float() const;  // a number within the range of a float
     float Float(float min, float max) const;
     bool Bool() const;
     std::string String() const;

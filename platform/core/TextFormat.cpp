@@ -52,6 +52,18 @@ void AppendFixed(std::string& out, double value, int decimals, bool groups) {
     out += s.substr(end);
 }
 
+// "-42" for -42 with at least `width` digits; the magnitude is taken unsigned, so the smallest
+// 64-bit integer, whose negation does not fit in 64 signed bits, prints correctly too.
+void AppendDecimal(std::string& out, long long value, int width) {
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    const std::string digits = std::to_string(magnitude);
+    if (value < 0) out += '-';
+    for (int i = static_cast<int>(digits.size()); i < width; ++i)
+        out += '0';
+    out += digits;
+}
+
 int ParsePrecision(std::string_view format, int fallback) {
     if (format.size() <= 1) return fallback;
     int n = 0;
@@ -73,12 +85,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
             return;
         case Kind::Enum:
             if (kind == 'D') {
-                std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
-                const int width = ParsePrecision(format, 0);
-                if (int_ < 0) out += '-';
-                for (int i = static_cast<int>(digits.size()); i < width; ++i)
-                    out += '0';
-                out += digits;
+                AppendDecimal(out, int_, ParsePrecision(format, 0));
             } else if (named_) {
                 out += text_;
             } else {
@@ -87,15 +94,9 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
             return;
         case Kind::Int:
             switch (kind) {
-                case 'D': {
-                    std::string digits = std::to_string(int_ < 0 ? -int_ : int_);
-                    const int width = ParsePrecision(format, 0);
-                    if (int_ < 0) out += '-';
-                    for (int i = static_cast<int>(digits.size()); i < width; ++i)
-                        out += '0';
-                    out += digits;
+                case 'D':
+                    AppendDecimal(out, int_, ParsePrecision(format, 0));
                     return;
-                }
                 case 'F':
                     AppendFixed(out, static_cast<double>(int_), ParsePrecision(format, 2), false);
                     return;
@@ -103,7 +104,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
                     AppendFixed(out, static_cast<double>(int_), ParsePrecision(format, 2), true);
                     return;
                 case 'X': {
-                    char buf[32];
+                    char buf[128];  // up to 99 digits of padding
                     std::snprintf(buf, sizeof buf, (format[0] == 'x') ? "%0*llx" : "%0*llX",
                                   ParsePrecision(format, 0), static_cast<unsigned long long>(int_));
                     out += buf;
@@ -172,6 +173,8 @@ bool ParsePlaceholder(std::string_view p, size_t open, Placeholder& ph) {
         auto [ap, aec] =
             std::from_chars(alignPart.data(), alignPart.data() + alignPart.size(), ph.alignment);
         if (aec != std::errc() || ap != alignPart.data() + alignPart.size()) return false;
+        if (ph.alignment < -TextFormat::kMaxAlignment || ph.alignment > TextFormat::kMaxAlignment)
+            return false;
     }
     ph.format = format;
     ph.end = close + 1;

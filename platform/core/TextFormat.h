@@ -57,9 +57,12 @@ private:
 // "{{" and "}}". A float written by "{0}" uses its shortest exact form (87.5 -> "87.5",
 // 100 -> "100", 0.1f -> "0.1"). Numbers use the invariant culture (a dot for decimals).
 // A malformed placeholder or a missing argument is copied to the output as written: texts are
-// content, and a bad translation must not stop the game.
+// content, and a bad translation must not stop the game. An alignment ("{0,5}", "{0,-5}") is
+// at most kMaxAlignment characters either way; a larger one makes the placeholder malformed.
 class TextFormat {
 public:
+    static constexpr int kMaxAlignment = 1000;
+
     static std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
         return Format(pattern, std::span<const FormatArg>(args.begin(), args.size()));
     }

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/storage/SqliteFileInspector.h"
 
 namespace ab {
 namespace {
@@ -13,6 +18,9 @@ namespace {
 // "ABRW" — marks a database as an Arena Brawl profile.
 constexpr int kApplicationId = 0x41425257;
 constexpr int kSchemaVersion = 1;
+// The kv table's "type" column.
+constexpr int kIntKind = 1;
+constexpr int kTextKind = 2;
 
 int QueryInt(sqlite3* db, const char* sql, bool& ok) {
     sqlite3_stmt* stmt = nullptr;
@@ -52,12 +60,46 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         error = "cannot open the profile " + name + ": " + why;
         return nullptr;
     };
+    // An empty name would make SQLite open a private temporary database that vanishes on exit.
+    if (name.empty()) {
+        error = "cannot open the profile: the file name is empty";
+        return nullptr;
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) return fail("it is a folder");
     const bool existed = std::filesystem::exists(file, ec);
-    if (!existed && file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!existed) {
+        std::filesystem::create_directories(folder, ec);
         if (ec) return fail("cannot create its folder (" + ec.message() + ")");
+    }
+    // SQLite would open a write-protected file for reading only and fail at the first write
+    // with a message about something else; say what it is. The folder matters as well: the
+    // write-ahead log and its index live beside the file.
+    if (existed && access(name.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return fail("it is read-only");
+    if (access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return fail("its folder " + folder.string() + " is read-only");
+
+    // Identify the file from its bytes before SQLite touches it (see SqliteFileInspector).
+    using Kind = SqliteFileInspector::Kind;
+    const SqliteFileInspector::Verdict verdict =
+        SqliteFileInspector::Inspect(file, static_cast<std::uint32_t>(kApplicationId));
+    switch (verdict.kind) {
+        case Kind::Unreadable:
+            return fail("it cannot be read (" + verdict.detail + ")");
+        case Kind::NotADatabase:
+            return fail("it is not a profile database (not an SQLite database)");
+        case Kind::Foreign:
+            return fail("it is not an Arena Brawl profile (another program's database)");
+        case Kind::ForeignUnfinished:
+            return fail(
+                "it is not an Arena Brawl profile (another program's database, with an "
+                "unfinished write in the journal beside it)");
+        case Kind::Missing:
+        case Kind::Ours:
+        case Kind::Empty:
+            break;
     }
 
     sqlite3* db = nullptr;
@@ -69,8 +111,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     }
     sqlite3_busy_timeout(db, 2000);
     std::unique_ptr<SqliteStore> store(new SqliteStore(db, file));
+    if (sqlite3_db_readonly(db, "main") == 1) return fail("it is read-only");
 
-    // Identify the file before writing anything to it.
+    // The bytes said ours or empty; SQLite confirms it before anything is written.
     bool ok = false;
     const int appId = QueryInt(db, "PRAGMA application_id", ok);
     if (!ok) return fail(std::string("it is not a profile database (") + sqlite3_errmsg(db) + ")");
@@ -116,10 +159,10 @@ bool SqliteStore::Prepare(std::string& error) {
         {&select_, "SELECT type, int_value, text_value FROM kv WHERE key = ?1"},
         {&upsertInt_,
          "INSERT INTO kv(key, type, int_value, text_value) VALUES(?1, 1, ?2, NULL) "
-         "ON CONFLICT(key) DO UPDATE SET type = 1, int_value = ?2, text_value = NULL"},
+         "ON CONFLICT(key) DO UPDATE SET type = 1, int_value = ?2, text_value = NULL"},  // kIntKind
         {&upsertText_,
          "INSERT INTO kv(key, type, int_value, text_value) VALUES(?1, 2, NULL, ?2) "
-         "ON CONFLICT(key) DO UPDATE SET type = 2, int_value = NULL, text_value = ?2"},
+         "ON CONFLICT(key) DO UPDATE SET type = 2, int_value = NULL, text_value = ?2"},  // kTextKind
         {&delete_, "DELETE FROM kv WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM kv"},
         {&keys_, "SELECT key FROM kv ORDER BY key"},
@@ -140,37 +183,52 @@ SqliteStore::~SqliteStore() {
     sqlite3_close(db_);
 }
 
-KeyValueStore::ValueType SqliteStore::TypeOf(std::string_view key) const {
+SqliteStore::Stored SqliteStore::Read(std::string_view key) const {
     sqlite3_reset(select_);
     Bind(select_, 1, key);
-    ValueType type = ValueType::None;
-    if (sqlite3_step(select_) == SQLITE_ROW)
-        type = sqlite3_column_int(select_, 0) == 1 ? ValueType::Int : ValueType::String;
-    sqlite3_reset(select_);
-    return type;
-}
-
-std::optional<std::int32_t> SqliteStore::FindInt(std::string_view key) const {
-    sqlite3_reset(select_);
-    Bind(select_, 1, key);
-    std::optional<std::int32_t> value;
-    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == 1)
-        value = sqlite3_column_int(select_, 1);
-    sqlite3_reset(select_);
-    return value;
-}
-
-std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
-    sqlite3_reset(select_);
-    Bind(select_, 1, key);
-    std::optional<std::string> value;
-    if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_int(select_, 0) == 2) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
-        value =
-            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2)));
+    Stored value;
+    if (sqlite3_step(select_) == SQLITE_ROW) {
+        const int kind = sqlite3_column_int(select_, 0);
+        const char* problem = nullptr;
+        if (kind == kIntKind && sqlite3_column_type(select_, 1) == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(select_, 1);
+            if (v >= INT32_MIN && v <= INT32_MAX) {
+                value.type = ValueType::Int;
+                value.intValue = static_cast<std::int32_t>(v);
+            } else {
+                problem = "an integer beyond 32 bits";
+            }
+        } else if (kind == kTextKind && sqlite3_column_type(select_, 2) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
+            value.type = ValueType::String;
+            value.text.assign(text ? text : "",
+                              static_cast<size_t>(sqlite3_column_bytes(select_, 2)));
+        } else {
+            problem = kind == kIntKind || kind == kTextKind ? "a value of the wrong kind"
+                                                            : "a value of an unknown kind";
+        }
+        if (problem && warned_.insert(std::string(key)).second)
+            Log::Warn("profile {}: '{}' holds {}; reading it as missing", path_.string(), key,
+                      problem);
     }
     sqlite3_reset(select_);
     return value;
+}
+
+KeyValueStore::ValueType SqliteStore::TypeOf(std::string_view key) const {
+    return Read(key).type;
+}
+
+std::optional<std::int32_t> SqliteStore::FindInt(std::string_view key) const {
+    const Stored v = Read(key);
+    if (v.type != ValueType::Int) return std::nullopt;
+    return v.intValue;
+}
+
+std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
+    Stored v = Read(key);
+    if (v.type != ValueType::String) return std::nullopt;
+    return std::move(v.text);
 }
 
 bool SqliteStore::RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/storage/KeyValueStore.h"
@@ -15,11 +16,16 @@ namespace ab {
 // every write is its own transaction — a crash or a killed process never loses a write that
 // returned, and never leaves a file that does not open. The file is marked with our
 // application id; a file that is not an SQLite database, or is someone else's database, is
-// refused and left untouched.
+// refused and left untouched: it is recognised from its bytes before SQLite opens it, so not
+// even a hot journal or write-ahead log of it is played back (SqliteFileInspector).
+//
+// A stored value the game could not have written (an integer beyond 32 bits, an unknown value
+// kind) reads as missing, with one warning per key.
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens (creating the file and its folder when missing) or returns nullptr with `error`
-    // set to one sentence that names the file.
+    // set to one sentence that names the file: an empty name, a folder, a read-only file or
+    // folder, a file that is not our profile.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::string& error);
     // $XDG_DATA_HOME/arena-brawl/profile.sqlite (see Paths::UserDataDir).
     static std::filesystem::path DefaultPath();
@@ -40,7 +46,14 @@ public:
     std::vector<std::string> Keys() const override;
 
 private:
+    struct Stored {
+        ValueType type = ValueType::None;
+        std::int32_t intValue = 0;
+        std::string text;
+    };
+
     SqliteStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+    Stored Read(std::string_view key) const;
     bool Prepare(std::string& error);
     bool RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what);
 
@@ -52,6 +65,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    mutable std::set<std::string, std::less<>> warned_;  // keys whose bad value was reported
 };
 
 }  // namespace ab

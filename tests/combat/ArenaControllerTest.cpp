@@ -209,6 +209,21 @@ TEST_F(ArenaControllerTest, AStoredSelectionMissingFromTheCatalogueStillPlaces) 
     EXPECT_GT(user->Info->Health, 0);
 }
 
+// An empty stored catalogue used to leave the spawner taking the first record of an empty list.
+TEST_F(ArenaControllerTest, AnEmptyStoredCatalogueStillPlacesTheUserFromTheBuiltInTable) {
+    for (const char* key : {"characters_data", "weapons_data"})
+        store->SetString(key, R"({"data":[]})");
+    for (const char* key : {"characters_version", "weapons_version"})
+        store->SetString(key, Preferences::ApplicationVersion());
+    prefs().SetCharacter("Nobody");
+    ArenaController* arena = BuildArena({});
+    Player* user = arena->Player();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->Info->Health, CharactersData::BuiltIn().data.front().health);
+    EXPECT_EQ(user->character->weapon()->name, "Sword1");
+    EXPECT_EQ(arena->Players().size(), 16u);
+}
+
 // The user's sounds come from the user's source, the bots' from theirs: a swing, then one hit
 // sound per victim that took damage.
 TEST_F(ArenaControllerTest, CombatantSoundsTellTheUserFromTheBots) {

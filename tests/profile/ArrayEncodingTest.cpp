@@ -50,6 +50,35 @@ TEST_F(ArrayEncodingTest, ATooLongStringIsRefusedAndThePreviousValueKept) {
     EXPECT_TRUE(prefs().SetRewardTimeline({std::string(255, 'x')}));
 }
 
+// Only valid UTF-8 can be cut back into the strings it came from: "\x80ab", "c" would count as
+// 2 + 1 characters but be cut as "\x80a", "b". Such strings are refused when writing, and a
+// stored text that is not valid UTF-8 reads as corrupt.
+TEST_F(ArrayEncodingTest, InvalidUtf8IsRefusedBothWays) {
+    prefs().SetRewardTimeline({"250"});
+    const auto before = store->FindString(K::RewardTimeline);
+    for (const std::string bad :
+         {"\x80"
+          "ab",
+          "\xC3", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        LogCapture log;
+        EXPECT_FALSE(prefs().SetRewardTimeline({bad, "c"}));
+        EXPECT_TRUE(log.Contains("Strings must be valid UTF-8 text when setting reward_timeline"));
+        EXPECT_EQ(store->FindString(K::RewardTimeline), before);
+    }
+    store->SetString(K::RewardTimeline, B64({3, 2, 1}) +
+                                            "|\x80"
+                                            "abc");
+    LogCapture log;
+    EXPECT_TRUE(prefs().GetRewardTimeline().empty());
+    EXPECT_TRUE(log.Contains("Corrupt preference file for reward_timeline"));
+    // Every valid sequence length still counts as one character.
+    const std::vector<std::string> valid{"\x7F", "\xC2\x80", "\xEF\xBF\xBF", "\xF4\x8F\xBF\xBF"};
+    ASSERT_TRUE(prefs().SetRewardTimeline(valid));
+    EXPECT_EQ(store->FindString(K::RewardTimeline)->substr(0, 8), B64({3, 1, 1, 1, 1}));
+    EXPECT_EQ(prefs().GetRewardTimeline(), valid);
+}
+
 TEST_F(ArrayEncodingTest, ZoneFailuresAreLittleEndianInt32s) {
     const std::vector<std::int32_t> fails{0, 1, -1, 258, std::numeric_limits<std::int32_t>::min()};
     prefs().SetCurrentZoneFails(fails);

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
+#include "profile/ArmoryManager.h"
 #include "profile/CatalogueJson.h"
+#include "profile/Stats.h"
 
 namespace ab {
 namespace {
@@ -47,10 +50,29 @@ TEST(CatalogueJson, MissingKeysKeepDefaultsAndWrongKindsMakeTheTextUnreadable) {
              R"({"data":[{"name":"Club","isOpened":1}]})",      // number for a bool
              R"({"data":[{"name":"Club","lvl":4294967296}]})",  // beyond 32 bits
              R"({"data":[{"perks":[{"modificator":12}]}]})",    // no such perk kind
+             R"({"data":[]})",                                  // no records at all
+             R"({})",                                           // no table
+             R"({"data":null})",
          }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(CatalogueJson::ReadWeapons(bad));
     }
+}
+
+// A level the game never stores (a damaged or edited profile) is read as the nearest bound of
+// 0..30: 1,000,000,000 would overflow every stat formula.
+TEST(CatalogueJson, LevelsOutsideTheirRangeReadAsTheNearestBoundWithAWarning) {
+    LogCapture log;
+    const auto table = CatalogueJson::ReadCharacters(
+        R"({"data":[{"name":"Warrior","lvl":1000000000,"health":100},{"name":"Ninja","lvl":-4},)"
+        R"({"name":"Knight","lvl":30}]})");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->data[0].lvl, ArmoryManager::MaxUpgradeLevel);
+    EXPECT_EQ(table->data[1].lvl, 0);
+    EXPECT_EQ(table->data[2].lvl, 30);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("\"Warrior\" the level 1000000000; reading it as 30"));
+    EXPECT_EQ(Stats::CharacterHealth(table->data[0]), 432);
 }
 
 }  // namespace

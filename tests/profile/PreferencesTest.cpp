@@ -90,6 +90,29 @@ TEST_F(PreferencesTest, RecordsRoundTripAndAnUnreadableOneReadsAsMissingWithOneW
     EXPECT_EQ(store->FindString(K::QuestStats), broken) << "the stored text is left as it is";
 }
 
+// An empty or incomplete stored catalogue would leave the player with nothing to fight with:
+// it reads as unreadable, the game plays on the built-in table, and the stored text stays.
+TEST_F(PreferencesTest, AnEmptyStoredCatalogueReadsAsTheBuiltInTableAndIsKept) {
+    for (const char* stored : {R"({"data":[]})", "{}"}) {
+        for (bool sameVersion : {true, false}) {
+            SCOPED_TRACE(std::string(stored) + (sameVersion ? " same version" : " older"));
+            store->DeleteAll();
+            store->SetString(K::CharactersData, stored);
+            store->SetString(K::WeaponsData, stored);
+            const std::string version = sameVersion ? Preferences::ApplicationVersion() : "0.0.1";
+            store->SetString(K::CharactersVersion, version);
+            store->SetString(K::WeaponsVersion, version);
+            LogCapture log;
+            EXPECT_EQ(prefs().GetCharactersData(), CharactersData::BuiltIn());
+            EXPECT_EQ(prefs().GetWeaponsData(), WeaponsData::BuiltIn());
+            EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+            EXPECT_TRUE(log.Contains("\"characters_data\" is not a readable record"));
+            EXPECT_EQ(store->FindString(K::CharactersData), stored);
+            EXPECT_EQ(store->FindString(K::WeaponsVersion), version);
+        }
+    }
+}
+
 TEST_F(PreferencesTest, TheQuestListFallsBackToTheQuestResource) {
     const std::vector<Quest> fromFile = prefs().GetQuestList();
     EXPECT_EQ(fromFile.size(), Quest::kKnownIds.size());

@@ -7,6 +7,7 @@
 #include "LanguageScope.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "support/TempDir.h"
 
 namespace ab {
@@ -137,12 +138,59 @@ TEST(Localization, BrokenTablesNameTheFileAndTheKey) {
         {R"({"lvl_n": {"EN": "Level {0}", "DE": "Stufe {0"}})", "at /lvl_n/DE"},
         {R"({"Play Now": {"EN": "Play"}})", "expected a text key in lower snake case"},
         {R"(["play"])", "expected an object whose members are text keys"},
+        {R"({})", "at /: expected at least one text key, found an empty object"},
+        {R"({"lvl_n": {"EN": "Level {0,2147483647}"}})", "at /lvl_n/EN: expected a text pattern"},
+        {R"({"lvl_n": {"EN": "Level {0}", "RU": "Уровень {0,-2147483648}"}})", "at /lvl_n/RU"},
     };
     for (const auto& c : cases) {
         const std::string error = LoadError(c.json);
         EXPECT_NE(error.find("data/localization.json: "), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+}
+
+TEST(Localization, AMissingKeyGivesAnEmptyTextAndOneWarning) {
+    const Localization table = Table();
+    LogCapture log;
+    EXPECT_EQ(table.Translate("no_such_key"), "");
+    EXPECT_EQ(table.Translate("no_such_key", {3}), "");
+    EXPECT_TRUE(table.TranslateArray("no_such_key").empty());
+    EXPECT_TRUE(table.TranslateArray("other_key").empty());
+    EXPECT_EQ(table.Translate("plain"), "Plain");
+    ASSERT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_EQ(log.entries()[0].message,
+              "test.json: no text for the key \"no_such_key\"; showing an empty text");
+    EXPECT_TRUE(log.Contains("\"other_key\""));
+}
+
+// The game's table is checked against the keys its code looks up.
+TEST(Localization, TheKeysTheCodeUsesMustBeThereWithNoMoreTokensThanGiven) {
+    const Localization table = Table();
+    EXPECT_NO_THROW(table.CheckUsedKeys(std::vector<TextKeyUse>{
+        {"score_n", 1}, {"versus", 2}, {"plain", 3}, {"streaks", 0, false}}));
+    const struct {
+        TextKeyUse use;
+        const char* expected;
+    } cases[] = {
+        {{"play"}, "test.json: at /: expected a text for the key \"play\", which the game shows"},
+        {{"versus", 1},
+         "test.json: at /versus/EN: expected a text with at most 1 placeholders (the game "
+         "passes 1 tokens), found \"{0} vs {1}\""},
+        {{"streaks", 0, true}, "test.json: at /streaks/FR: expected a list of JSON strings"},
+        {{"score_n", 1, true}, "test.json: at /score_n/EN: expected a list of JSON strings"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TextKeyUse> used{{"plain"}, c.use};
+        try {
+            table.CheckUsedKeys(used);
+            ADD_FAILURE() << "accepted " << c.use.key;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+        }
+    }
+    // The shipped table holds every key the code uses.
+    EXPECT_NO_THROW(
+        Localization::Load(Paths::Content("localization.json")).CheckUsedKeys(TextKeys::Used()));
 }
 
 TEST(Localization, LoadReadsAFileAndReportsAMissingOne) {

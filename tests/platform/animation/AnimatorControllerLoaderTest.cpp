@@ -33,7 +33,8 @@ TEST(AnimatorControllerLoader, MalformedControllersNameTheFileThePlaceAndTheExpe
         std::string error;
     };
     const Case cases[] = {
-        {"{ \"initial\": \"Idle\", \"states\": [ ", "test.json: expected valid JSON"},
+        {"{ \"initial\": \"Idle\", \"states\": [ ",
+         "test.json: at line 1, column 34: expected valid JSON"},
         {R"({ "states": [ { "name": "Idle", "length": 1 } ] })",
          "test.json: at /: expected a member \"initial\" (here or in a base file)"},
         {R"({ "initial": "Idle" })", "test.json: at /: expected at least one state"},
@@ -88,6 +89,16 @@ TEST(AnimatorControllerLoader, MalformedControllersNameTheFileThePlaceAndTheExpe
          "test.json: at /transitions/0/reenter: expected \"reenter\" only with \"from\": \"*\""},
         {With("", "", R"({ "from": "Idle", "to": "Idle", "exitTime": 1, "blend": 20 })"),
          "test.json: at /transitions/0/blend: expected a number from 0 to 10"},
+        // numbers beyond a double or a float, and keys written twice
+        {With("", R"(, { "name": "S", "length": 1e999 })", ""),
+         "test.json: at line 1, column 114: expected valid JSON"},
+        {With("", R"(, { "name": "S", "length": 1e300 })", ""),
+         "test.json: at /states/1/length: expected a number within the range of a float"},
+        {With(R"("Speed": "float")", "",
+              R"({ "from": "Idle", "to": "Idle", "when": "Speed > 1e300" })"),
+         "test.json: at /transitions/0/when: expected a number within the range of a float"},
+        {With("", R"(, { "name": "S", "length": 1, "length": 2 })", ""),
+         "test.json: at /states/1: the key \"length\" is written twice in one object"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf([&] { Controller(c.json); });
@@ -158,6 +169,29 @@ TEST_F(ControllerFiles, BaseChainErrorsNameTheFileToFix) {
                   AnimatorControllerLoader::Load(Write("x.json", R"({ "base": "nope.json" })"));
               }),
               (dir / "nope.json").string() + ": cannot open the file");
+}
+
+// A base may not lead out of the content folder, however it is written; nothing outside it is
+// even opened.
+TEST_F(ControllerFiles, BasesStayInsideTheContentFolder) {
+    std::filesystem::create_directories(dir / "weapons");
+    Write("shared.json", R"({ "initial": "Idle", "states": [ { "name": "Idle", "length": 1 } ] })");
+    for (const std::string base :
+         {"../../../../etc/passwd", "/etc/passwd", "../shared.json", "sub/../../shared.json"}) {
+        const std::string file = Write("weapons/axe.json", R"({ "base": ")" + base + R"(" })");
+        EXPECT_EQ(ErrorOf([&] { AnimatorControllerLoader::Load(file); })
+                      .rfind(file + ": at /base: expected a base file inside " +
+                                 std::filesystem::weakly_canonical(dir / "weapons").string(),
+                             0),
+                  0u)
+            << base;
+    }
+    // The folder that bounds the bases can be wider than the file's own.
+    const std::string file = Write("weapons/axe.json", R"({ "base": "../shared.json" })");
+    EXPECT_EQ(AnimatorControllerLoader::Load(file, dir)->states().size(), 1u);
+    Write("weapons/sword.json", R"({ "base": "./../weapons/../weapons/axe.json" })");
+    EXPECT_EQ(AnimatorControllerLoader::Load(dir / "weapons" / "sword.json", dir)->states().size(),
+              1u);
 }
 
 TEST(AnimatorControllerLoaderExample, ExampleWeaponLoadsAndItsBaseAloneExplainsWhatIsMissing) {

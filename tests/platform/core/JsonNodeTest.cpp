@@ -53,5 +53,40 @@ TEST(JsonNode, LoadFileReportsMissingFilesAndSyntaxErrors) {
     std::filesystem::remove(twice);
 }
 
+// Every JSON fault is a content error with the file and the place, never an exception of the
+// JSON library: a number a double cannot hold, broken UTF-8, a key written twice.
+TEST(JsonNode, EveryKindOfJsonErrorNamesTheFileAndThePlace) {
+    const struct {
+        std::string text;
+        std::string error;  // the start of the message
+    } cases[] = {
+        {"{\n  \"players\": 1e999\n}",
+         "data/league.json: at line 2, column 18: expected valid JSON"},
+        {"[1, -1e400]", "data/league.json: at line 1, column 10: expected valid JSON"},
+        {"{\"name\": \"\x80\"}", "data/league.json: at line 1, column 11: expected valid JSON"},
+        {"", "data/league.json: at line 1, column 1: expected valid JSON"},
+        {R"({"zones": [{"x": 1, "x": 2}]})",
+         "data/league.json: at /zones/0: the key \"x\" is written twice in one object"},
+    };
+    for (const auto& c : cases) {
+        const std::string e = ErrorOf([&] { JsonNode::Parse(c.text, "data/league.json"); });
+        EXPECT_EQ(e.rfind(c.error, 0), 0u) << "got:  " << e << "\nwant: " << c.error;
+    }
+}
+
+TEST(JsonNode, NumbersOutsideTheirTypeAreContentErrors) {
+    const auto doc = JsonNode::Parse(
+        R"({"huge": 18446744073709551615, "big": 4294967296, "far": 1e300, "ok": 3e38})", "t.json");
+    const JsonNode root = JsonNode::Root(doc, "t.json");
+    EXPECT_EQ(ErrorOf([&] { root["huge"].Int(); }),
+              "t.json: at /huge: expected a whole number, found the number 18446744073709551615");
+    EXPECT_NE(ErrorOf([&] { root["big"].Int(); }).find("expected a whole number"),
+              std::string::npos);
+    EXPECT_EQ(ErrorOf([&] { root["far"].Float(); }),
+              "t.json: at /far: expected a number within the range of a float, found the number "
+              "1e+300");
+    EXPECT_EQ(root["ok"].Float(), 3e38f);
+}
+
 }  // namespace
 }  // namespace ab

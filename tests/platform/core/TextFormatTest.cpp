@@ -62,5 +62,20 @@ TEST(TextFormat, MalformedPlaceholdersAreCopiedNotFatal) {
     EXPECT_FALSE(TextFormat::IsValidPattern("{0", 1));
 }
 
+// An alignment may pad a text to at most 1000 characters; a larger one is a malformed
+// placeholder (it would build a string of gigabytes, or negate the smallest int).
+TEST(TextFormat, AlignmentsAreLimitedAndExtremeNumbersPrintExactly) {
+    for (const char* pattern : {"{0,2147483647}", "{0,-2147483648}", "{0,1001}", "{0,-1001}"}) {
+        EXPECT_FALSE(TextFormat::IsValidPattern(pattern, 1)) << pattern;
+        EXPECT_EQ(TextFormat::F(pattern, "x"), pattern);
+    }
+    EXPECT_TRUE(TextFormat::IsValidPattern("{0,-1000}", 1));
+    EXPECT_EQ(TextFormat::F("{0,1000}", "x").size(), 1000u);
+    EXPECT_EQ(TextFormat::F("{0:D}", INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(TextFormat::F("{0:D21}", INT64_MIN), "-009223372036854775808");
+    EXPECT_EQ(TextFormat::F("{0}", INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(TextFormat::F("{0:X99}", -1).size(), 99u);
+}
+
 }  // namespace
 }  // namespace ab

@@ -7,18 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Log.h"
 #include "platform/storage/SqliteStore.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace ab {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(SqliteStore, ValuesSurviveReopening) {
     test::TempDir dir;
@@ -49,11 +44,12 @@ TEST(SqliteStore, ForeignFilesAreRefusedAndLeftUntouched) {
         sqlite3_close(db);
     }
     for (const auto& file : {text, foreignDb}) {
-        const std::string before = ReadFile(file);
+        const std::string before = test::ReadFileText(file);
         std::string error;
         EXPECT_EQ(SqliteStore::Open(file, error), nullptr);
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
-        EXPECT_EQ(ReadFile(file), before) << "nothing in " << file << " may be overwritten";
+        EXPECT_EQ(test::ReadFileText(file), before)
+            << "nothing in " << file << " may be overwritten";
     }
     std::string error;
     EXPECT_EQ(SqliteStore::Open(dir.path(), error), nullptr);
@@ -61,6 +57,46 @@ TEST(SqliteStore, ForeignFilesAreRefusedAndLeftUntouched) {
     std::ofstream(dir / "blocker") << "x";
     EXPECT_EQ(SqliteStore::Open(dir / "blocker" / "profile.sqlite", error), nullptr);
     EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+}
+
+// Values the game never writes (an integer beyond 32 bits, a kind the store does not know)
+// read as missing, with one warning for each key, rather than as 0 or an empty text.
+TEST(SqliteStore, StoredValuesOutsideWhatTheGameWritesReadAsMissing) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    {
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("coins", 5);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO kv VALUES('big', 1, 1099511627776, NULL),"
+                               "('low', 1, -2147483649, NULL), ('odd', 7, NULL, 'x'),"
+                               "('void', 2, NULL, NULL), ('word', 1, 'ten', NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::string error;
+    auto store = SqliteStore::Open(file, error);
+    ASSERT_NE(store, nullptr) << error;
+    LogCapture log;
+    for (const char* key : {"big", "low", "odd", "void", "word"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store->FindInt(key), std::nullopt);
+        EXPECT_EQ(store->FindString(key), std::nullopt);
+        EXPECT_EQ(store->TypeOf(key), KeyValueStore::ValueType::None);
+        EXPECT_EQ(store->GetInt(key, 7), 7);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5) << "one warning per key";
+    EXPECT_TRUE(log.Contains("'big' holds an integer beyond 32 bits; reading it as missing"));
+    EXPECT_TRUE(log.Contains("'odd' holds a value of an unknown kind"));
+    EXPECT_EQ(store->FindInt("coins"), 5);
+    EXPECT_EQ(store->Keys().size(), 6u) << "still listed, as stored";
 }
 
 // A child process writes a burst of keys and reports each write that returned; the parent kills

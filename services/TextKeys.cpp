@@ -1,0 +1,50 @@
+#include "services/TextKeys.h"
+
+namespace ab {
+namespace {
+
+// One block per feature area; keep each key next to the ones of its screen.
+constexpr TextKeyUse kUsed[] = {
+    // item qualities and levels (selection screens, rank-up and daily rewards)
+    {"common"},
+    {"rare"},
+    {"epic"},
+    {"legendary"},
+    {"lvl_n", 1},
+    {"max_lvl_n", 1},
+    {"unlock_on_rank_n", 1},
+    {"n_hps", 1},
+    {"day_n", 1},
+
+    // the battle: level-up cards, floating texts, kill feed, defeat banner
+    {"choose_upgrade"},
+    {"miss"},
+    {"kill_streaks", 0, true},
+    {"defeat"},
+    {"restart"},
+    {"exit"},
+
+    // league: stage flags, vendors, zone and league notices, the league map
+    {"stage_cleared"},
+    {"congratulations"},
+    {"vendor_perk"},
+    {"vendor_heal"},
+    {"shambles_opened"},
+    {"tundra_opened"},
+    {"desert_opened"},
+    {"dungeon_opened"},
+    {"bronze_league"},
+    {"silver_league"},
+    {"gold_league"},
+    {"bronze_league_passed"},
+    {"silver_league_passed"},
+    {"gold_league_passed"},
+};
+
+}  // namespace
+
+std::span<const TextKeyUse> TextKeys::Used() {
+    return kUsed;
+}
+
+}  // namespace ab

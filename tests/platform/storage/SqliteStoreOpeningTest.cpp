@@ -1,0 +1,204 @@
+// Opening the profile: what is refused, and that a refused file is left byte for byte as it
+// was, together with the journal or write-ahead log beside it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/storage/SqliteStore.h"
+#include "support/FileText.h"
+#include "support/TempDir.h"
+
+namespace ab {
+namespace {
+
+// Runs `sql` on `file` in a child process that then ends without closing the database, as a
+// crashed program would: an open transaction leaves a hot journal, committed WAL frames stay
+// unflushed.
+void RunAndAbandon(const std::filesystem::path& file, const std::string& sql) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) _exit(2);
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) _exit(3);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Files beside a database, with their bytes.
+struct Snapshot {
+    std::vector<std::pair<std::string, std::string>> files;
+    explicit Snapshot(const std::filesystem::path& db) {
+        for (const char* suffix : {"", "-journal", "-wal"}) {
+            const std::filesystem::path p = db.string() + suffix;
+            if (std::filesystem::exists(p)) files.emplace_back(p.string(), test::ReadFileText(p));
+        }
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+const char* const kFillRows =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) ";
+
+TEST(SqliteStoreOpening, AForeignDatabaseWithAnUnfinishedWriteIsNotTouched) {
+    test::TempDir dir;
+    const auto journaled = dir / "journaled.db";
+    RunAndAbandon(journaled, std::string("CREATE TABLE notes(id INTEGER, body TEXT);") + kFillRows +
+                                 "INSERT INTO notes SELECT i, hex(randomblob(64)) FROM n;");
+    // A transaction bigger than the page cache spills into the file, keeping the old pages in
+    // a journal that SQLite would play back on the next open.
+    RunAndAbandon(journaled, std::string("PRAGMA cache_size=1; BEGIN;") + kFillRows +
+                                 "INSERT INTO notes SELECT i, hex(randomblob(64)) FROM n;");
+    ASSERT_TRUE(std::filesystem::exists(journaled.string() + "-journal"));
+
+    // Committed frames left in a write-ahead log: the tables exist only there, the file itself
+    // still holds an empty first page, and closing would checkpoint them into it.
+    const auto logged = dir / "logged.db";
+    RunAndAbandon(logged, std::string("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                      "CREATE TABLE scores(v INTEGER);") +
+                              kFillRows + "INSERT INTO scores SELECT i FROM n;");
+    ASSERT_TRUE(std::filesystem::exists(logged.string() + "-wal"));
+
+    // An application id of its own, in the log only.
+    const auto marked = dir / "marked.db";
+    RunAndAbandon(marked,
+                  "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                  "PRAGMA application_id=1234; CREATE TABLE t(x);");
+
+    for (const auto& file : {journaled, logged, marked}) {
+        SCOPED_TRACE(file.string());
+        const Snapshot before(file);
+        std::string error;
+        EXPECT_EQ(SqliteStore::Open(file, error), nullptr);
+        EXPECT_NE(error.find("it is not an Arena Brawl profile"), std::string::npos) << error;
+        EXPECT_EQ(Snapshot(file), before) << "nothing of it may change";
+    }
+}
+
+// The start of a rollback journal that restores `pages` pages of the database on playback.
+std::string JournalHeader(std::uint32_t pages) {
+    std::string h = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";  // the journal magic
+    for (std::uint32_t word : {0u, 0u, pages, 512u, 4096u})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            h += static_cast<char>((word >> shift) & 0xFF);
+    return h + std::string(512 - h.size(), '\0');
+}
+
+// A database without tables is ours to set up, unless a journal beside it would restore pages
+// of someone's earlier content (a program that crashed while emptying it). A journal that
+// restores nothing is what a new database killed during its very first write leaves.
+TEST(SqliteStoreOpening, AnEmptyDatabaseWithAJournalIsTakenOnlyWhenTheJournalRestoresNothing) {
+    test::TempDir dir;
+    for (const std::uint32_t pages : {3u, 0u}) {
+        const auto file = dir / ("empty" + std::to_string(pages) + ".db");
+        RunAndAbandon(file, "PRAGMA user_version=7;");  // one page, no tables, no id
+        std::ofstream(file.string() + "-journal", std::ios::binary) << JournalHeader(pages);
+        const Snapshot before(file);
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        if (pages > 0) {
+            EXPECT_EQ(store, nullptr);
+            EXPECT_NE(error.find("unfinished write in the journal beside it"), std::string::npos)
+                << error;
+            EXPECT_EQ(Snapshot(file), before);
+        } else {
+            ASSERT_NE(store, nullptr) << error;
+            EXPECT_TRUE(store->SetInt("coins", 3));
+        }
+    }
+}
+
+// A profile whose last writer was killed keeps its newest values in the log; its first page in
+// the file may not even carry our id yet. It is ours, and opens with every value.
+TEST(SqliteStoreOpening, OurProfileWithUnflushedLogFramesOpens) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        if (!store || !store->SetInt("coins", 1250) || !store->SetString("nick", "Brawler"))
+            _exit(2);
+        _exit(0);  // no close: no checkpoint
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    std::string error;
+    auto store = SqliteStore::Open(file, error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->FindInt("coins"), 1250);
+    EXPECT_EQ(store->FindString("nick"), "Brawler");
+}
+
+TEST(SqliteStoreOpening, AnEmptyNameIsRefused) {
+    std::string error;
+    EXPECT_EQ(SqliteStore::Open("", error), nullptr);
+    EXPECT_EQ(error, "cannot open the profile: the file name is empty");
+}
+
+// Runs `check` as a user without special rights (permission bits do not bind root) and returns
+// what it reports.
+std::string AsPlainUser(const std::function<std::string()>& check) {
+    if (geteuid() != 0) return check();
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        const std::string report = check();
+        if (write(out[1], report.data(), report.size()) < 0) _exit(3);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string report;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        report.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    return report;
+}
+
+TEST(SqliteStoreOpening, AReadOnlyProfileOrFolderSaysSo) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    {
+        std::string error;
+        ASSERT_NE(SqliteStore::Open(file, error), nullptr) << error;
+    }
+    const auto open = [](const std::filesystem::path& f) {
+        return [f] {
+            std::string error;
+            return SqliteStore::Open(f, error) ? std::string("opened") : error;
+        };
+    };
+    const std::string before = test::ReadFileText(file);
+    chmod(dir.path().c_str(), 0777);
+    chmod(file.c_str(), 0444);
+    EXPECT_EQ(AsPlainUser(open(file)),
+              "cannot open the profile " + file.string() + ": it is read-only");
+    chmod(file.c_str(), 0666);
+    chmod(dir.path().c_str(), 0555);
+    const std::string folderMessage = "its folder " + dir.path().string() + " is read-only";
+    EXPECT_NE(AsPlainUser(open(file)).find(folderMessage), std::string::npos);
+    EXPECT_NE(AsPlainUser(open(dir / "new.sqlite")).find(folderMessage), std::string::npos);
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(test::ReadFileText(file), before);
+}
+
+}  // namespace
+}  // namespace ab
