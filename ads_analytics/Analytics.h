@@ -7,10 +7,10 @@
 
 namespace ab {
 
-// The game's side of analytics: every sender builds its event in place (name, then its
-// parameters in their fixed order) and hands it over here. Some events are sent at once
-// (ReportAndFlush); the rest wait for the service's next flush. Reporting never fails from the
-// game's point of view.
+// The game's side of analytics: the one bound service every event goes to. Senders do not build
+// events here: the catalogue (BattleEvents, ProfileEvents, AdEvents) builds each event with its
+// parameters in their fixed order and reports it, flushing at once where the catalogue says so.
+// Reporting never fails from the game's point of view.
 //
 // The app binds the desktop service at start-up; tests bind a RecordingAnalyticsService.
 // Without a bound service events are dropped (one debug line each), so tools and tests that do

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "services/StringValueAttribute.h"
 
 namespace ab {
 
@@ -30,6 +32,19 @@ public:
     float value = 0;             // a fraction for percentage perks, a probability for chances
     std::string icon;            // sprite name shown on the card
     std::string descriptionKey;  // localization key of the card text ("perk_health" …)
+
+    // The kind's text in analytics ("skill_name" of "skill_upgrade"), through EnumHelper.
+    friend constexpr std::span<const StringValueAttribute<Modificator>> StringValues(Modificator) {
+        return kModificatorTexts;
+    }
+    static constexpr StringValueAttribute<Modificator> kModificatorTexts[] = {
+        {Modificator::Health, "health"},
+        {Modificator::Damage, "damage"},
+        {Modificator::AttackSpeed, "attack_speed"},
+        {Modificator::CritChance, "crit_chance"},
+        {Modificator::Bleed, "bleed_chance"},
+        {Modificator::Vampirism, "vampirism"},
+        {Modificator::MoveSpeed, "move_speed"}};
 };
 
 constexpr std::string_view EnumName(SessionPerk::Modificator m) {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
 
@@ -49,11 +49,8 @@ void CurrencyManager::ChangeCoins(std::int64_t delta, std::string_view category,
                                   std::string_view itemId) {
     coins_ = Saturate(std::int64_t{coins_} + delta);
     Preferences::Instance().SetCoins(coins_);
-    Analytics::Report(AnalyticsEvent("soft_currency")
-                          .Add("category", category)
-                          .Add("item_id", itemId)
-                          .Add("value", Saturate(delta))
-                          .Add("account_level", RankManager::Instance().Rank() + 1));
+    ProfileEvents::SoftCurrency(category, itemId, Saturate(delta),
+                                RankManager::Instance().Rank() + 1);
 }
 
 void CurrencyManager::AddSkulls(std::int32_t value) {
