@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ab {
+
+// Whether the device reports any network reachability (mobile data or a local network), as
+// the ad events' "connection" asks. It says nothing about whether a given server answers.
+class NetworkReachability {
+public:
+    virtual ~NetworkReachability() = default;
+    virtual bool IsReachable() = 0;
+};
+
+}  // namespace ab
