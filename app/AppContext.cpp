@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "ads_analytics/DeploymentSettings.h"
 #include "platform/storage/SqliteStore.h"
 
 namespace ab {
@@ -19,6 +20,17 @@ std::shared_ptr<KeyValueStore> AppContext::SharedStore() {
         store_ = std::move(store);
     }
     return store_;
+}
+
+std::filesystem::path AppContext::AnalyticsPath() const {
+    return ProfilePath().parent_path() / "analytics.jsonl";
+}
+
+DesktopAdMode AppContext::AdMode(bool window) const {
+    if (options.ads)
+        if (const auto mode = ParseDesktopAdMode(*options.ads)) return *mode;
+    if (const auto mode = DeploymentSettings::Instance().desktopAdMode) return *mode;
+    return window ? DesktopAdMode::Fill : DesktopAdMode::Instant;
 }
 
 KeyValueStore& AppContext::Store() {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/outside/DesktopAdMode.h"
+
 namespace ab {
 
 class KeyValueStore;
@@ -29,6 +31,7 @@ struct GlobalOptions {
     std::string logLevel = "info";
     std::optional<std::string> logFile;
     std::optional<std::string> language;
+    std::optional<std::string> ads;  // the desktop ad service's mode: fill, none, flaky, instant
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.
@@ -46,6 +49,12 @@ public:
     KeyValueStore& Store();
     std::shared_ptr<KeyValueStore> SharedStore();
     bool storeOpen() const { return store_ != nullptr; }
+
+    // analytics.jsonl beside the profile file.
+    std::filesystem::path AnalyticsPath() const;
+    // How the desktop ad service behaves: --ads, else the deployment setting, else fill in a
+    // window and instant headless.
+    DesktopAdMode AdMode(bool window) const;
 
 private:
     std::shared_ptr<KeyValueStore> store_;

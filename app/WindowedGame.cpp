@@ -13,6 +13,7 @@
 #include "app/GameAudio.h"
 #include "app/GameView.h"
 #include "app/HeadlessArena.h"
+#include "ads_analytics/OutsideServices.h"
 #include "combat/ArenaController.h"
 #include "league/LeagueManager.h"
 #include "platform/core/JsonNode.h"
@@ -102,6 +103,8 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
     GameAudio audio(world.engine(), true);
     std::unique_ptr<GameView> view = GameView::Open(world, WindowSettings{}, error);
     if (!view) return std::nullopt;
+    OutsideServices outside(world.engine(), DeploymentSettings::Instance(), ctx.AdMode(true));
+    outside.BuildSceneObjects();  // kept across battles; the consent panel shows on a first launch
 
     StartBattle(world, *view, RandomArena());
     audio.PlayBattleMusic();

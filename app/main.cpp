@@ -6,11 +6,20 @@
 #include "app/AppContext.h"
 #include "app/CommandRegistry.h"
 #include "app/WindowedGame.h"
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/DeploymentSettings.h"
+#include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "platform/outside/DesktopAnalyticsService.h"
 #include "services/Language.h"
 
 namespace {
+
+// Events still buffered are written when main returns, while the log still works.
+struct AnalyticsSession {
+    ~AnalyticsSession() { ab::Analytics::Reset(); }
+};
 
 // The game itself: the windowed death match (or a short headless one without a display).
 int RunDefault(ab::AppContext& ctx, const std::vector<ab::Command>& commands) {
@@ -32,6 +41,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"trace", "debug", "info", "warning", "warn", "error", "off"}));
     app.add_option("--log-file", o.logFile, "Also write the log to this file");
     app.add_option("--language", o.language, "Language code of the texts (EN, RU, DE, CH-s …)");
+    app.add_option("--ads", o.ads, "Desktop ad service: fill, none, flaky or instant")
+        ->check(CLI::IsMember({"fill", "none", "flaky", "instant"}));
 
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
     for (const auto& c : commands)
@@ -47,7 +58,14 @@ int main(int argc, char** argv) {
         ab::Rng::SeedShared(o.seed);
         if (o.language && !ab::Language::SetOverride(*o.language, &error))
             throw ab::AppError("--language: " + error);
+        try {
+            ab::DeploymentSettings::Instance();  // a bad setting stops the program here
+        } catch (const ab::ContentError& e) {
+            throw ab::AppError(e.what());
+        }
+        ab::Analytics::Bind(std::make_shared<ab::DesktopAnalyticsService>(ctx.AnalyticsPath()));
     });
+    AnalyticsSession analytics;
 
     try {
         app.parse(argc, argv);

@@ -1,7 +1,6 @@
 #include "platform/outside/DesktopAdService.h"
 
 #include <algorithm>
-#include <array>
 #include <type_traits>
 #include <utility>
 
@@ -10,28 +9,6 @@
 #include "platform/core/Time.h"
 
 namespace ab {
-namespace {
-
-constexpr std::array<std::pair<DesktopAdMode, std::string_view>, 4> kModeNames{{
-    {DesktopAdMode::Fill, "fill"},
-    {DesktopAdMode::None, "none"},
-    {DesktopAdMode::Flaky, "flaky"},
-    {DesktopAdMode::Instant, "instant"},
-}};
-
-}  // namespace
-
-std::string_view DesktopAdModeName(DesktopAdMode mode) {
-    for (const auto& [m, name] : kModeNames)
-        if (m == mode) return name;
-    return "";
-}
-
-std::optional<DesktopAdMode> ParseDesktopAdMode(std::string_view text) {
-    for (const auto& [m, name] : kModeNames)
-        if (name == text) return m;
-    return std::nullopt;
-}
 
 DesktopAdService::DesktopAdService(DesktopAdMode mode, Rng* rng)
     : mode_(mode), rng_(rng ? rng : &Rng::Shared()) {}
@@ -87,6 +64,7 @@ void DesktopAdService::Load(bool rewarded, std::string_view adUnitId) {
     Unit& u = UnitFor(rewarded, adUnitId);
     if (u.state != UnitState::Empty) return;  // one ad per unit: already loading or loaded
     u.state = UnitState::Loading;
+    ++loadsStarted_;
     u.secondsLeft = kLoadSeconds;
     const bool fails =
         mode_ == DesktopAdMode::None || (mode_ == DesktopAdMode::Flaky && Roll(kFlakyLoadFailure));

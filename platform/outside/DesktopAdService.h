@@ -7,22 +7,12 @@
 #include <vector>
 
 #include "platform/outside/AdService.h"
+#include "platform/outside/DesktopAdMode.h"
 #include "platform/scene/EngineSystem.h"
 
 namespace ab {
 
 class Rng;
-
-// How the desktop ad service behaves (`--ads MODE`):
-//   Fill     every load succeeds; a shown ad is a card on the screen until the player closes it
-//   None     no ad ever loads (every load ends in "no fill")
-//   Flaky    loads and displays fail at random (from the shared generator, so seeded runs
-//            repeat); what does show is a card as in Fill
-//   Instant  every load succeeds; a shown ad closes at once, a rewarded one with its reward
-enum class DesktopAdMode { Fill, None, Flaky, Instant };
-std::string_view DesktopAdModeName(DesktopAdMode mode);
-// "fill", "none", "flaky", "instant"; none for anything else.
-std::optional<DesktopAdMode> ParseDesktopAdMode(std::string_view text);
 
 // The desktop stand-in for the ad mediation service. It is an engine system: register it with
 // Engine::AddSystem and it runs at the start of every frame (PollInput), where it advances its
@@ -67,6 +57,8 @@ public:
     const std::string& sdkKey() const { return sdkKey_; }
     bool hasUserConsent() const { return consent_; }
     bool isAgeRestrictedUser() const { return ageRestricted_; }
+    // Loads begun so far (a load asked for while one is loading or loaded begins nothing).
+    int loadsStarted() const { return loadsStarted_; }
 
     // The card on the screen, if any.
     const std::optional<Shown>& shown() const { return shown_; }
@@ -126,6 +118,7 @@ private:
     bool initializing_ = false;
     bool initialized_ = false;
     double initSecondsLeft_ = 0;
+    int loadsStarted_ = 0;
     std::function<void()> onInitialized_;
     InterstitialListener interstitial_;
     RewardedListener rewarded_;

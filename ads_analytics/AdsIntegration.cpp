@@ -1,0 +1,207 @@
+#include "ads_analytics/AdsIntegration.h"
+
+#include <utility>
+
+#include "ads_analytics/AnalyticsProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/outside/AdService.h"
+#include "platform/outside/NetworkReachability.h"
+#include "profile/Preferences.h"
+
+namespace ab {
+namespace {
+
+using AdType = AdEvents::AdType;
+
+// Takes the stored callback out before calling it: the callback may store a new one.
+template <typename F, typename... Args>
+void Consume(F& stored, Args... args) {
+    if (!stored) return;
+    F call = std::exchange(stored, nullptr);
+    call(args...);
+}
+
+}  // namespace
+
+void AdsIntegration::Start() {
+    if (isDuplicate() || !service) return;
+    Ref<AdsIntegration> self(this);
+    service->SetSdkKey(SdkKey);
+    service->InitializeSdk([self] {
+        if (AdsIntegration* ads = self.get()) ads->OnSdkInitialized();
+    });
+}
+
+void AdsIntegration::OnSdkInitialized() {
+    if (Preferences::Instance().GetFirstLaunch()) {
+        if (GameObject* panel = gdpr.get()) panel->SetActive(true);
+        return;
+    }
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+}
+
+void AdsIntegration::AcceptGdpr() {
+    if (service) {
+        service->SetHasUserConsent(true);
+        service->SetIsAgeRestrictedUser(false);
+    }
+    if (GameObject* panel = gdpr.get()) panel->SetActive(false);
+    Preferences::Instance().SetFirstLaunch(false);
+    InitializeAds();
+}
+
+void AdsIntegration::InitializeAds() {
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+}
+
+void AdsIntegration::InitializeInterstitialAds() {
+    lastInterstitialAd = Clock::Current().UnixSeconds();
+    if (!service) return;
+    Ref<AdsIntegration> self(this);
+    service->SetInterstitialListener({
+        .loadFailed =
+            [self](const std::string&, int) {
+                if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(false));
+            },
+        .displayFailed =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->OnInterstitialDisplayFailed();
+            },
+        .clicked =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->clicked = true;
+            },
+        .hidden =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->OnInterstitialHidden();
+            },
+    });
+    LoadInterstitial();
+}
+
+void AdsIntegration::InitializeRewardedAds() {
+    if (!service) return;
+    Ref<AdsIntegration> self(this);
+    service->SetRewardedListener({
+        .loadFailed =
+            [self](const std::string&, int) {
+                if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(true));
+            },
+        .displayFailed =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->OnRewardedDisplayFailed();
+            },
+        .clicked =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->clicked = true;
+            },
+        .hidden =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->OnRewardedHidden();
+            },
+        .rewardReceived =
+            [self](const std::string&) {
+                if (AdsIntegration* a = self.get()) a->OnRewardReceived();
+            },
+    });
+    LoadRewardedAd();
+}
+
+void AdsIntegration::LoadInterstitial() {
+    if (service) service->LoadInterstitial(InterstitialAdUnitId);
+}
+
+void AdsIntegration::LoadRewardedAd() {
+    if (service) service->LoadRewardedAd(RewardedAdUnitId);
+}
+
+Routine AdsIntegration::RetryLoad(bool rewarded) {
+    co_await Seconds(kLoadRetrySeconds);
+    if (rewarded)
+        LoadRewardedAd();
+    else
+        LoadInterstitial();
+}
+
+bool AdsIntegration::Connection() const {
+    return reachability && reachability->IsReachable();
+}
+
+bool AdsIntegration::IsInterstitialReady(std::string_view source) {
+    const std::int64_t elapsed = Clock::Current().UnixSeconds() - lastInterstitialAd;
+    const auto loaded = [this] {
+        return service && service->IsInterstitialReady(InterstitialAdUnitId);
+    };
+    if (!loaded())
+        AdEvents::Available(AdType::Interstitial, source, false, Connection(),
+                            AnalyticsProfile::AccountLevel());
+    Preferences& prefs = Preferences::Instance();
+    const std::int64_t battles = std::int64_t{prefs.GetDeathMatchCount()} + prefs.GetLeagueCount();
+    return elapsed > InterstitialPeriod && loaded() && battles > 1;
+}
+
+void AdsIntegration::ShowInterstitial(std::function<void()> action, std::string source) {
+    if (!IsInterstitialReady(source)) {
+        if (action) action();
+        return;
+    }
+    onInterstitialResult = std::move(action);
+    placement = std::move(source);
+    service->ShowInterstitial(InterstitialAdUnitId);
+    const bool connection = Connection();
+    const std::int32_t level = AnalyticsProfile::AccountLevel();
+    AdEvents::Available(AdType::Interstitial, placement, true, connection, level);
+    AdEvents::Started(AdType::Interstitial, placement, connection, level);
+}
+
+bool AdsIntegration::IsRewardedAdReady() const {
+    return service && service->IsRewardedAdReady(RewardedAdUnitId);
+}
+
+void AdsIntegration::ShowRewardedAd(std::function<void(bool)> action, std::string source) {
+    if (!IsRewardedAdReady()) return;
+    onRewardedResult = std::move(action);
+    placement = std::move(source);
+    service->ShowRewardedAd(RewardedAdUnitId);
+    const bool connection = Connection();
+    const std::int32_t level = AnalyticsProfile::AccountLevel();
+    AdEvents::Available(AdType::Rewarded, placement, true, connection, level);
+    AdEvents::Started(AdType::Rewarded, placement, connection, level);
+}
+
+void AdsIntegration::OnInterstitialDisplayFailed() {
+    LoadInterstitial();
+    Consume(onInterstitialResult);
+}
+
+void AdsIntegration::OnInterstitialHidden() {
+    LoadInterstitial();
+    lastInterstitialAd = Clock::Current().UnixSeconds();
+    // What this ad reports is fixed before the continuation runs, which may ask for the next.
+    const std::string shownPlacement = placement;
+    const bool wasClicked = std::exchange(clicked, false);
+    Consume(onInterstitialResult);
+    AdEvents::Watched(AdType::Interstitial, shownPlacement, wasClicked, Connection(),
+                      AnalyticsProfile::AccountLevel());
+}
+
+void AdsIntegration::OnRewardedDisplayFailed() {
+    LoadRewardedAd();
+    Consume(onRewardedResult, false);
+}
+
+void AdsIntegration::OnRewardReceived() {
+    Consume(onRewardedResult, true);
+}
+
+void AdsIntegration::OnRewardedHidden() {
+    LoadRewardedAd();
+    AdEvents::Watched(AdType::Rewarded, placement, clicked, Connection(),
+                      AnalyticsProfile::AccountLevel());
+    clicked = false;
+}
+
+}  // namespace ab
