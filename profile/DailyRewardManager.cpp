@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/TextFormat.h"
 #include "profile/ArmoryManager.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DailyReset.h"
@@ -20,8 +19,6 @@ std::unique_ptr<DailyRewardManager>& Slot() {
     static std::unique_ptr<DailyRewardManager> instance;
     return instance;
 }
-
-constexpr std::int32_t kItemValue = 1;  // the reported value of an item reward
 
 int DayIndex(int day) {
     const int d = day % DailyRewardManager::kCycleDays;
@@ -125,24 +122,20 @@ DailyReward DailyRewardManager::RewardKind(int day) const {
 
 void DailyRewardManager::Collect() {
     const int d = RewardDay();
-    std::string name;
-    std::int32_t value = kItemValue;
+    const std::int32_t level = RankManager::Instance().Rank() + 1;
     if (CharacterData* c = GetCharacterReward(d)) {
         ArmoryManager::Instance().OpenCharacter(*c);
-        name = TextFormat::F("{0:D}_{1}", c->quality, c->name);
+        ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(c->quality, c->name), day_,
+                                      level);
     } else if (WeaponData* w = GetWeaponReward(d)) {
         ArmoryManager::Instance().OpenWeapon(*w);
-        name = TextFormat::F("{0:D}_{1}", w->quality, w->name);
+        ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(w->quality, w->name), day_,
+                                      level);
     } else {
-        value = coins[d];
-        CurrencyManager::Instance().AddCoins(value, "reward", TextFormat::F("daily_login/{0}", d));
-        name = "soft_currency";
+        CurrencyManager::Instance().AddCoins(coins[d], ProfileEvents::kReward,
+                                             ProfileEvents::DailyLoginItemId(d));
+        ProfileEvents::DailyLoginCoins(coins[d], day_, level);
     }
-    Analytics::Report(AnalyticsEvent("daily_login")
-                          .Add("name", name)
-                          .Add("value", value)
-                          .Add("number", day_)
-                          .Add("account_level", RankManager::Instance().Rank() + 1));
 
     Preferences& prefs = Preferences::Instance();
     ++day_;

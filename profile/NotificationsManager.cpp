@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/outside/NotificationService.h"
@@ -101,9 +101,7 @@ void NotificationsManager::CheckNotificationData() {
     const std::int64_t seconds = Clock::Current().LocalNow().SerialSeconds() -
                                  Preferences::Instance().GetRewardDate().SerialSeconds();
     const auto days = static_cast<std::int32_t>(seconds / kSecondsPerDay);  // toward zero
-    Analytics::Report(AnalyticsEvent("reward_notification")
-                          .Add("days_span", days)
-                          .Add("account_level", RankManager::Instance().Rank() + 1));
+    ProfileEvents::RewardNotification(days, RankManager::Instance().Rank() + 1);
 }
 
 }  // namespace ab
