@@ -32,6 +32,7 @@ struct GlobalOptions {
     std::optional<std::string> logFile;
     std::optional<std::string> language;
     std::optional<std::string> ads;  // the desktop ad service's mode: fill, none, flaky, instant
+    bool fromReminder = false;  // launched from a reminder notification
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

@@ -10,6 +10,7 @@
 #include "app/AppContext.h"
 #include "app/BattleContent.h"
 #include "app/BattleDressing.h"
+#include "app/DesktopReminders.h"
 #include "app/GameAudio.h"
 #include "app/GameView.h"
 #include "app/HeadlessArena.h"
@@ -101,6 +102,7 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
     ArenaController::mode = Mode::DeathMatch;
     HeadlessArena world(BattleContent::Load());
     GameAudio audio(world.engine(), true);
+    DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
     std::unique_ptr<GameView> view = GameView::Open(world, WindowSettings{}, error);
     if (!view) return std::nullopt;
     OutsideServices outside(world.engine(), DeploymentSettings::Instance(), ctx.AdMode(true));

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", o.language, "Language code of the texts (EN, RU, DE, CH-s …)");
     app.add_option("--ads", o.ads, "Desktop ad service: fill, none, flaky or instant")
         ->check(CLI::IsMember({"fill", "none", "flaky", "instant"}));
+    app.add_flag("--from-reminder", o.fromReminder,
+                 "Count this launch as an opening from a daily-reward reminder");
 
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
     for (const auto& c : commands)

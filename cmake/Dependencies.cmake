@@ -11,6 +11,8 @@ find_package(PNG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Desktop notifications go to the session's notification server over D-Bus.
+pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
 
 # Debian ships no CMake or pkg-config file for Recast/Detour.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "platform/core/Log.h"
+#include "platform/outside/DesktopNotificationService.h"
 #include "platform/outside/RecordingNotificationService.h"
 #include "profile/DailyRewardManager.h"
 #include "support/ZonedFakeClock.h"
@@ -317,6 +318,30 @@ TEST_F(DailyRewardTest, AnOpeningFromAReminderReportsTheDaysSinceTheRewardDate) 
     NotificationsManager::ResetInstance();
     NotificationsManager::Instance().CheckNotificationData();  // no service: nothing happens
     EXPECT_EQ(analytics->events().size(), 1u);
+}
+
+TEST_F(DailyRewardTest, OnTheDesktopTheRemindersAreKeptInTheProfile) {
+    auto desktop = std::make_shared<DesktopNotificationService>(store, nullptr);
+    NotificationsManager::Bind(desktop);
+    clock->SetLocal({2026, 3, 5, 20, 0, 0});
+    DailyRewardManager::Instance().Collect();
+    const auto stored = StoredReminders::Read(*store);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->channels.size(), 1u);
+    EXPECT_EQ(stored->channels[0].id, "daily_reward_channel");
+    ASSERT_EQ(stored->scheduled.size(), 2u);
+    EXPECT_EQ(stored->scheduled[0].title, "Get your daily reward!");
+    EXPECT_EQ(stored->scheduled[0].fireTime, (DateTime{2026, 3, 6, 9, 0, 0}));
+    EXPECT_EQ(stored->scheduled[1].text, "Kelvrans call you to a new battle!");
+    EXPECT_EQ(stored->scheduled[1].fireTime, (DateTime{2026, 3, 7, 9, 0, 0}));
+
+    // Launched with --from-reminder on the day after: the menu's check reports it.
+    desktop->MarkOpenedFromReminder();
+    clock->SetLocal({2026, 3, 7, 10, 0, 0});
+    NotificationsManager::Instance().CheckNotificationData();
+    const auto opened = analytics->EventsNamed("reward_notification");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(*opened[0].Find("days_span"), AnalyticsEvent::Value{std::int32_t{1}});
 }
 
 }  // namespace

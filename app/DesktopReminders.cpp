@@ -1,0 +1,33 @@
+#include "app/DesktopReminders.h"
+
+#include "platform/outside/DbusNotificationDisplay.h"
+#include "platform/outside/DesktopNotificationService.h"
+#include "platform/scene/Engine.h"
+#include "profile/NotificationsManager.h"
+
+namespace ab {
+
+DesktopReminders::DesktopReminders(Engine& engine, std::shared_ptr<KeyValueStore> profile,
+                                   bool openedFromReminder)
+    : engine_(engine),
+      service_(std::make_shared<DesktopNotificationService>(std::move(profile),
+                                                            DbusNotificationDisplay::Open())),
+      last_(std::chrono::steady_clock::now()) {
+    if (openedFromReminder) service_->MarkOpenedFromReminder();
+    NotificationsManager::Bind(service_);
+    engine_.AddSystem(this);
+}
+
+DesktopReminders::~DesktopReminders() {
+    engine_.RemoveSystem(this);
+    NotificationsManager::Bind(nullptr);
+}
+
+void DesktopReminders::PollInput() {
+    // Wall time: a reminder is due by the clock on the wall, also while the game is paused.
+    const auto now = std::chrono::steady_clock::now();
+    service_->Update(std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+}
+
+}  // namespace ab

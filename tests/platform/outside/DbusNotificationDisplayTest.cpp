@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "FakeNotificationServer.h"
+#include "PrivateSessionBus.h"
+#include "platform/outside/DbusNotificationDisplay.h"
+
+namespace ab {
+namespace {
+
+LocalNotification Reminder(bool autoCancel = true) {
+    LocalNotification n;
+    n.channelId = "daily_reward_channel";
+    n.title = "Get your daily reward!";
+    n.text = "New epic battles are waiting for you!";
+    n.smallIcon = "daily_reward_small";
+    n.largeIcon = "daily_reward_large";
+    n.autoCancel = autoCancel;
+    n.fireTime = DateTime{2026, 3, 6, 9, 0, 0};
+    return n;
+}
+
+// Polls the display while the server pumps, until it reports clicks or time runs out.
+std::vector<NotificationDisplay::Ticket> PollWhilePumping(DbusNotificationDisplay& display,
+                                                          test::FakeNotificationServer& server) {
+    for (int i = 0; i < 40; ++i) {
+        server.Pump(5);
+        auto clicked = display.Poll();
+        if (!clicked.empty()) return clicked;
+    }
+    return {};
+}
+
+TEST(DbusNotificationDisplayTest, ShowsOnTheSessionServerAndReportsAClick) {
+    test::PrivateSessionBus bus;
+    if (!bus.ok()) GTEST_SKIP() << bus.why();
+    test::FakeNotificationServer server(bus.address());
+    ASSERT_TRUE(server.ok());
+    auto display = DbusNotificationDisplay::Open(bus.address());
+    ASSERT_TRUE(display->available());
+
+    NotificationChannel channel;
+    channel.id = "daily_reward_channel";
+    channel.importance = NotificationChannel::Importance::High;
+    std::string error;
+    const auto first = display->Show(Reminder(), &channel, error);
+    ASSERT_NE(first, 0u) << error;
+    const auto second = display->Show(Reminder(false), nullptr, error);
+    ASSERT_NE(second, 0u) << error;
+    for (int i = 0; i < 40 && server.calls().size() < 2; ++i) {
+        server.Pump(5);
+        display->Poll();  // takes the server's ids
+    }
+    ASSERT_EQ(server.calls().size(), 2u);
+    const auto& call = server.calls()[0];
+    EXPECT_EQ(call.appName, "Arena Brawl");
+    EXPECT_EQ(call.summary, "Get your daily reward!");
+    EXPECT_EQ(call.body, "New epic battles are waiting for you!");
+    EXPECT_EQ(call.actions, (std::vector<std::string>{"default", "Get your daily reward!"}));
+    EXPECT_EQ(call.hints.at("urgency"), "1");
+    EXPECT_EQ(call.hints.at("resident"), "0");
+    EXPECT_EQ(call.hints.at("desktop-entry"), "arena-brawl");
+    EXPECT_EQ(call.expire, -1);
+    EXPECT_EQ(server.calls()[1].hints.at("resident"), "1") << "not auto-cancelled: stays";
+
+    server.Click(2);
+    EXPECT_EQ(PollWhilePumping(*display, server), std::vector<NotificationDisplay::Ticket>{second});
+    server.Click(2);  // closed already: no longer ours
+    EXPECT_TRUE(PollWhilePumping(*display, server).empty());
+}
+
+TEST(DbusNotificationDisplayTest, NoBusMeansNotAvailableAndNothingElse) {
+    const auto display = DbusNotificationDisplay::Open("unix:path=/nonexistent/arena-brawl-bus");
+    EXPECT_FALSE(display->available());
+    std::string error;
+    EXPECT_EQ(display->Show(Reminder(), nullptr, error), 0u);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(display->Poll().empty());
+}
+
+TEST(DbusNotificationDisplayTest, TheSessionAddressComesFromTheEnvironmentOnly) {
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::optional<std::string> keep =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> keepRun = run ? std::optional<std::string>(run) : std::nullopt;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/tmp/x", 1);
+    EXPECT_EQ(DbusNotificationDisplay::SessionBusAddress(), "unix:path=/tmp/x");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+    EXPECT_EQ(DbusNotificationDisplay::SessionBusAddress(), "") << "no bus is started for us";
+    if (keep) setenv("DBUS_SESSION_BUS_ADDRESS", keep->c_str(), 1);
+    if (keepRun)
+        setenv("XDG_RUNTIME_DIR", keepRun->c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(DbusNotificationDisplayTest, ABusThatGoesAwayIsLoggedAndLeavesTheDisplayUnavailable) {
+    auto bus = std::make_unique<test::PrivateSessionBus>();
+    if (!bus->ok()) GTEST_SKIP() << bus->why();
+    auto display = DbusNotificationDisplay::Open(bus->address());
+    ASSERT_TRUE(display->available());
+    bus.reset();
+    for (int i = 0; i < 50 && display->available(); ++i) {
+        display->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(display->available());
+}
+
+}  // namespace
+}  // namespace ab
