@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "ads_analytics/ProfileEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
@@ -20,9 +21,6 @@ std::unique_ptr<QuestManager>& Slot() {
     static std::unique_ptr<QuestManager> instance;
     return instance;
 }
-
-constexpr std::string_view kRewardCategory = "reward";
-constexpr std::string_view kRewardItem = "quest";
 
 }  // namespace
 
@@ -121,8 +119,8 @@ bool QuestManager::CollectReward(const Quest& quest) {
         paid = true;
     }
     if (!paid) return false;
-    CurrencyManager::Instance().AddCoins(CurrencyManager::QuestReward, kRewardCategory,
-                                         kRewardItem);
+    CurrencyManager::Instance().AddCoins(CurrencyManager::QuestReward, ProfileEvents::kReward,
+                                         ProfileEvents::kQuest);
     Preferences::Instance().SetActiveQuests(activeQuests_);
     return true;
 }
