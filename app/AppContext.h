@@ -33,6 +33,7 @@ struct GlobalOptions {
     std::optional<std::string> language;
     std::optional<std::string> ads;  // the desktop ad service's mode: fill, none, flaky, instant
     bool fromReminder = false;  // launched from a reminder notification
+    std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

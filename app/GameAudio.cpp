@@ -44,6 +44,12 @@ void GameAudio::PlayBattleMusic() {
     music_ = system_->mixer().Play(clips_.battleMusic, MixGroup::Music, kMusicGain, 0.f, true);
 }
 
+void GameAudio::StopMusic() {
+    if (!music_.valid()) return;
+    system_->mixer().Stop(music_);
+    music_ = {};
+}
+
 ClipPtr GameAudio::Pick(CombatClip clip) {
     const auto one = [this](const std::vector<ClipPtr>& list) -> ClipPtr {
         if (list.empty()) return nullptr;

@@ -42,6 +42,8 @@ public:
     void ApplySettings();
     // The battle track, looping, unless music is off. Playing it again changes nothing.
     void PlayBattleMusic();
+    // Ends the music that is playing, if any.
+    void StopMusic();
 
     bool soundsOn() const { return soundsOn_; }
     bool musicOn() const { return musicOn_; }

@@ -17,14 +17,18 @@
 
 namespace ab {
 
-GameView::GameView(HeadlessArena& world) : world_(world) {}
+GameView::GameView(Engine& engine) : engine_(engine) {}
 
 std::unique_ptr<GameView> GameView::Open(HeadlessArena& world, const WindowSettings& settings,
                                          std::string* error) {
-    std::unique_ptr<GameView> view(new GameView(world));
+    return Open(world.engine(), settings, error);
+}
+
+std::unique_ptr<GameView> GameView::Open(Engine& engine, const WindowSettings& settings,
+                                         std::string* error) {
+    std::unique_ptr<GameView> view(new GameView(engine));
     view->window_ = Window::Open(settings, error);
     if (!view->window_) return nullptr;
-    Engine& engine = world.engine();
     view->renderer_ = Renderer::Create(engine, *view->window_, error);
     if (!view->renderer_) return nullptr;
     view->imgui_ = std::make_unique<ImGuiBackend>();
@@ -71,7 +75,7 @@ void GameView::BuildFonts() {
 }
 
 GameView::~GameView() {
-    Engine& engine = world_.engine();
+    Engine& engine = engine_;
     if (UiSystem* ui = engine.Service<UiSystem>()) ui->SetPainter(nullptr);
     if (InputSystem* input = engine.Service<InputSystem>()) {
         input->SetSource(nullptr);

@@ -8,6 +8,7 @@
 
 namespace ab {
 
+class Engine;
 class FontSets;
 class HeadlessArena;
 class ImGuiBackend;
@@ -15,16 +16,19 @@ class ImGuiPainter;
 class Renderer;
 class SdlEventPump;
 
-// Puts a headless arena world on the screen: the SDL window with its OpenGL context, the scene
-// renderer, Dear ImGui with the game's three font sets (glyphs of the texts of the player's
-// language, the user's nickname and ASCII), the UI painter, and the SDL event pump as the
-// world's input source. Each engine frame then draws the scene and over it the UI; Present
-// shows the frame. F11 toggles fullscreen, closing the window asks the engine to quit.
+// Puts a headless world (an engine with its systems: HeadlessArena, GameWorld) on the screen: the
+// SDL window with its OpenGL context, the scene renderer, Dear ImGui with the game's three font
+// sets (glyphs of the texts of the player's language, the user's nickname and ASCII), the UI
+// painter, and the SDL event pump as the world's input source. Each engine frame then draws the
+// scene and over it the UI; Present shows the frame. F11 toggles fullscreen, closing the window
+// asks the engine to quit.
 //
 // Destroy it before the world: it takes everything it installed back out.
 class GameView {
 public:
     // Nullptr with the reason in `error` when no window or renderer can be had.
+    static std::unique_ptr<GameView> Open(Engine& engine, const WindowSettings& settings,
+                                          std::string* error);
     static std::unique_ptr<GameView> Open(HeadlessArena& world, const WindowSettings& settings,
                                           std::string* error);
     ~GameView();
@@ -41,11 +45,11 @@ public:
     const ImGuiBackend& imgui() const { return *imgui_; }
 
 private:
-    explicit GameView(HeadlessArena& world);
+    explicit GameView(Engine& engine);
     // Throws AppError when the fonts file is broken.
     void BuildFonts();
 
-    HeadlessArena& world_;
+    Engine& engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ImGuiBackend> imgui_;

@@ -13,8 +13,8 @@
 namespace ab {
 
 HeadlessArena::HeadlessArena(std::shared_ptr<const ArenaContent> content,
-                             const CrowdSettings& crowd)
-    : navigation_(engine_, crowd) {
+                             const CrowdSettings& crowd, SceneExtension more)
+    : more_(std::move(more)), navigation_(engine_, crowd) {
     engine_.SetService<InputSystem>(&input_);
     engine_.SetService<UiSystem>(&ui_);
     engine_.AddSystem(&input_);
@@ -36,6 +36,7 @@ void HeadlessArena::Extend(Engine& engine, const ArenaScene& scene) {
     const LevelUpPanel::Widgets panel = LevelUpPanel::Build(engine, *controls_.controller);
     upgrades_ = panel.upgrades;
     levelUpCards_ = panel.cards;
+    if (more_) more_(engine, scene);
 }
 
 void HeadlessArena::FollowUser() {

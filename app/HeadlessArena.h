@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,15 +29,20 @@ class SessionUpgrades;
 // every scene gets the user's controls (PlayerControlsHud), a level-up panel (LevelUpPanel)
 // wired to them, as the battle scene has them.
 //
+// `more` (optional) adds what a fuller world puts into every arena scene, after the controls and
+// the level-up panel and still inside the scene's build (GameWorld: the HUD, the overlays, the
+// battle flow).
+//
 // Member order matters: the UI and input systems outlive the engine (its objects unregister
 // from them while being destroyed); physics, navigation and animation go before it.
 class HeadlessArena {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    using SceneExtension = std::function<void(Engine&, const ArenaScene&)>;
 
     // `crowd` sizes the navigation crowd (the match needs the default; stress runs more).
     explicit HeadlessArena(std::shared_ptr<const ArenaContent> content,
-                           const CrowdSettings& crowd = {});
+                           const CrowdSettings& crowd = {}, SceneExtension more = {});
     ~HeadlessArena();
     HeadlessArena(const HeadlessArena&) = delete;
     HeadlessArena& operator=(const HeadlessArena&) = delete;
@@ -65,6 +71,7 @@ public:
 private:
     void Extend(Engine& engine, const ArenaScene& scene);
 
+    SceneExtension more_;
     InputSystem input_;
     UiSystem ui_{&input_};
     Engine engine_;

@@ -1,7 +1,10 @@
 // arena-brawl screenshot: plays a few seconds of a death match with the user on autopilot in a
-// window and writes the last frame (scene and HUD) as a PNG.
+// window and writes the last frame (scene and HUD) as a PNG; or shows a menu screen
+// (MenuScreenshot).
 //
 //   arena-brawl screenshot --arena Arena_2_1 [--seconds 5] [--size 1280x720] [--seed 7] --out a.png
+//   arena-brawl screenshot --screen menu|characters|weapons|league|rateus [--language JA] --out
+//   m.png
 //
 // Where there is no display (DISPLAY unset, no SDL_VIDEODRIVER asked for) it starts its own
 // Xvfb for the run and stops it afterwards; when Xvfb cannot start it draws with SDL's
@@ -23,6 +26,7 @@
 #include "app/CommandRegistry.h"
 #include "app/GameView.h"
 #include "app/HeadlessArena.h"
+#include "app/MenuScreenshot.h"
 #include "app/ScreenshotOptions.h"
 #include "app/XvfbDisplay.h"
 #include "combat/ArenaController.h"
@@ -83,6 +87,7 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Bind(ReadOnlyCopy(ctx.Store()));
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
+    if (!o.screen.empty()) return MenuScreenshot::Run(o);
 
     HeadlessArena world(BattleContent::Load());
     WindowSettings settings;
@@ -124,10 +129,14 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
 }
 
 const CommandRegistrar kScreenshot{
-    {"screenshot", "Play a few seconds of a death match on autopilot and save the last frame",
+    {"screenshot",
+     "Play a few seconds of a death match on autopilot, or show a menu screen, and save the "
+     "last frame",
      [](CLI::App& cmd, AppContext& ctx) {
          auto raw = std::make_shared<ScreenshotOptions::Raw>();
-         cmd.add_option("--arena", raw->arena, "Arena scene, Arena_1_1 to Arena_5_3")->required();
+         cmd.add_option("--arena", raw->arena, "Arena scene, Arena_1_1 to Arena_5_3");
+         cmd.add_option("--screen", raw->screen,
+                        "A menu screen instead: menu, characters, weapons, league or rateus");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();

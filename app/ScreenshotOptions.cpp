@@ -38,12 +38,27 @@ bool EndsWithPng(const std::string& path) {
     return ext == ".png";
 }
 
+bool KnownScreen(const std::string& name) {
+    for (const char* s : ScreenshotOptions::kMenuScreens)
+        if (name == s) return true;
+    return false;
+}
+
 }  // namespace
 
 ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
     ScreenshotOptions o;
-    if (!KnownArena(raw.arena))
+    if (!raw.screen.empty()) {
+        if (!raw.arena.empty()) throw AppError("--screen and --arena: choose one of them");
+        if (!KnownScreen(raw.screen))
+            throw AppError("--screen: unknown screen \"" + raw.screen +
+                           "\" (menu, characters, weapons, league, rateus)");
+        o.screen = raw.screen;
+    } else if (raw.arena.empty()) {
+        throw AppError("screenshot: name an --arena or a --screen");
+    } else if (!KnownArena(raw.arena)) {
         throw AppError("--arena: unknown arena \"" + raw.arena + "\" (Arena_1_1 ... Arena_5_3)");
+    }
     o.arena = raw.arena;
     if (!(raw.seconds > 0 && raw.seconds <= kMaxSeconds))
         throw AppError("--seconds must be above 0 and at most " +

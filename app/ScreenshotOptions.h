@@ -4,22 +4,29 @@
 
 namespace ab {
 
-// The checked options of `arena-brawl screenshot`. Parse throws AppError with a message that
-// names the option and what it accepts.
+// The checked options of `arena-brawl screenshot`: either a menu screen (`--screen`) or an
+// arena (`--arena`). Parse throws AppError with a message that names the option and what it
+// accepts.
 struct ScreenshotOptions {
     static constexpr double kMaxSeconds = 600.0;
     static constexpr int kMinSide = 64;
     static constexpr int kMaxSide = 4096;
 
+    // The menu screens `--screen` can show.
+    static constexpr const char* kMenuScreens[] = {"menu", "characters", "weapons", "league",
+                                                   "rateus"};
+
     // As typed on the command line.
     struct Raw {
+        std::string screen;
         std::string arena;
         double seconds = 5.0;
         std::string size = "1280x720";
         std::string out;
     };
 
-    std::string arena;  // a known arena scene
+    std::string screen;  // a menu screen, or empty for an arena
+    std::string arena;   // a known arena scene, when no screen is asked for
     double seconds = 5.0;
     int width = 1280;
     int height = 720;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -9,19 +10,15 @@
 
 #include "app/AppContext.h"
 #include "app/BattleContent.h"
-#include "app/BattleDressing.h"
 #include "app/DesktopReminders.h"
 #include "app/GameAudio.h"
 #include "app/GameView.h"
-#include "app/HeadlessArena.h"
 #include "ads_analytics/OutsideServices.h"
-#include "combat/ArenaController.h"
-#include "league/LeagueManager.h"
+#include "app/GameWorld.h"
+#include "menus/LoadingScreen.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
-#include "platform/core/Rng.h"
-#include "platform/core/TextFormat.h"
-#include "platform/input/InputSystem.h"
+#include "platform/device/Application.h"
 #include "platform/render/Window.h"
 #include "profile/Preferences.h"
 #include "services/FontSetCatalog.h"
@@ -39,7 +36,7 @@ int RunHeadless(AppContext& ctx, const std::vector<Command>& commands, const std
         if (c.name != "sim") continue;
         CLI::App app;
         c.define(*app.add_subcommand(c.name, c.description), ctx);
-        app.parse("sim --arena " + WindowedGame::RandomArena() + " --seconds " +
+        app.parse("sim --arena " + LoadingScreen::RandomGameScreen() + " --seconds " +
                       std::to_string(static_cast<int>(WindowedGame::kFallbackSeconds)),
                   false);
         return ctx.exitCode;
@@ -48,11 +45,16 @@ int RunHeadless(AppContext& ctx, const std::vector<Command>& commands, const std
     return 1;
 }
 
-void StartBattle(HeadlessArena& world, GameView& view, const std::string& arena) {
-    if (!world.Load(arena)) throw AppError("cannot load the arena \"" + arena + "\"");
-    BattleDressing::Apply(world, true);
-    view.window().SetTitle("Arena Brawl - " + arena);
-    Log::Info("game: death match on {}", arena);
+// The shortest frame the loop allows now: the game's asked rate, never above the cap.
+std::chrono::nanoseconds MinFrame() {
+    const int asked = Application::targetFrameRate();
+    const int fps = asked > 0 ? std::min(asked, WindowedGame::kMaxFramesPerSecond)
+                              : WindowedGame::kMaxFramesPerSecond;
+    return std::chrono::nanoseconds(1000000000 / fps);
+}
+
+bool InArena(const std::string& scene) {
+    return scene.rfind("Arena_", 0) == 0;
 }
 
 }  // namespace
@@ -61,21 +63,6 @@ bool WindowedGame::DisplayAvailable() {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* value = std::getenv(v); value && *value) return true;
     return false;
-}
-
-void WindowedGame::EnsureNickname() {
-    // A first-time player gets a name as the menu would give one, so the kill feed and the
-    // overhead label show something; it is stored like any nickname.
-    Preferences& prefs = Preferences::Instance();
-    if (!prefs.GetNick().empty()) return;
-    prefs.SetNick(TextFormat::F("Player#{0}", Rng::Shared().Range(100, 9999)));
-}
-
-std::string WindowedGame::RandomArena() {
-    const int zone = Rng::Shared().Range(0, LeagueManager::ZoneCount);
-    const int arena = Rng::Shared().Range(0, LeagueManager::ArenasPerZone);
-    return std::string(
-        LeagueManager::Arenas[static_cast<size_t>(zone)][static_cast<size_t>(arena)]);
 }
 
 int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
@@ -98,23 +85,20 @@ int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
 std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) {
     const auto launched = SteadyClock::now();
     Preferences::Bind(ctx.SharedStore());
-    EnsureNickname();
-    ArenaController::mode = Mode::DeathMatch;
-    HeadlessArena world(BattleContent::Load());
+    GameWorld world(BattleContent::Load());
     GameAudio audio(world.engine(), true);
     DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
-    std::unique_ptr<GameView> view = GameView::Open(world, WindowSettings{}, error);
+    std::unique_ptr<GameView> view = GameView::Open(world.engine(), WindowSettings{}, error);
     if (!view) return std::nullopt;
     OutsideServices outside(world.engine(), DeploymentSettings::Instance(), ctx.AdMode(true));
     outside.BuildSceneObjects();  // kept across battles; the consent panel shows on a first launch
+    view->window().SetTitle("Arena Brawl");
 
-    StartBattle(world, *view, RandomArena());
-    audio.PlayBattleMusic();
+    if (!world.Start()) throw AppError("cannot load the menu scene");
     Engine& engine = world.engine();
-    const InputSystem& input = *engine.Service<InputSystem>();
-    const auto minFrame = std::chrono::nanoseconds(1000000000 / kMaxFramesPerSecond);
     auto last = SteadyClock::now();
     bool firstFrame = true;
+    std::string shownScene;
     while (!engine.quitRequested()) {
         const auto now = SteadyClock::now();
         engine.Step(std::chrono::duration<double>(now - last).count());
@@ -123,13 +107,19 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
         if (firstFrame) {
             firstFrame = false;
             Log::Info(
-                "game: first arena frame {} ms after start",
+                "game: first menu frame {} ms after start",
                 std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - launched)
                     .count());
         }
-        if (input.state().GetKeyDown(Key::Escape)) break;
-        if (input.state().GetKeyDown(Key::R)) StartBattle(world, *view, RandomArena());
-        std::this_thread::sleep_until(now + minFrame);
+        if (world.activeScene() != shownScene) {
+            shownScene = world.activeScene();
+            Log::Info("game: {}", shownScene);
+            if (InArena(shownScene))
+                audio.PlayBattleMusic();
+            else
+                audio.StopMusic();
+        }
+        std::this_thread::sleep_until(now + MinFrame());
     }
     return 0;
 }

@@ -10,12 +10,14 @@ namespace ab {
 
 class AppContext;
 
-// `arena-brawl` without a sub-command: the game in a resizable window (F11 toggles
-// fullscreen), straight into a death match on a random arena with the stored character and
-// weapon. Keys: WASD / arrows move, Space or J attacks, 1 2 3 cast (X Y B and A on a
-// controller, left stick moves; the mouse drives the on-screen joystick and buttons); while a
-// level-up offer is open 1 2 3 (or a click) pick a card; R starts a new battle, Esc quits.
-// Sound and music follow the stored settings.
+// `arena-brawl` without a sub-command: the whole game (GameWorld) in a resizable window (F11
+// toggles fullscreen), opening on the menu. The menu is driven by the mouse or touch, the
+// keyboard (arrows / Tab, Enter, Esc) and a controller (d-pad or stick, A, B); in a battle WASD
+// / arrows move, Space or J attacks, 1 2 3 cast (X Y B and A on a controller, left stick
+// moves; the mouse drives the on-screen joystick and buttons); while a level-up offer is open
+// 1 2 3 (or a click) pick a card. Sound and music follow the stored settings. The game ends
+// through the menu's exit dialog or by closing the window. Frames are paced to the frame rate
+// the game asks for (Application::targetFrameRate), at most kMaxFramesPerSecond.
 //
 // Without a display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER asked for), or when
 // no window can be opened, it says so on stderr and runs a short headless match with the sim
@@ -30,9 +32,6 @@ public:
 
     // True when SDL has something to open a window on.
     static bool DisplayAvailable();
-    // A random arena scene name ("Arena_1_1" … "Arena_5_3") from the shared generator.
-    static std::string RandomArena();
-    static void EnsureNickname();
 
 private:
     // The game in its window; none when no window could be opened (`error` says why).

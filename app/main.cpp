@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
 #include "platform/outside/DesktopAnalyticsService.h"
+#include "platform/device/Display.h"
 #include "services/Language.h"
 
 namespace {
@@ -21,7 +22,8 @@ struct AnalyticsSession {
     ~AnalyticsSession() { ab::Analytics::Reset(); }
 };
 
-// The game itself: the windowed death match (or a short headless one without a display).
+// The game itself in its window, opening on the menu (or a short headless match without a
+// display).
 int RunDefault(ab::AppContext& ctx, const std::vector<ab::Command>& commands) {
     ctx.Store();  // the game reads the profile first; a bad file stops here with its name
     return ab::WindowedGame::Run(ctx, commands);
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fill", "none", "flaky", "instant"}));
     app.add_flag("--from-reminder", o.fromReminder,
                  "Count this launch as an opening from a daily-reward reminder");
+    app.add_option("--safe-area", o.safeArea,
+                   "Pixels of the window's edges kept free of controls, L,T,R,B (as on a notched "
+                   "phone)");
 
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
     for (const auto& c : commands)
@@ -66,6 +71,11 @@ int main(int argc, char** argv) {
             throw ab::AppError(e.what());
         }
         ab::Analytics::Bind(std::make_shared<ab::DesktopAnalyticsService>(ctx.AnalyticsPath()));
+        if (o.safeArea) {
+            const auto insets = ab::Display::ParseInsets(*o.safeArea, &error);
+            if (!insets) throw ab::AppError("--safe-area: " + error);
+            ab::Display::SetInsets(*insets);
+        }
     });
     AnalyticsSession analytics;
 

@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kArenaManagerTag = "ArenaManager";
 constexpr const char* kCanvasTag = "WorldSpaceCanvas";
 
-void BuildServices(Engine& engine, const ArenaContent& content) {
-    // A copy made by a later scene load destroys itself when it wakes; the first one stays.
-    engine.CreateObject("LeagueSettings")->AddComponent<LeagueSettings>()->leagues =
-        content.leagues;
-    content.combat->CreateResourceManager(engine);
-}
-
 Camera* BuildCamera(Engine& engine, const ArenaLayout& layout, const ArenaTheme& theme) {
     GameObject* o = engine.CreateObject("Main Camera");
     o->SetTag(std::string(Camera::kMainCameraTag));
@@ -50,6 +43,13 @@ GameObject* BuildCanvas(Engine& engine) {
 }
 
 }  // namespace
+
+void ArenaSceneBuilder::BuildServices(Engine& engine, const ArenaContent& content) {
+    // A copy made by a later scene load destroys itself when it wakes; the first one stays.
+    engine.CreateObject("LeagueSettings")->AddComponent<LeagueSettings>()->leagues =
+        content.leagues;
+    content.combat->CreateResourceManager(engine);
+}
 
 void ArenaSceneBuilder::RegisterAll(SceneRegistry& scenes,
                                     std::shared_ptr<const ArenaContent> content,

@@ -77,6 +77,10 @@ public:
                             ArenaSceneOptions options = {});
     static ArenaScene Build(Engine& engine, const ArenaLayout& layout, const ArenaContent& content,
                             const ArenaSceneOptions& options);
+    // The scene services every scene of the game starts with ("LeagueSettings",
+    // "ResourceManager"); copies made by a later scene load destroy themselves. The menu scene
+    // builds them too, so either may be the first scene.
+    static void BuildServices(Engine& engine, const ArenaContent& content);
 };
 
 }  // namespace ab

@@ -17,6 +17,10 @@ public:
     float fontSize = 36.f;  // canvas units (points at the reference resolution), > 0
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = false;
+    // An outline drawn around the glyphs, outlineWidth canvas units wide (0 = none), so titles
+    // stay readable over a busy 3D scene. Its alpha is multiplied by the text's.
+    Color outlineColor{0.f, 0.f, 0.f, 0.f};
+    float outlineWidth = 0.f;
 
     Text() : Graphic(false) {}
     explicit Text(std::string s, float size = 36.f)

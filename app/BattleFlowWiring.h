@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "arena/ArenaSceneBuilder.h"
+#include "battle_ui/BattleHudBuilder.h"
+#include "combat/PlayerControlsHud.h"
+
+namespace ab {
+
+class Button;
+class Engine;
+class FadeScreen;
+class LoadingScreen;
+class SessionUpgrades;
+
+// What an arena scene of the whole game (GameWorld) holds when its battle flow is added: the
+// arena as built (match controller, camera, world-space canvas, bonus island), the user's
+// controls, the level-up panel, the battle HUD (kill feed, stage flags, zone notice and the
+// object tagged "GameController") and the two overlays the flow drives:
+//   loadingScreen  inactive; to restart or go to the next stage, activate its object and call
+//                  LoadScene(name) (or set screenName and call LoadSceneAsync)
+//   fadeScreen     active; FadeToScreen("MenuScreen") goes home
+// Every pointer is owned by the engine and lives as long as the scene.
+struct BattleSceneParts {
+    ArenaScene arena;
+    PlayerControlsHud::Widgets controls;
+    SessionUpgrades* upgrades = nullptr;
+    std::array<Button*, 3> levelUpCards{};
+    BattleHudBuilder::Hud hud;
+    LoadingScreen* loadingScreen = nullptr;
+    FadeScreen* fadeScreen = nullptr;
+};
+
+// The battle flow's place in every arena scene: GameWorld calls Build last while the scene is
+// being built (inside its Engine::BuildScope, before anything wakes), so whatever is created here
+// wakes with the scene and may reference any of `parts`. The battle flow (GameController, the
+// revive offer, the result screen, the rank-up window …) is created here.
+//
+// Until the battle flow is in, the keys of the windowed game lead out of a battle: R starts the
+// battle again (through the loading screen) and the back key (Esc, the controller's Back) goes
+// home (through the fade screen); the defeat banner names them.
+class BattleFlowWiring {
+public:
+    static void Build(Engine& engine, const BattleSceneParts& parts);
+};
+
+}  // namespace ab

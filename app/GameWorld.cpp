@@ -1,0 +1,63 @@
+#include "app/GameWorld.h"
+
+#include "app/BattleDressing.h"
+#include "arena/ArenaContent.h"
+#include "arena/ArenaLayout.h"
+#include "menus/GameSettings.h"
+#include "menus/SceneOverlays.h"
+#include "platform/scene/Engine.h"
+
+namespace ab {
+
+GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content)
+    : content_(content),
+      arena_(std::move(content), CrowdSettings{},
+             [this](Engine& e, const ArenaScene& scene) { DressBattle(e, scene); }) {
+    MenuScene::Register(
+        engine().scenes(), [this](Engine& e) { BuildServices(e); },
+        [this](const MenuSceneParts& parts) { menu_ = parts; });
+}
+
+GameWorld::~GameWorld() = default;
+
+void GameWorld::BuildServices(Engine& e) const {
+    ArenaSceneBuilder::BuildServices(e, *content_);
+    e.CreateObject("GameSettings")->AddComponent<GameSettings>();
+}
+
+void GameWorld::DressBattle(Engine& e, const ArenaScene& scene) {
+    Engine::BuildScope scope(e);
+    e.CreateObject("GameSettings")->AddComponent<GameSettings>();
+    BattleSceneParts parts;
+    parts.arena = scene;
+    parts.controls = arena_.controls();
+    parts.upgrades = arena_.upgrades();
+    parts.levelUpCards = arena_.levelUpCards();
+    parts.hud = BattleDressing::Apply(arena_, true);
+    parts.loadingScreen = SceneOverlays::BuildLoadingScreen(e);
+    parts.fadeScreen = SceneOverlays::BuildFadeScreen(e);
+    SceneOverlays::BuildFadeIn(e);
+    BattleFlowWiring::Build(e, parts);
+    battle_ = parts;
+    battleScene_ = scene.layout ? scene.layout->name : std::string();
+}
+
+bool GameWorld::Start(const std::string& firstScene) {
+    return engine().LoadScene(firstScene);
+}
+
+void GameWorld::Step(double seconds) {
+    engine().Step(seconds);
+}
+
+const MenuSceneParts* GameWorld::menu() {
+    if (!menu_ || activeScene() != MenuScene::kName) return nullptr;
+    return &*menu_;
+}
+
+const BattleSceneParts* GameWorld::battle() {
+    if (!battle_ || activeScene() != battleScene_) return nullptr;
+    return &*battle_;
+}
+
+}  // namespace ab

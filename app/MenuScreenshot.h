@@ -1,0 +1,17 @@
+#pragma once
+
+namespace ab {
+
+struct ScreenshotOptions;
+
+// `arena-brawl screenshot --screen menu|characters|weapons|league|rateus`: the whole game in a
+// hidden window of the asked size, opened on the menu, with the asked screen opened as a click
+// would open it (the league map and the rating dialog whatever the profile's rank), run for
+// the asked seconds of game time (fades and slides settle within the first second) and written
+// as a PNG. The caller has bound the profile and provided a display.
+class MenuScreenshot {
+public:
+    static void Run(const ScreenshotOptions& options);
+};
+
+}  // namespace ab

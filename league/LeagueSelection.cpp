@@ -1,0 +1,105 @@
+#include "league/LeagueSelection.h"
+
+#include "ads_analytics/Analytics.h"
+#include "combat/ArenaController.h"
+#include "league/LeagueIndicator.h"
+#include "league/LeagueManager.h"
+#include "league/LeagueZone.h"
+#include "menus/LoadingScreen.h"
+#include "platform/core/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/PagingScrollView.h"
+#include "platform/ui/Text.h"
+#include "profile/ArmoryManager.h"
+#include "profile/Preferences.h"
+#include "profile/RankManager.h"
+#include "services/Localization.h"
+
+namespace ab {
+namespace {
+
+const char* TitleKey(int league) {
+    if (league <= 0) return "bronze_league";
+    if (league == 1) return "silver_league";
+    return "gold_league";
+}
+
+LeagueZone* ZoneOf(Transform& page) {
+    if (page.childCount() == 0) return nullptr;
+    return page.GetChild(0)->gameObject().GetComponent<LeagueZone>();
+}
+
+}  // namespace
+
+void LeagueSelection::Show() {
+    LeagueManager& league = LeagueManager::Instance();
+    const int L = league.ActiveLeague();
+    const int Z = league.ZonePassed();
+    if (Text* t = leagueTitle.get()) t->text = Localization::Instance().Translate(TitleKey(L));
+
+    if (GameObject* badges = leagueIndicators.get()) {
+        int i = 0;
+        for (Transform* child : badges->transform().children()) {
+            if (auto* badge = child->gameObject().GetComponent<LeagueIndicator>()) {
+                using S = LeagueIndicator::State;
+                badge->UpdateState(i < L ? S::Passed : (i > L ? S::Locked : S::Active));
+            }
+            ++i;
+        }
+    }
+    if (GameObject* pages = zoneIndicators.get()) {
+        int i = 0;
+        for (Transform* page : pages->transform().children()) {
+            if (LeagueZone* zone = ZoneOf(*page)) {
+                using S = LeagueZone::State;
+                if (L == LeagueManager::MaxLeague || i < Z)
+                    zone->UpdateState(S::Passed);
+                else
+                    zone->UpdateState(i > Z ? S::Locked : S::Active);
+            }
+            ++i;
+        }
+    }
+    if (PagingScrollView* view = scrollSnap.get()) {
+        view->startingPage = Z;
+        if (view->CurrentPage() != Z) view->GoToScreen(Z);
+    }
+    gameObject().SetActive(true);
+}
+
+void LeagueSelection::StartBattle(GameObject* zonePage) {
+    if (!zonePage) return;
+    LeagueManager& league = LeagueManager::Instance();
+    const int i = zonePage->transform().GetSiblingIndex();
+    if (i != league.ZonePassed() && league.ActiveLeague() <= 2) return;
+
+    league.SetActiveZone(i);
+    ArenaController::mode = Mode::League;
+    ArmoryManager& armory = ArmoryManager::Instance();
+    Preferences& prefs = Preferences::Instance();
+    const WeaponData* weapon = armory.GetWeaponData(prefs.GetWeapon());
+    const CharacterData* character = armory.GetCharacterData(prefs.GetCharacter());
+    const int count = prefs.GetLeagueCount() + 1;
+    prefs.SetLeagueCount(count);
+    if (weapon && character)
+        Analytics::ReportAndFlush(
+            AnalyticsEvent("player_battle_start")
+                .Add("game_mode", "league")
+                .Add("league", league.ActiveLeague() + 1)
+                .Add("zone", i + 1)
+                .Add("arena", 1)
+                .Add("weapon", TextFormat::F("{0:G}_{1}", weapon->quality, weapon->name))
+                .Add("weapon_level", weapon->lvl)
+                .Add("skin", TextFormat::F("{0:G}_{1}", character->quality, character->name))
+                .Add("skin_level", character->lvl)
+                .Add("battle_count", count)
+                .Add("account_level", RankManager::Instance().Rank() + 1));
+    league.PrepareForBattle();
+    if (LoadingScreen* loading = loadingScreen.get()) {
+        loading->gameObject().SetActive(true);
+        loading->screenName = league.ActiveArena();
+        loading->LoadSceneAsync();
+    }
+}
+
+}  // namespace ab

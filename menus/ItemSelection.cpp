@@ -1,0 +1,133 @@
+#include "menus/ItemSelection.h"
+
+#include "ads_analytics/Analytics.h"
+#include "menus/ItemCell.h"
+#include "menus/NotEnoughCoins.h"
+#include "platform/core/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "profile/CurrencyManager.h"
+#include "profile/Preferences.h"
+#include "profile/QuestStats.h"
+#include "profile/RankManager.h"
+#include "services/Localization.h"
+
+namespace ab {
+namespace {
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// "{0:G}_{1}": the quality's name, an underscore and the record's name.
+std::string ItemName(const ItemRecord& r) {
+    return TextFormat::F("{0:G}_{1}", r.quality, r.name);
+}
+
+}  // namespace
+
+void ItemSelection::Active() {
+    gameObject().SetActive(true);
+    GameObject* list = items.get();
+    if (!list) return;
+    const std::string stored = StoredSelection();
+    for (Transform* child : list->transform().children()) {
+        if (child->gameObject().name() != stored) continue;
+        if (ItemCell* cell = child->gameObject().GetComponent<ItemCell>()) Select(*cell);
+        return;
+    }
+}
+
+void ItemSelection::Update() {
+    if (Text* t = coins.get()) t->text = TextFormat::F("{0}", CurrencyManager::Instance().Coins());
+}
+
+void ItemSelection::Select(ItemCell& cell) {
+    const Localization& texts = Localization::Instance();
+    const ItemRecord r = cell.Record();
+    cell.SetOpen(r.isOpened);
+    const bool unlocked = cell.IsUnlocked();
+    const int price = UpgradePrice(cell);
+
+    Show(buyBtn.get(), unlocked && !r.isOpened && r.source == ItemSource::Rank);
+    if (Text* t = buyCost.get()) t->text = TextFormat::F("{0}", r.price);
+
+    if (unlocked && r.isOpened && r.lvl < kMaxLevel) {
+        if (Text* t = upgradeValue.get()) t->text = TextFormat::F("+{0}", UpgradeGain(cell));
+        if (Text* t = LevelText()) t->text = texts.Translate("lvl_n", {r.lvl + 1});
+        if (Text* t = upgradeCost.get()) t->text = TextFormat::F("{0}", price);
+        Show(upgradeBtn.get(), true);
+    } else {
+        if (Text* t = upgradeValue.get()) t->text.clear();
+        Show(upgradeBtn.get(), false);
+    }
+
+    if (Text* t = requiredRank.get()) {
+        t->text = texts.Translate("unlock_on_rank_n", {r.rank + 1});
+        t->gameObject().SetActive(!unlocked);
+    }
+    if (Text* t = maxLevel.get()) {
+        t->text = texts.Translate("max_lvl_n", {kMaxLevel});
+        t->gameObject().SetActive(r.lvl >= kMaxLevel);
+    }
+
+    if (GameObject* list = items.get())
+        for (Transform* child : list->transform().children())
+            if (ItemCell* other = child->gameObject().GetComponent<ItemCell>())
+                other->SetSelected(false);
+    cell.SetSelected(true);
+    selectedCell = &cell;
+
+    Announce(cell, unlocked);
+    FillPerks(cell);
+}
+
+void ItemSelection::ShowShortage() {
+    if (NotEnoughCoins* dialog = notEnoughCoins.get()) dialog->gameObject().SetActive(true);
+}
+
+void ItemSelection::Buy() {
+    ItemCell* cell = selectedCell.get();
+    if (!cell) return;
+    const ItemRecord r = cell->Record();
+    CurrencyManager& currency = CurrencyManager::Instance();
+    if (currency.Coins() < r.price) {
+        ShowShortage();
+        return;
+    }
+    currency.SpendCoins(r.price, "buy", TextFormat::F("{0}/{1}", Kind(), ItemName(r)));
+    OpenItem(*cell);
+    Select(*cell);
+}
+
+void ItemSelection::Upgrade() {
+    ItemCell* cell = selectedCell.get();
+    if (!cell) return;
+    const ItemRecord r = cell->Record();
+    const int price = UpgradePrice(*cell);
+    CurrencyManager& currency = CurrencyManager::Instance();
+    if (currency.Coins() < price) {
+        ShowShortage();
+        return;
+    }
+    const int reached = r.lvl + 2;  // the level after the upgrade, as shown (stored from 0)
+    currency.SpendCoins(price, "upgrade",
+                        TextFormat::F("{0}/{1}/{2}", Kind(), ItemName(r), reached));
+    UpgradeItem(*cell);
+    Select(*cell);
+
+    Preferences& prefs = Preferences::Instance();
+    QuestStats stats = prefs.GetQuestStats();
+    CountUpgrade(stats);
+    prefs.SetQuestStats(stats);
+
+    Analytics::Report(AnalyticsEvent("item_upgrade")
+                          .Add("type", Kind())
+                          .Add("name", ItemName(r))
+                          .Add("level", reached)
+                          .Add("currency", "soft")
+                          .Add("value", -price)
+                          .Add("account_level", RankManager::Instance().Rank() + 1));
+}
+
+}  // namespace ab

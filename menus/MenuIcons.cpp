@@ -1,0 +1,146 @@
+#include "menus/MenuIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UiPainter.h"
+
+namespace ab {
+namespace {
+
+// The icon's square and unit coordinates in it (0..1, y down).
+struct Square {
+    Vec2 origin;
+    float side;
+    explicit Square(const UiRect& r) {
+        side = std::min(r.width(), r.height());
+        origin = r.center() - Vec2{side * 0.5f};
+    }
+    Vec2 operator()(float x, float y) const { return origin + Vec2{x, y} * side; }
+    float len(float u) const { return u * side; }
+    UiRect rect(float x0, float y0, float x1, float y1) const {
+        return UiRect{(*this)(x0, y0), (*this)(x1, y1)};
+    }
+};
+
+Color Dim(const Color& c, float k) {
+    return Color{c.r * k, c.g * k, c.b * k, c.a};
+}
+
+void Person(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.FillCircle(s(0.5f, 0.3f), s.len(0.2f), c);
+    p.FillRect(s.rect(0.14f, 0.56f, 0.86f, 0.98f), c, s.len(0.2f));
+}
+
+void Scroll(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.FillRect(s.rect(0.2f, 0.12f, 0.8f, 0.88f), c, s.len(0.04f));
+    p.FillCircle(s(0.2f, 0.16f), s.len(0.08f), Dim(c, 0.75f));
+    p.FillCircle(s(0.8f, 0.84f), s.len(0.08f), Dim(c, 0.75f));
+    const Color ink = Dim(c, 0.45f);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.3f + 0.14f * static_cast<float>(i);
+        p.StrokeLine(s(0.32f, y), s(i == 3 ? 0.55f : 0.68f, y), s.len(0.05f), ink);
+    }
+}
+
+void Plus(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.FillRect(s.rect(0.4f, 0.12f, 0.6f, 0.88f), c, s.len(0.05f));
+    p.FillRect(s.rect(0.12f, 0.4f, 0.88f, 0.6f), c, s.len(0.05f));
+}
+
+void Power(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    // An open ring: an arc of short strokes leaving a gap at the top.
+    constexpr int kSegments = 20;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = std::numbers::pi_v<float> * (-0.3f + 1.6f * i / kSegments);
+        const float a1 = std::numbers::pi_v<float> * (-0.3f + 1.6f * (i + 1) / kSegments);
+        const auto at = [&](float a) {
+            return s(0.5f + 0.34f * std::sin(a + std::numbers::pi_v<float>),
+                     0.55f + 0.34f * std::cos(a + std::numbers::pi_v<float>));
+        };
+        p.StrokeLine(at(a0), at(a1), s.len(0.11f), c);
+    }
+    p.StrokeLine(s(0.5f, 0.08f), s(0.5f, 0.5f), s.len(0.12f), c);
+}
+
+void Chart(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.FillRect(s.rect(0.12f, 0.55f, 0.32f, 0.9f), c, s.len(0.03f));
+    p.FillRect(s.rect(0.4f, 0.35f, 0.6f, 0.9f), c, s.len(0.03f));
+    p.FillRect(s.rect(0.68f, 0.12f, 0.88f, 0.9f), c, s.len(0.03f));
+}
+
+void Trophy(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    const Vec2 cup[] = {s(0.22f, 0.1f), s(0.78f, 0.1f), s(0.7f, 0.45f), s(0.5f, 0.58f),
+                        s(0.3f, 0.45f)};
+    p.FillConvex(cup, c);
+    p.StrokeCircle(s(0.2f, 0.26f), s.len(0.11f), s.len(0.05f), c);
+    p.StrokeCircle(s(0.8f, 0.26f), s.len(0.11f), s.len(0.05f), c);
+    p.FillRect(s.rect(0.44f, 0.55f, 0.56f, 0.76f), c);
+    p.FillRect(s.rect(0.26f, 0.76f, 0.74f, 0.9f), c, s.len(0.03f));
+}
+
+void Pencil(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.StrokeLine(s(0.3f, 0.7f), s(0.82f, 0.18f), s.len(0.2f), c);
+    const Vec2 tip[] = {s(0.14f, 0.86f), s(0.22f, 0.6f), s(0.4f, 0.78f)};
+    p.FillConvex(tip, Dim(c, 0.7f));
+}
+
+void Crown(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    const Vec2 body[] = {s(0.12f, 0.78f), s(0.12f, 0.3f), s(0.32f, 0.52f), s(0.5f, 0.2f),
+                         s(0.68f, 0.52f), s(0.88f, 0.3f), s(0.88f, 0.78f)};
+    // Not convex as a whole: three triangles over a band.
+    p.FillRect(s.rect(0.12f, 0.52f, 0.88f, 0.8f), c, s.len(0.03f));
+    const Vec2 left[] = {body[0], body[1], body[2], s(0.32f, 0.78f)};
+    const Vec2 mid[] = {s(0.3f, 0.78f), s(0.5f, 0.2f), s(0.7f, 0.78f)};
+    const Vec2 right[] = {s(0.68f, 0.78f), body[4], body[5], body[6]};
+    p.FillConvex(left, c);
+    p.FillConvex(mid, c);
+    p.FillConvex(right, c);
+    for (float x : {0.12f, 0.5f, 0.88f})
+        p.FillCircle(s(x, x == 0.5f ? 0.18f : 0.28f), s.len(0.07f), c);
+}
+
+void Gift(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.FillRect(s.rect(0.14f, 0.42f, 0.86f, 0.92f), c, s.len(0.04f));
+    p.FillRect(s.rect(0.08f, 0.3f, 0.92f, 0.46f), c, s.len(0.04f));
+    const Color ribbon = Dim(c, 0.6f);
+    p.FillRect(s.rect(0.44f, 0.3f, 0.56f, 0.92f), ribbon);
+    p.StrokeCircle(s(0.38f, 0.2f), s.len(0.1f), s.len(0.05f), c);
+    p.StrokeCircle(s(0.62f, 0.2f), s.len(0.1f), s.len(0.05f), c);
+}
+
+void Info(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.StrokeCircle(s(0.5f, 0.5f), s.len(0.42f), s.len(0.08f), c);
+    p.FillCircle(s(0.5f, 0.3f), s.len(0.07f), c);
+    p.FillRect(s.rect(0.44f, 0.43f, 0.56f, 0.76f), c, s.len(0.03f));
+}
+
+}  // namespace
+
+void MenuIcons::RegisterAll(SpriteRegistry& registry) {
+    registry.Register(std::string(kPerson), Person);
+    registry.Register(std::string(kScroll), Scroll);
+    registry.Register(std::string(kPlus), Plus);
+    registry.Register(std::string(kPower), Power);
+    registry.Register(std::string(kChart), Chart);
+    registry.Register(std::string(kTrophy), Trophy);
+    registry.Register(std::string(kPencil), Pencil);
+    registry.Register(std::string(kCrown), Crown);
+    registry.Register(std::string(kGift), Gift);
+    registry.Register(std::string(kInfo), Info);
+}
+
+}  // namespace ab

@@ -1,0 +1,118 @@
+#include "menus/MenuKit.h"
+
+#include "menus/MenuSprites.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/Localization.h"
+
+namespace ab {
+namespace {
+
+constexpr float kIconShare = 0.62f;   // an icon's side, as a share of its button's height
+constexpr float kLabelInset = 0.06f;  // the label's side margins, as a share of the width
+constexpr float kDialogTab = 96.f;    // header height
+
+}  // namespace
+
+GameObject* MenuKit::Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor,
+                            Vec2 position, Vec2 size) {
+    GameObject* o = e.CreateObject(std::move(name), parent);
+    o->AddComponent<RectTransform>(anchor, position, size);
+    return o;
+}
+
+GameObject* MenuKit::Fill(Engine& e, Transform* parent, std::string name, Vec2 insetMin,
+                          Vec2 insetMax) {
+    GameObject* o = e.CreateObject(std::move(name), parent);
+    o->AddComponent<RectTransform>()->Stretch(insetMin, insetMax);
+    return o;
+}
+
+Image* MenuKit::Picture(GameObject* object, const Color& color, std::string_view sprite,
+                        bool blocks) {
+    Image* image = object->AddComponent<Image>(color, std::string(sprite));
+    image->raycastTarget = blocks;
+    return image;
+}
+
+Text* MenuKit::Label(GameObject* object, std::string text, float size, const Color& color,
+                     TextAnchor alignment, bool outlined) {
+    Text* label = object->AddComponent<Text>(std::move(text), size);
+    label->color = color;
+    label->alignment = alignment;
+    label->font = Localization::Instance().FontAsset();
+    if (outlined) {
+        label->outlineColor = MenuLook::kOutline;
+        label->outlineWidth = MenuLook::kOutlineWidth;
+    }
+    return label;
+}
+
+Text* MenuKit::Caption(Engine& e, Transform* parent, std::string name, std::string text, float size,
+                       const Color& color, TextAnchor alignment, float inset) {
+    return Label(Fill(e, parent, std::move(name), Vec2{inset}, Vec2{inset}), std::move(text), size,
+                 color, alignment, true);
+}
+
+MenuKit::ButtonParts MenuKit::TextButton(Engine& e, Transform* parent, std::string name,
+                                         Vec2 anchor, Vec2 position, Vec2 size, const Color& color,
+                                         std::string text, std::function<void()> onClick,
+                                         std::string_view icon, float textSize) {
+    ButtonParts parts;
+    parts.object = Widget(e, parent, std::move(name), anchor, position, size);
+    parts.face = Picture(parts.object, color, MenuSprites::kButton, true);
+    parts.button = parts.object->AddComponent<Button>(std::move(onClick));
+    Transform* t = &parts.object->transform();
+    float left = size.x * kLabelInset;
+    if (!icon.empty()) {
+        const float side = size.y * kIconShare;
+        GameObject* i = Widget(e, t, "Icon", Vec2{0.f, 0.5f},
+                               Vec2{left + side * 0.5f, size.y * 0.04f}, Vec2{side});
+        parts.icon = Picture(i, MenuLook::kText, icon);
+        left += side;
+    }
+    GameObject* label =
+        Fill(e, t, "Label", Vec2{left, size.y * 0.08f}, Vec2{size.x * kLabelInset, 0.f});
+    parts.label =
+        Label(label, std::move(text), textSize, MenuLook::kText, TextAnchor::MiddleCenter, true);
+    return parts;
+}
+
+MenuKit::ButtonParts MenuKit::IconButton(Engine& e, Transform* parent, std::string name,
+                                         Vec2 anchor, Vec2 position, Vec2 size, const Color& color,
+                                         std::string_view icon, std::function<void()> onClick) {
+    ButtonParts parts;
+    parts.object = Widget(e, parent, std::move(name), anchor, position, size);
+    parts.face = Picture(parts.object, color, MenuSprites::kButton, true);
+    parts.button = parts.object->AddComponent<Button>(std::move(onClick));
+    GameObject* i = Widget(e, &parts.object->transform(), "Icon", Vec2{0.5f},
+                           Vec2{0.f, size.y * 0.04f}, size * kIconShare);
+    parts.icon = Picture(i, MenuLook::kText, icon);
+    return parts;
+}
+
+GameObject* MenuKit::Dialog(Engine& e, Transform* root, std::string name, Vec2 size,
+                            std::string title) {
+    GameObject* shade = Fill(e, root, std::move(name));
+    Picture(shade, MenuLook::kShade, {}, true);
+    GameObject* panel = Widget(e, &shade->transform(), "Panel", Vec2{0.5f}, Vec2{0.f}, size);
+    Picture(panel, MenuLook::kPanel, MenuSprites::kPanel, true);
+    GameObject* tab = Widget(e, &panel->transform(), "Header", Vec2{0.5f, 1.f},
+                             Vec2{0.f, -kDialogTab * 0.5f - 6.f}, Vec2{size.x - 12.f, kDialogTab});
+    Picture(tab, MenuLook::kHeader, MenuSprites::kTab);
+    Caption(e, &tab->transform(), "Title", std::move(title), MenuLook::kLarge, MenuLook::kText,
+            TextAnchor::MiddleCenter);
+    return shade;
+}
+
+Text* MenuKit::Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,
+                     const Color& color) {
+    GameObject* badge = Widget(e, parent, "Badge", anchor, position, Vec2{size});
+    Picture(badge, color, "Icons/Circle");
+    return Caption(e, &badge->transform(), "Value", "", size * 0.6f);
+}
+
+}  // namespace ab

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "menus/MenuLook.h"
+#include "platform/core/Mathf.h"
+#include "platform/ui/TextStyle.h"
+
+namespace ab {
+
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+
+// Builders for the menus' widgets (objects with a RectTransform and their graphics), in the
+// menus' look (MenuLook, MenuSprites). Sizes and positions are canvas units; see RectTransform.
+// Call them while a scene is being built.
+class MenuKit {
+public:
+    struct ButtonParts {
+        GameObject* object = nullptr;
+        Button* button = nullptr;
+        Image* face = nullptr;
+        Text* label = nullptr;  // none for an icon-only button
+        Image* icon = nullptr;  // none for a text-only button
+    };
+
+    // A fixed-size widget centred `position` from the parent's `anchor` (pivot in the middle).
+    static GameObject* Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor,
+                              Vec2 position, Vec2 size);
+    // A widget filling its parent, shrunk by `insetMin` (left, bottom) and `insetMax` (right,
+    // top).
+    static GameObject* Fill(Engine& e, Transform* parent, std::string name, Vec2 insetMin = Vec2{0},
+                            Vec2 insetMax = Vec2{0});
+    // An image (a plain colour or a sprite) that lets the pointer pass unless `blocks`.
+    static Image* Picture(GameObject* object, const Color& color, std::string_view sprite = {},
+                          bool blocks = false);
+    // A label in the font set of the player's language, outlined when `outlined`.
+    static Text* Label(GameObject* object, std::string text, float size,
+                       const Color& color = MenuLook::kText,
+                       TextAnchor alignment = TextAnchor::MiddleCenter, bool outlined = false);
+    // A label on its own child object filling `parent` (inset by `inset` on every side).
+    static Text* Caption(Engine& e, Transform* parent, std::string name, std::string text,
+                         float size, const Color& color = MenuLook::kText,
+                         TextAnchor alignment = TextAnchor::MiddleCenter, float inset = 0.f);
+    // A game button (MenuSprites::kButton) in `color` with a label and, when `icon` names a
+    // sprite, an icon before it. A click runs `onClick`.
+    static ButtonParts TextButton(Engine& e, Transform* parent, std::string name, Vec2 anchor,
+                                  Vec2 position, Vec2 size, const Color& color, std::string text,
+                                  std::function<void()> onClick, std::string_view icon = {},
+                                  float textSize = MenuLook::kBody);
+    // A round or square button showing only an icon.
+    static ButtonParts IconButton(Engine& e, Transform* parent, std::string name, Vec2 anchor,
+                                  Vec2 position, Vec2 size, const Color& color,
+                                  std::string_view icon, std::function<void()> onClick);
+    // A modal dialog under `root` (a canvas object): a full-screen shade that blocks the
+    // pointer, a panel of `size` in the middle with a header tab carrying `title`. Returns the
+    // shade (show and hide it); the panel is its child "Panel".
+    static GameObject* Dialog(Engine& e, Transform* root, std::string name, Vec2 size,
+                              std::string title);
+    // A small round badge with a number (finished quests, new items).
+    static Text* Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,
+                       const Color& color);
+};
+
+}  // namespace ab

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace ab {
+
+// The coin-shortage dialog the selection screens open when the user cannot pay: it offers
+// kRewardCoins for a rewarded video. A watched video adds the coins ("reward", "ads_watch") and
+// closes the dialog; a failed or cancelled one leaves the dialog open and the balance as it was.
+class NotEnoughCoins : public Component {
+public:
+    static constexpr int kRewardCoins = 300;
+
+    // The end of the video: `watched` is false when it failed or was cancelled.
+    void OnVideoFinished(bool watched);
+    void Close();
+};
+
+}  // namespace ab

@@ -1,0 +1,113 @@
+#include "platform/device/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace ab {
+namespace {
+
+int& FrameRate() {
+    static int fps = Application::kUnlimitedFrameRate;
+    return fps;
+}
+
+std::string& Opener() {
+    static std::string program(Application::kDefaultOpener);
+    return program;
+}
+
+// Openers started and not yet seen to finish.
+std::vector<pid_t>& Running() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void ReapFinished() {
+    auto& pids = Running();
+    pids.erase(std::remove_if(pids.begin(), pids.end(),
+                              [](pid_t pid) {
+                                  int status = 0;
+                                  return waitpid(pid, &status, WNOHANG) != 0;
+                              }),
+               pids.end());
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The characters a URL may carry (RFC 3986: unreserved, reserved and the percent sign).
+bool UrlCharacter(char c) {
+    if (std::isalnum(static_cast<unsigned char>(c))) return true;
+    return std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr && c != '\0';
+}
+
+}  // namespace
+
+int Application::targetFrameRate() {
+    return FrameRate();
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    FrameRate() = framesPerSecond > 0 ? framesPerSecond : kUnlimitedFrameRate;
+}
+
+void Application::SetOpener(std::string program) {
+    Opener() = program.empty() ? std::string(kDefaultOpener) : std::move(program);
+}
+
+bool Application::IsWebAddress(std::string_view address) {
+    size_t scheme = 0;
+    if (StartsWithNoCase(address, "https://"))
+        scheme = 8;
+    else if (StartsWithNoCase(address, "http://"))
+        scheme = 7;
+    else
+        return false;
+    if (!std::all_of(address.begin(), address.end(), UrlCharacter)) return false;
+    // A host must follow: not empty, not starting a path or query.
+    const std::string_view rest = address.substr(scheme);
+    const size_t hostEnd = rest.find_first_of("/?#");
+    const std::string_view authority = rest.substr(0, hostEnd);
+    const size_t at = authority.rfind('@');
+    const std::string_view host =
+        at == std::string_view::npos ? authority : authority.substr(at + 1);
+    return !host.empty() && host.front() != ':';
+}
+
+Application::OpenResult Application::OpenURL(std::string_view address) {
+    ReapFinished();
+    if (!IsWebAddress(address)) {
+        Log::Warn("not opening \"{}\": only http and https addresses are opened",
+                  std::string(address));
+        return OpenResult::Refused;
+    }
+    std::string program = Opener();
+    std::string argument(address);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Log::Warn("cannot open {}: {} could not start ({})", argument, program,
+                  std::strerror(error));
+        return OpenResult::NoOpener;
+    }
+    Running().push_back(pid);
+    Log::Info("opening {} with {}", argument, program);
+    return OpenResult::Opened;
+}
+
+}  // namespace ab

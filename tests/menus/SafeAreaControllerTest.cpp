@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "menus/SafeAreaController.h"
+#include "platform/device/Display.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ab {
+namespace {
+
+struct SafeAreaCase {
+    const char* name;
+    Display::Insets insets;
+    Vec2 min, max;         // the panel's anchors
+    float topMin, botMax;  // the strips' inner edges
+};
+
+class SafeAreaControllerTest : public ::testing::TestWithParam<SafeAreaCase> {
+protected:
+    void TearDown() override { Display::SetInsets({}); }
+};
+
+TEST_P(SafeAreaControllerTest, ThePanelTakesTheSafeRectangleAndTheStripsTheRest) {
+    const SafeAreaCase& c = GetParam();
+    Display::SetInsets(c.insets);
+    Engine engine;
+    GameObject* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>()->SetScreenSize(Vec2{1280.f, 720.f});
+    GameObject* panel = engine.CreateObject("Panel", &canvas->transform());
+    auto* rect = panel->AddComponent<RectTransform>();
+    auto* top = engine.CreateObject("Top", &canvas->transform())->AddComponent<RectTransform>();
+    auto* bottom =
+        engine.CreateObject("Bottom", &canvas->transform())->AddComponent<RectTransform>();
+    auto* safe = panel->AddComponent<SafeAreaController>();
+    safe->top = top;
+    safe->botom = bottom;
+    engine.Step(1.0 / 60.0);
+
+    EXPECT_NEAR(rect->anchorMin.x, c.min.x, 1e-5f);
+    EXPECT_NEAR(rect->anchorMin.y, c.min.y, 1e-5f);
+    EXPECT_NEAR(rect->anchorMax.x, c.max.x, 1e-5f);
+    EXPECT_NEAR(rect->anchorMax.y, c.max.y, 1e-5f);
+    EXPECT_EQ(top->anchorMax, (Vec2{1.f, 1.f}));
+    EXPECT_NEAR(top->anchorMin.y, c.topMin, 1e-5f);
+    EXPECT_EQ(bottom->anchorMin, (Vec2{0.f, 0.f}));
+    EXPECT_NEAR(bottom->anchorMax.y, c.botMax, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, SafeAreaControllerTest,
+    ::testing::Values(
+        // A desktop window has no cut-outs: everything is safe, the strips collapse to the edges.
+        SafeAreaCase{"Desktop", {}, {0.f, 0.f}, {1.f, 1.f}, 1.f, 0.f},
+        // A notch on the left of a landscape phone and a home bar below.
+        SafeAreaCase{
+            "Notched", {128.f, 36.f, 64.f, 72.f}, {0.1f, 0.1f}, {0.95f, 0.95f}, 0.95f, 0.1f},
+        // Insets wider than the window leave an empty strip, never an inverted panel.
+        SafeAreaCase{"TooWide",
+                     {1000.f, 0.f, 1000.f, 0.f},
+                     {1000.f / 1280.f, 0.f},
+                     {1000.f / 1280.f, 1.f},
+                     1.f,
+                     0.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayTest, SafeAreaInsetsParseFromFourPixelCounts) {
+    std::string error;
+    const auto insets = Display::ParseInsets("40,0,20,30", &error);
+    ASSERT_TRUE(insets) << error;
+    EXPECT_EQ(*insets, (Display::Insets{40.f, 0.f, 20.f, 30.f}));
+    for (const char* bad :
+         {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "-1,0,0,0", "1,,2,3", "1.5,0,0,0"}) {
+        error.clear();
+        EXPECT_FALSE(Display::ParseInsets(bad, &error)) << bad;
+        EXPECT_NE(error.find("L,T,R,B"), std::string::npos) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace ab
