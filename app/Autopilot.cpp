@@ -1,7 +1,10 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/HeadlessArena.h"
 #include "combat/ArenaController.h"
@@ -105,7 +108,7 @@ void Autopilot::Drive() {
     }
 }
 
-Autopilot::Goal Autopilot::ChooseGoal(const Player& user) const {
+Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
     const ArenaController* arena = arena_.arena();
     if (!arena) return {};
     const Vec3 here = user.transform().position();
@@ -117,6 +120,9 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) const {
 
     const PlayerInfo& info = *user.Info;
     const float health = info.Health > 0 ? info.CurrentHealth / static_cast<float>(info.Health) : 1;
+    if (health < kRetreatBelow) retreating_ = true;
+    if (health >= kResumeAbove) retreating_ = false;
+
     const Rune* heal = nullptr;
     const Rune* power = nullptr;
     float healDistance = 0, powerDistance = 0;
@@ -129,15 +135,22 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) const {
             if (!power || d < powerDistance) power = r, powerDistance = d;
         }
     }
-    if (heal && health < kHealBelow) return {GoalKind::Rune, heal->transform().position()};
+    int threats = 0;
+    const Player* enemy = ChooseEnemy(user, threats);
+    const float enemyDistance = enemy ? FlatDistance(here, enemy->transform().position()) : 0.f;
+    const float strike = 2.f * info.Stats.AttackRadius - Player::kAttackCenterInset;
 
-    const Player* enemy = nullptr;
-    float enemyDistance = 0;
-    for (const Player* p : arena->Players()) {
-        if (!p || p == &user || p->IsDead) continue;
-        const float d = FlatDistance(here, p->transform().position());
-        if (!enemy || d < enemyDistance) enemy = p, enemyDistance = d;
+    if (retreating_ || threats >= 2) {
+        // Cornered by one that keeps up: fighting back beats taking hits in the back.
+        if (const Player* near = NearestEnemy(user);
+            near && !heal && FlatDistance(here, near->transform().position()) <= strike &&
+            threats <= kCornerThreats)
+            return {GoalKind::Enemy, near->transform().position()};
+        if (heal && (retreating_ || health < kResumeAbove))
+            return {GoalKind::Rune, heal->transform().position()};
+        if (threats > 0 || retreating_) return {GoalKind::Hide, HidingSpot(user)};
     }
+    if (heal && health < kHealBelow) return {GoalKind::Rune, heal->transform().position()};
     if (power && (!enemy || powerDistance < enemyDistance))
         return {GoalKind::Rune, power->transform().position()};
 
@@ -154,6 +167,104 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) const {
         return {GoalKind::Chest, chest->transform().position()};
     if (enemy) return {GoalKind::Enemy, enemy->transform().position()};
     return {GoalKind::Centre, zone ? zone->Center() : Vec3{0}};
+}
+
+namespace {
+
+// Seconds of swinging one side needs to bring the other down, from the damage a hit does and
+// the swing rate; a rough measure, crits and evasion left out.
+float SecondsToKill(const PlayerInfo& attacker, const PlayerInfo& victim) {
+    const float hits = std::ceil(victim.CurrentHealth / std::max(1.f, float(attacker.Damage)));
+    return hits / std::max(0.1f, attacker.AttackSpeed);
+}
+
+}  // namespace
+
+const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
+    const ArenaController* arena = arena_.arena();
+    const Vec3 here = user.transform().position();
+    const Player* best = nullptr;
+    float bestScore = 0;
+    threats = 0;
+    for (const Player* p : arena->Players()) {
+        if (!p || p == &user || p->IsDead || !p->Info) continue;
+        const Vec3 at = p->transform().position();
+        const float d = FlatDistance(here, at);
+        // A fight the user would lose is one to stay out of, not one to pick.
+        const bool winnable =
+            SecondsToKill(*user.Info, *p->Info) <= SecondsToKill(*p->Info, *user.Info);
+        const bool hunter = d <= kHunterRadius && Hunts(*p, user);
+        if ((d <= kThreatRadius || hunter) && !winnable)
+            threats += 2;
+        else if (d <= kThreatRadius || hunter)
+            ++threats;
+        if (!winnable) continue;
+        int neighbours = 0;
+        for (const Player* q : arena->Players())
+            if (q && q != p && q != &user && !q->IsDead &&
+                FlatDistance(at, q->transform().position()) <= kCrowdRadius)
+                ++neighbours;
+        const float share =
+            p->Info->Health > 0 ? p->Info->CurrentHealth / static_cast<float>(p->Info->Health) : 1;
+        const float score =
+            d + kCrowdPenalty * static_cast<float>(neighbours) +
+            kLevelPenalty * static_cast<float>(std::max(0, p->Info->Level - user.Info->Level)) -
+            kWeakBonus * (1.f - share);
+        if (!best || score < bestScore) best = p, bestScore = score;
+    }
+    return best;
+}
+
+bool Autopilot::Hunts(const Player& bot, const Player& user) const {
+    // Bots walk at whoever is nearest to them: is that the user?
+    const Vec3 at = bot.transform().position();
+    const float toUser = FlatDistance(at, user.transform().position());
+    for (const Player* q : arena_.arena()->Players())
+        if (q && q != &bot && q != &user && !q->IsDead &&
+            FlatDistance(at, q->transform().position()) < toUser)
+            return false;
+    return true;
+}
+
+const Player* Autopilot::NearestEnemy(const Player& user) const {
+    const Vec3 here = user.transform().position();
+    const Player* nearest = nullptr;
+    float best = 0;
+    for (const Player* p : arena_.arena()->Players()) {
+        if (!p || p == &user || p->IsDead) continue;
+        const float d = FlatDistance(here, p->transform().position());
+        if (!nearest || d < best) nearest = p, best = d;
+    }
+    return nearest;
+}
+
+Vec3 Autopilot::HidingSpot(const Player& user) {
+    hideAge_ += static_cast<float>(HeadlessArena::kFrameSeconds);
+    if (hideAge_ < kHideReplanSeconds) return hideSpot_;
+    hideAge_ = 0.f;
+    const ArenaController* arena = arena_.arena();
+    const Vec3 here = user.transform().position();
+    float bestScore = 0;
+    bool found = false;
+    if (arena->spawns)
+        for (const Transform* spot : arena->spawns->children()) {
+            const Vec3 at = spot->position();
+            if (FlatDistance(here, at) < kHideMinStep) continue;  // standing still is no escape
+            // How close any enemy comes to the way there, and to the spot itself.
+            float route = 1e9f, nearest = 1e9f;
+            for (const Player* p : arena->Players()) {
+                if (!p || p == &user || p->IsDead) continue;
+                const Vec3 e = Flat(p->transform().position());
+                nearest = std::min(nearest, FlatDistance(at, e));
+                const Vec3 a = Flat(here), ab = Flat(at) - a;
+                const float t = std::clamp(glm::dot(e - a, ab) / glm::dot(ab, ab), 0.f, 1.f);
+                route = std::min(route, glm::length(e - (a + ab * t)));
+            }
+            const float score = route + 0.5f * nearest - 0.1f * FlatDistance(here, at);
+            if (!found || score > bestScore) bestScore = score, hideSpot_ = at, found = true;
+        }
+    if (!found) hideSpot_ = here;
+    return hideSpot_;
 }
 
 Vec2 Autopilot::Steer(const Player& user, const Vec3& target) {

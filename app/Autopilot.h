@@ -20,10 +20,14 @@ class Player;
 // It may read the world to decide: the combatants, runes, chests, the safe zone and the
 // navigation mesh (to walk around obstacles).
 //
-// Policy, in order: stay inside a shrinking safe zone; below 45 % health walk to a heal rune;
+// Policy (a careful player), in order: stay inside a shrinking safe zone; when health runs low
+// (below kRetreatBelow, until it is back above kResumeAbove) walk to a heal rune, or else to the
+// spawn point farthest from every enemy and let regeneration work, turning to fight only an
+// enemy that catches up alone; back away the same way when two or more enemies crowd the user;
 // take a damage or haste rune that is nearer than any enemy; break a chest that is much nearer
-// than any enemy; otherwise close in on the nearest enemy, stop within reach, face it, swing
-// and cast the first ready ability. Level-up cards are picked by fixed preference lists.
+// than any enemy; otherwise pick one opponent (near, alone, weak and not above the user's level
+// scores best), close in, stop within reach, face it, swing and cast the first ready ability.
+// Level-up cards are picked by fixed preference lists.
 class Autopilot {
 public:
     static constexpr float kZoneMargin = 1.5f;       // world units inside the zone's border
@@ -37,6 +41,18 @@ public:
     static constexpr float kStuckSeconds = 1.f;      // window of the stuck check
     static constexpr float kStuckDistance = 0.4f;    // less headway than this in a window
     static constexpr float kSidestepSeconds = 0.5f;
+    static constexpr float kRetreatBelow = 0.5f;  // health share that starts a retreat
+    static constexpr float kResumeAbove = 0.9f;   // health share that ends it
+    static constexpr float kThreatRadius = 8.f;   // enemies this near count as on the user
+    static constexpr float kCrowdRadius = 6.f;    // enemies this near an enemy make a group
+    static constexpr float kCrowdPenalty = 6.f;   // world units added per neighbour of a target
+    static constexpr float kLevelPenalty = 4.f;   // world units per level above the user's
+    static constexpr float kWeakBonus = 6.f;      // world units taken off a nearly dead target
+    static constexpr float kHunterRadius = 10.f;  // bots heading for the user count from here
+    static constexpr int kCornerThreats = 2;      // at most this many: fight back when caught
+    static constexpr float kEngagedShare = 1.1f;  // of the strike distance: in melee
+    static constexpr float kHideMinStep = 4.f;    // a retreat spot is at least this far off
+    static constexpr float kHideReplanSeconds = 0.5f;  // how often the retreat spot is chosen
 
     // Preferred cards, best first; unlisted ones come after in offer order.
     static constexpr std::array<std::string_view, 9> kAbilityPreference{
@@ -55,13 +71,22 @@ public:
     int cardsPicked() const { return cardsPicked_; }
 
 private:
-    enum class GoalKind { None, Enemy, Chest, Rune, Zone, Centre };
+    enum class GoalKind { None, Enemy, Chest, Rune, Zone, Centre, Hide };
     struct Goal {
         GoalKind kind = GoalKind::None;
         Vec3 position{0};
     };
 
-    Goal ChooseGoal(const Player& user) const;
+    Goal ChooseGoal(const Player& user);
+    // The enemy worth fighting now (one the user out-hits), or none; `threats` counts enemies
+    // within kThreatRadius, twice for one the user would lose to.
+    const Player* ChooseEnemy(const Player& user, int& threats) const;
+    const Player* NearestEnemy(const Player& user) const;
+    // True when `user` is the opponent nearest to `bot`, which is where bots walk.
+    bool Hunts(const Player& bot, const Player& user) const;
+    // The spawn point with the clearest way to it and the fewest enemies near it (kept for
+    // kHideReplanSeconds).
+    Vec3 HidingSpot(const Player& user);
     // The stick direction (x right, y forward) that walks the route towards `target`.
     Vec2 Steer(const Player& user, const Vec3& target);
     Vec2 Unstick(const Player& user, Vec2 stick);
@@ -77,6 +102,9 @@ private:
     float sidestepLeft_ = 0.f;
     float sidestepSign_ = 1.f;
     int cardsPicked_ = 0;
+    bool retreating_ = false;
+    Vec3 hideSpot_{0};
+    float hideAge_ = kHideReplanSeconds;
 };
 
 }  // namespace ab

@@ -55,9 +55,10 @@ struct ArenaLayout {
     static constexpr float kMinArenaSize = 28.f, kMaxArenaSize = 46.f;  // floor extent per axis
     static constexpr float kCentreTolerance = 1.f;  // how far the floor's middle may be off 0
     static constexpr float kMaxBoxSize = 60.f;
-    static constexpr float kPointClearance = 1.f;   // floor edge and obstacles keep this away
-    static constexpr float kMinSpawnSpacing = 2.f;  // between two spawn points
-    static constexpr float kIslandGap = 20.f;       // island to arena floor, at least
+    static constexpr float kPointClearance = 1.f;  // floor edge and obstacles keep this away
+    static constexpr float kMinSpawnSpacing =
+        8.f;  // between two spawn points, so nobody starts in a fight
+    static constexpr float kIslandGap = 20.f;  // island to arena floor, at least
     static constexpr float kMaxIslandDistance = 200.f;
     static constexpr float kMinIslandSize = 6.f, kMaxIslandSize = 40.f;
     static constexpr float kMaxSafeRadius = 60.f;

@@ -115,6 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"NotAPoint", [](nlohmann::json& d) { d["spawns"][0] = "here"; }, "/spawns/0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Spawn points closer than the spacing rule are refused even when the spot itself is fine:
+// spawn 9 is moved to just under 8 m from spawn 2, along free floor towards the middle.
+TEST(ArenaLayoutSpawns, TwoSpawnPointsUnderEightMetresApartAreRefused) {
+    nlohmann::json doc = JsonNode::LoadFile(kSample);
+    const ArenaLayout layout = ArenaLayout::Parse(doc, "Arena_2_1.json", "Arena_2_1");
+    ASSERT_FLOAT_EQ(ArenaLayout::kMinSpawnSpacing, 8.f);
+    const Vec3 from = layout.spawns[2];
+    const Vec3 towardsMiddle = glm::normalize(Vec3{-from.x, 0, -from.z});
+    bool tried = false;
+    for (float turn = 0; turn < 360.f && !tried; turn += 15.f) {
+        const Vec3 p = from + Mathf::YawDegrees(turn) * towardsMiddle * 7.5f;
+        if (!layout.OnFloor(Vec2{p.x, p.z}, 2.f)) continue;
+        bool clear = true;
+        for (const auto& o : layout.obstacles)
+            clear = clear && o.FootprintDistance(Vec2{p.x, p.z}) > 2.f;
+        if (!clear) continue;
+        tried = true;
+        doc["spawns"][9] = Point(p.x, p.z);
+        try {
+            ArenaLayout::Parse(doc, "Arena_2_1.json", "Arena_2_1");
+            FAIL() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.place(), "/spawns/9");
+            EXPECT_NE(std::string(e.what()).find("at least 8 from spawn point"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_TRUE(tried) << "no free spot 7.5 m from spawn 2";
+}
+
 TEST(ArenaLayoutFile, AMissingOrMalformedFileIsAContentErrorNamingIt) {
     test::TempDir dir;
     const auto broken = dir / "Arena_9_9.json";

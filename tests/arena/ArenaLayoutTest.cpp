@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,6 +86,19 @@ TEST_P(ShippedArenaTest, TheSafeZoneCoversTheWholeFloorAtFullSize) {
                 EXPECT_LE(Mathf::Distance(Vec3{corner.x, 0, corner.y}, layout.safeZone.center),
                           layout.safeZone.radius);
             }
+}
+
+// Nobody starts a battle within reach of another: the shipped data itself keeps every pair of
+// spawn points 8 m apart (the loader's rule, checked here on the raw file).
+TEST_P(ShippedArenaTest, NoTwoSpawnPointsAreCloserThanEightMetres) {
+    const nlohmann::json doc = JsonNode::LoadFile(FileOf(GetParam()));
+    const auto& spawns = doc["spawns"];
+    for (size_t i = 0; i < spawns.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const float dx = spawns[i][0].get<float>() - spawns[j][0].get<float>();
+            const float dz = spawns[i][1].get<float>() - spawns[j][1].get<float>();
+            EXPECT_GE(std::sqrt(dx * dx + dz * dz), 8.f) << "spawns " << j << " and " << i;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ShippedArenaTest, ::testing::ValuesIn(SceneNames()),
