@@ -24,6 +24,7 @@
 #include "app/BattleContent.h"
 #include "app/BattleDressing.h"
 #include "app/CommandRegistry.h"
+#include "app/FirstNickname.h"
 #include "app/GameView.h"
 #include "app/HeadlessArena.h"
 #include "app/MenuScreenshot.h"
@@ -84,6 +85,8 @@ std::string Hex(const Color& c) {
 void Run(AppContext& ctx, const ScreenshotOptions& o) {
     if (ctx.options.seed)
         Clock::SetCurrent(std::make_shared<GameTimeClock>(UnixFromUtc(kSeededStart)));
+    Preferences::Bind(ctx.SharedStore());
+    FirstNickname::Ensure();  // the one value a shot stores: the name the menu would give
     Preferences::Bind(ReadOnlyCopy(ctx.Store()));
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);

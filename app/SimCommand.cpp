@@ -18,6 +18,7 @@
 #include "app/AppContext.h"
 #include "app/Autopilot.h"
 #include "app/CommandRegistry.h"
+#include "app/FirstNickname.h"
 #include "app/HeadlessArena.h"
 #include "app/SimReport.h"
 #include "arena/ArenaContent.h"
@@ -129,6 +130,8 @@ SimReport Run(AppContext& ctx, SimOptions o) {
     const std::string scene = ResolveScene(o);
     if (ctx.options.seed)
         Clock::SetCurrent(std::make_shared<GameTimeClock>(UnixFromUtc(kSeededStart)));
+    Preferences::Bind(ctx.SharedStore());
+    FirstNickname::Ensure();  // the one value a run stores: the name the menu would give
     Preferences::Bind(ProfileSnapshot(ctx.Store()));
 
     std::shared_ptr<const ArenaContent> content;

@@ -6,6 +6,7 @@
 #include "arena/ArenaSceneParts.h"
 #include "art/arena/ArenaThemes.h"
 #include "combat/ArenaController.h"
+#include "league/Zoning.h"
 #include "combat/CombatContent.h"
 #include "league/LeagueSettings.h"
 #include "platform/core/JsonNode.h"
@@ -84,6 +85,8 @@ ArenaScene ArenaSceneBuilder::Build(Engine& engine, const ArenaLayout& layout,
     ArenaSceneParts::BuildRunePoints(engine, root, layout, content, theme);
     ArenaSceneParts::BuildChests(engine, root, layout, content, theme);
     scene.zoning = ArenaSceneParts::BuildZoning(engine, root, layout, theme);
+    // The shrinking zone belongs to league stages; a death match shows no ring over the void.
+    if (ArenaController::mode != Mode::League) scene.zoning->gameObject().SetActive(false);
     scene.bonusIsland = ArenaSceneParts::BuildBonusIsland(engine, root, layout, content, theme);
 
     scene.camera = BuildCamera(engine, layout, theme);

@@ -2,15 +2,44 @@
 
 #include <SDL.h>
 
+#if AB_HAVE_ALSA
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
+#include <cstdio>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace ab {
 namespace {
 constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * static_cast<int>(sizeof(float));
+
+#if AB_HAVE_ALSA
+// ALSA prints every failed probe of a missing sound card to stderr before SDL moves on to the
+// next driver; on a machine without one that is noise, so its reports go to the log instead.
+// SDL loads the same libasound, so the handler covers its calls too.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    Log::Debug("audio: ALSA {}:{} ({}): {}{}{}", file ? file : "?", line, function ? function : "?",
+               text, err ? ": " : "", err ? snd_strerror(err) : "");
+}
+#endif
+
+void QuietAlsa() {
+#if AB_HAVE_ALSA
+    snd_lib_error_set_handler(&AlsaToLog);
+#endif
+}
 }  // namespace
 
 AudioDevice::AudioDevice(const Options& options) {
+    QuietAlsa();
     if (TryOpen(options.driver, options)) return;
     if (!options.fallbackDriver.empty() && options.fallbackDriver != options.driver &&
         TryOpen(options.fallbackDriver, options)) {

@@ -51,11 +51,20 @@ float AudioMixer::Level(MixGroup group) const {
 VoiceHandle AudioMixer::Play(ClipPtr clip, MixGroup group, float gain, float pan, bool loop) {
     if (!clip || clip->frames() == 0 || clip->sampleRate() <= 0) return {};
     Voice* slot = nullptr;
+    int copies = 0;
+    Voice* oldestCopy = nullptr;
     for (Voice& v : voices_)
-        if (!v.clip) {
-            slot = &v;
-            break;
+        if (v.clip == clip) {
+            ++copies;
+            if (!oldestCopy || v.startOrder < oldestCopy->startOrder) oldestCopy = &v;
         }
+    if (copies >= kMaxCopiesPerClip) slot = oldestCopy;  // the same sound stacked adds only noise
+    if (!slot)
+        for (Voice& v : voices_)
+            if (!v.clip) {
+                slot = &v;
+                break;
+            }
     if (!slot)  // all busy: the oldest one-shot gives way
         for (Voice& v : voices_)
             if (!v.loop && (!slot || v.startOrder < slot->startOrder)) slot = &v;
@@ -142,8 +151,27 @@ void AudioMixer::Mix(float* out, int frames) {
         }
         if (!v.loop && v.position >= length) v = Voice{};
     }
-    for (int k = 0; k < frames * kChannels; ++k)
-        out[k] = std::clamp(out[k], -1.f, 1.f);
+    Limit(out, frames);
+}
+
+void AudioMixer::Limit(float* out, int frames) {
+    const float headroom = Decibels::ToGain(kHeadroomDb);
+    const float ceiling = Decibels::ToGain(kCeilingDb);
+    // The envelope falls by 60 dB over the release time, one step per output frame.
+    const float release =
+        std::pow(10.f, -3.f / (kLimiterReleaseSeconds * static_cast<float>(sampleRate_)));
+    for (int f = 0; f < frames; ++f) {
+        float& left = out[2 * f];
+        float& right = out[2 * f + 1];
+        left *= headroom;
+        right *= headroom;
+        // Linked stereo: both sides share one gain so the image does not shift.
+        const float peak = std::max(std::abs(left), std::abs(right));
+        limiterPeak_ = std::max(peak, limiterPeak_ * release);
+        const float gain = limiterPeak_ > ceiling ? ceiling / limiterPeak_ : 1.f;
+        left = std::clamp(left * gain, -ceiling, ceiling);
+        right = std::clamp(right * gain, -ceiling, ceiling);
+    }
 }
 
 }  // namespace ab

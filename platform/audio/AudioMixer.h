@@ -19,9 +19,12 @@ struct VoiceHandle {
     bool valid() const { return generation != 0; }
 };
 
-// A small software mixer: up to kMaxVoices clips at once, each with its own gain (0..) and
-// stereo balance (-1 left .. 1 right; 0 plays both sides at full level), summed into stereo,
-// multiplied by its group's level and clamped to -1..1. The groups' levels are the exposed
+// A small software mixer: up to kMaxVoices clips at once (at most kMaxCopiesPerClip of any one
+// clip: a further copy takes over the oldest), each with its own gain (0..) and stereo balance
+// (-1 left .. 1 right; 0 plays both sides at full level), summed into stereo and multiplied by
+// its group's level. The master bus then takes kHeadroomDb off and runs a peak limiter (instant
+// attack, kLimiterReleaseSeconds release) so no sample goes above kCeilingDb: a crowd of
+// simultaneous hits gets quieter instead of clipping. The groups' levels are the exposed
 // parameters "Sounds" and "Music", in decibels (see Decibels; -80 dB is silent). Clips at
 // another sample rate are resampled on the fly. Single-threaded: the audio system feeds the
 // output device from the main loop.
@@ -29,6 +32,10 @@ class AudioMixer {
 public:
     static constexpr int kMaxVoices = 48;
     static constexpr int kChannels = 2;
+    static constexpr int kMaxCopiesPerClip = 4;
+    static constexpr float kHeadroomDb = -3.f;              // master gain before the limiter
+    static constexpr float kCeilingDb = -1.f;               // no output sample above this
+    static constexpr float kLimiterReleaseSeconds = 0.15f;  // gain recovery after a peak
 
     explicit AudioMixer(int sampleRate = 48000);
     int sampleRate() const { return sampleRate_; }
@@ -39,8 +46,9 @@ public:
     void SetLevel(MixGroup group, float db);
     float Level(MixGroup group) const;  // dB
 
-    // Starts `clip` from its beginning. When every voice is busy the oldest one-shot sound
-    // gives way; a full mixer of loops refuses (invalid handle). A null or empty clip is refused.
+    // Starts `clip` from its beginning. When kMaxCopiesPerClip copies of that clip already play,
+    // the oldest of them gives way; when every voice is busy the oldest one-shot sound does; a
+    // full mixer of loops refuses (invalid handle). A null or empty clip is refused.
     VoiceHandle Play(ClipPtr clip, MixGroup group, float gain = 1.f, float pan = 0.f,
                      bool loop = false);
     void Stop(VoiceHandle voice);
@@ -71,7 +79,10 @@ private:
     Voice* Find(VoiceHandle h);
     const Voice* Find(VoiceHandle h) const;
 
+    void Limit(float* out, int frames);
+
     int sampleRate_;
+    float limiterPeak_ = 0.f;  // the limiter's envelope, linear
     std::array<float, 2> levelsDb_{0.f, 0.f};
     std::array<Voice, kMaxVoices> voices_{};
     std::uint32_t nextGeneration_ = 1;

@@ -88,12 +88,25 @@ TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
     EXPECT_NE(a.out, c.out);
 }
 
-TEST_F(SimCommandTest, TheRunReadsTheProfileAndWritesNothingBack) {
-    Parse(Sim({"--mode", "league", "--seconds", "300", "--json"}));  // a won stage is progress
+// A run plays on a copy of the profile: the only value it stores is the name a first-time
+// player is given, which the user's row then shows.
+TEST_F(SimCommandTest, TheRunStoresOnlyTheFirstNicknameAndShowsIt) {
+    const test::AppRun r =
+        Sim({"--mode", "league", "--seconds", "300", "--json"});  // a won stage is progress
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     std::string error;
     auto store = SqliteStore::Open(dir / "profile.sqlite", error);
     ASSERT_TRUE(store) << error;
-    EXPECT_TRUE(store->Keys().empty());
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"nick"});
+    const std::string nick = store->FindString("nick").value_or("");
+    EXPECT_TRUE(nick.starts_with("Player#")) << nick;
+    EXPECT_NE(r.out.find("\"nick\": \"" + nick + "\""), std::string::npos) << r.out;
+    store.reset();
+    // A second run keeps that name.
+    ASSERT_EQ(Sim({"--arena", "Arena_1_1", "--seconds", "5"}).exitCode, 0);
+    store = SqliteStore::Open(dir / "profile.sqlite", error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->FindString("nick").value_or(""), nick);
 }
 
 TEST_F(SimCommandTest, BadOptionsAreRefusedWithAMessage) {

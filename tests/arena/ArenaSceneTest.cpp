@@ -161,6 +161,21 @@ TEST_F(ArenaSceneTest, TheSafeZoneStartsAtTheLayoutRadiusAndShrinksOnlyItsWidth)
                 1e-4f);
 }
 
+TEST_F(ArenaSceneTest, OnlyALeagueStageShowsTheSafeZone) {
+    ArenaController::mode = Mode::DeathMatch;
+    ASSERT_TRUE(engine.LoadScene("Arena_2_2"));
+    ASSERT_NE(scene.zoning, nullptr);
+    const Transform* ring = scene.zoning->transform().Find("SafeZone/ZoneRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->gameObject().activeInHierarchy());
+    EXPECT_FALSE(scene.controller->ActiveZoning());
+
+    LoadLeagueArena(1);
+    ring = scene.zoning->transform().Find("SafeZone/ZoneRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->gameObject().activeInHierarchy());
+}
+
 TEST_F(ArenaSceneTest, RunePointsProduceRunesAndChestsStandOnTheChestLayer) {
     LoadLeagueArena(4);
     const auto placements = scene.root->GetComponentsInChildren<RunePlacement>();

@@ -6,6 +6,8 @@
 
 #include "art/sound/GameClips.h"
 #include "art/sound/MusicComposer.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/Decibels.h"
 #include "platform/core/Rng.h"
 
 namespace ab {
@@ -40,6 +42,26 @@ struct LengthCase {
     ClipPtr GameClips::*clip;
     float minSeconds, maxSeconds;
 };
+
+// A brawl's worst moment: 40 weapon hits land in the same frame over the battle music. The
+// mixer keeps every sample below full scale (at most its -1 dBFS ceiling).
+TEST_F(GameClipsTest, FortySimultaneousHitsOverTheMusicNeverReachFullScale) {
+    AudioMixer mixer(GameClips::kDefaultSampleRate);
+    mixer.Play(clips->battleMusic, MixGroup::Music, 0.55f, 0.f, true);
+    for (size_t i = 0; i < 40; ++i)
+        mixer.Play(clips->weaponHit[i % clips->weaponHit.size()], MixGroup::Sounds, 1.f,
+                   static_cast<float>(i % 3) - 1.f);
+    std::vector<float> out(2 * 1024);
+    float peak = 0.f;
+    for (int block = 0; block < 60; ++block) {  // about 1.3 s
+        mixer.Mix(out.data(), 1024);
+        for (float s : out)
+            peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_LT(peak, 1.f);
+    EXPECT_LE(peak, Decibels::ToGain(AudioMixer::kCeilingDb) + 1e-6f);
+    EXPECT_GT(peak, 0.1f) << "the hits are heard";
+}
 
 TEST_F(GameClipsTest, SoundsHaveTheirExpectedLengths) {
     const std::vector<LengthCase> cases = {

@@ -1,13 +1,18 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/Decibels.h"
 
 namespace ab {
 namespace {
 
 constexpr int kRate = 1000;
+// What the master bus leaves of a quiet sum: its headroom, and nothing else.
+const float kBus = Decibels::ToGain(AudioMixer::kHeadroomDb);
+const float kCeiling = Decibels::ToGain(AudioMixer::kCeilingDb);
 
 ClipPtr Constant(float value, int frames, int rate = kRate) {
     return std::make_shared<const AudioClip>(
@@ -20,22 +25,53 @@ std::vector<float> Render(AudioMixer& m, int frames) {
     return out;
 }
 
-TEST(AudioMixer, VoicesAreSummedAndTheSumIsClamped) {
+TEST(AudioMixer, VoicesAreSummedAndALoudSumIsLimitedBelowFullScale) {
     AudioMixer m(kRate);
     m.Play(Constant(0.3f, 100), MixGroup::Sounds);
     m.Play(Constant(0.4f, 100), MixGroup::Music);
     std::vector<float> out = Render(m, 10);
     for (float s : out)
-        EXPECT_NEAR(s, 0.7f, 1e-6f);
+        EXPECT_NEAR(s, 0.7f * kBus, 1e-6f);
 
     m.Play(Constant(0.8f, 100), MixGroup::Sounds);
     out = Render(m, 10);
     for (float s : out)
-        EXPECT_EQ(s, 1.f) << "0.3 + 0.4 + 0.8 is clamped";
+        EXPECT_NEAR(s, kCeiling, 1e-6f) << "0.3 + 0.4 + 0.8 is held at the ceiling";
     m.StopAll();
     m.Play(Constant(-0.9f, 100), MixGroup::Sounds);
     m.Play(Constant(-0.9f, 100), MixGroup::Sounds);
-    EXPECT_EQ(Render(m, 1)[0], -1.f);
+    EXPECT_NEAR(Render(m, 1)[0], -kCeiling, 1e-6f);
+}
+
+// A crowd of loud sounds starting together (40 hits in one frame) gets quieter, never clipped;
+// once they are over the limiter lets go again.
+TEST(AudioMixer, FortySimultaneousLoudSoundsNeverReachFullScale) {
+    AudioMixer m(kRate);
+    for (int i = 0; i < 40; ++i)
+        m.Play(Constant(i % 2 ? 0.9f : 0.7f, 200), MixGroup::Sounds, 1.f, (i % 5 - 2) * 0.5f);
+    float peak = 0.f;
+    for (float s : Render(m, 300))
+        peak = std::max(peak, std::abs(s));
+    EXPECT_LE(peak, kCeiling);
+    EXPECT_GT(peak, 0.8f * kCeiling) << "limited, not silenced";
+    EXPECT_EQ(m.activeVoices(), 0);
+    Render(m, kRate);  // a second of silence: the limiter's envelope recovers
+    m.Play(Constant(0.2f, 100), MixGroup::Sounds);
+    EXPECT_NEAR(Render(m, 1)[0], 0.2f * kBus, 1e-3f);
+}
+
+TEST(AudioMixer, OneClipPlaysAtMostItsCapOfCopiesTheOldestGivingWay) {
+    AudioMixer m(kRate);
+    const ClipPtr hit = Constant(0.1f, 100);
+    std::vector<VoiceHandle> copies;
+    for (int i = 0; i < AudioMixer::kMaxCopiesPerClip + 2; ++i)
+        copies.push_back(m.Play(hit, MixGroup::Sounds));
+    EXPECT_EQ(m.activeVoices(), AudioMixer::kMaxCopiesPerClip);
+    EXPECT_FALSE(m.IsPlaying(copies[0]));
+    EXPECT_FALSE(m.IsPlaying(copies[1]));
+    EXPECT_TRUE(m.IsPlaying(copies.back()));
+    m.Play(Constant(0.1f, 100), MixGroup::Sounds);  // another clip is not held back
+    EXPECT_EQ(m.activeVoices(), AudioMixer::kMaxCopiesPerClip + 1);
 }
 
 TEST(AudioMixer, TheExposedLevelsScaleTheirGroupOnly) {
@@ -50,7 +86,7 @@ TEST(AudioMixer, TheExposedLevelsScaleTheirGroupOnly) {
 
     m.Play(Constant(0.5f, 100), MixGroup::Sounds);
     const VoiceHandle music = m.Play(Constant(0.5f, 100), MixGroup::Music);
-    EXPECT_NEAR(Render(m, 1)[0], 0.25f, 1e-4f) << "music is silent at -80 dB";
+    EXPECT_NEAR(Render(m, 1)[0], 0.25f * kBus, 1e-4f) << "music is silent at -80 dB";
     EXPECT_TRUE(m.IsPlaying(music)) << "a silenced group keeps playing in time";
 
     m.SetLevel(MixGroup::Sounds, 500.f);
@@ -64,8 +100,8 @@ TEST(AudioMixer, OneShotsEndWithTheirClipAndLoopsWrap) {
     const VoiceHandle shot = m.Play(Constant(0.5f, 30), MixGroup::Sounds);
     const VoiceHandle loop = m.Play(Constant(0.25f, 30), MixGroup::Music, 1.f, 0.f, true);
     const std::vector<float> out = Render(m, 50);
-    EXPECT_NEAR(out[2 * 29], 0.75f, 1e-6f);
-    EXPECT_NEAR(out[2 * 30], 0.25f, 1e-6f) << "the one-shot has ended after 30 frames";
+    EXPECT_NEAR(out[2 * 29], 0.75f * kBus, 1e-6f);
+    EXPECT_NEAR(out[2 * 30], 0.25f * kBus, 1e-6f) << "the one-shot has ended after 30 frames";
     EXPECT_FALSE(m.IsPlaying(shot));
     EXPECT_TRUE(m.IsPlaying(loop));
     EXPECT_NEAR(m.Position(loop), 20.f / kRate, 1e-6f);
@@ -79,12 +115,12 @@ TEST(AudioMixer, GainAndBalanceShapeTheChannels) {
     AudioMixer m(kRate);
     const VoiceHandle v = m.Play(Constant(0.5f, 100), MixGroup::Sounds, 0.5f, -1.f);
     std::vector<float> out = Render(m, 1);
-    EXPECT_NEAR(out[0], 0.25f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.25f * kBus, 1e-6f);
     EXPECT_NEAR(out[1], 0.f, 1e-6f) << "fully left";
     m.SetPan(v, 0.5f);
     out = Render(m, 1);
-    EXPECT_NEAR(out[0], 0.125f, 1e-6f);
-    EXPECT_NEAR(out[1], 0.25f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.125f * kBus, 1e-6f);
+    EXPECT_NEAR(out[1], 0.25f * kBus, 1e-6f);
 }
 
 TEST(AudioMixer, ClipsAtAnotherRateAreResampled) {
@@ -95,8 +131,8 @@ TEST(AudioMixer, ClipsAtAnotherRateAreResampled) {
     const VoiceHandle v =
         m.Play(std::make_shared<const AudioClip>("ramp", kRate / 2, ramp), MixGroup::Sounds);
     const std::vector<float> out = Render(m, 4);
-    EXPECT_NEAR(out[2], 0.005f, 1e-6f) << "halfway between the first two clip frames";
-    EXPECT_NEAR(out[6], 0.015f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.005f * kBus, 1e-6f) << "halfway between the first two clip frames";
+    EXPECT_NEAR(out[6], 0.015f * kBus, 1e-6f);
     EXPECT_NEAR(m.Position(v), 2.f / (kRate / 2), 1e-6f);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Decibels.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -30,11 +31,12 @@ struct AudioSourceTest : ::testing::Test {
         s->spatialBlend = blend;
         return s;
     }
-    // The left and right output of one mixed frame.
+    // The left and right sum of one mixed frame, before the master bus's fixed headroom.
     std::pair<float, float> Frame() {
         float out[2];
         audio.mixer().Mix(out, 1);
-        return {out[0], out[1]};
+        const float bus = Decibels::ToGain(AudioMixer::kHeadroomDb);
+        return {out[0] / bus, out[1] / bus};
     }
     AudioSystem audio{nullptr, kRate};
     Engine engine;
