@@ -1,7 +1,12 @@
 #include "ads_analytics/OutsideServices.h"
 
 #include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AppServicesIntegration.h"
+#include "ads_analytics/AttributionIntegration.h"
 #include "ads_analytics/ConsentPanel.h"
+#include "ads_analytics/SocialIntegration.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/outside/AdVideoOverlay.h"
 #include "platform/outside/DesktopReachability.h"
 #include "platform/scene/Engine.h"
@@ -25,16 +30,19 @@ AdVideoOverlay::Texts OverlayTexts() {
 
 }  // namespace
 
-OutsideServices::OutsideServices(Engine& engine, DeploymentSettings settings, DesktopAdMode adMode,
-                                 Rng* rng)
+OutsideServices::OutsideServices(Engine& engine, DeploymentSettings settings, Options options)
     : engine_(engine),
       settings_(std::move(settings)),
-      ads_(adMode, rng),
+      ads_(options.adMode, options.rng),
+      attribution_(engine),
+      appServices_(options.dataFolder, Paths::ContentDir()),
       reachability_(std::make_unique<DesktopReachability>()) {
     engine_.AddSystem(&ads_);
+    engine_.AddSystem(&attribution_);
 }
 
 OutsideServices::~OutsideServices() {
+    engine_.RemoveSystem(&attribution_);
     engine_.RemoveSystem(&ads_);
 }
 
@@ -44,6 +52,18 @@ void OutsideServices::SetReachability(std::unique_ptr<NetworkReachability> reach
 
 void OutsideServices::BuildSceneObjects() {
     Engine::BuildScope scope(engine_);
+    BuildAds();
+    GameObject* attribution = engine_.CreateObject(AttributionIntegration::kObjectName);
+    AttributionIntegration* a = attribution->AddComponent<AttributionIntegration>();
+    a->service = &attribution_;
+    a->devKey = settings_.attributionDevKey;
+    a->openLink = [](const std::string& link) { Log::Info("attribution: would open {}", link); };
+    engine_.CreateObject("AppServicesIntegration")->AddComponent<AppServicesIntegration>()->sdk =
+        &appServices_;
+    engine_.CreateObject("SocialIntegration")->AddComponent<SocialIntegration>()->sdk = &social_;
+}
+
+void OutsideServices::BuildAds() {
     GameObject* object = engine_.CreateObject("AdsIntegration");
     AdsIntegration* ads = object->AddComponent<AdsIntegration>();
     ads->service = &ads_;

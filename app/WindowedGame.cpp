@@ -8,12 +8,12 @@
 #include <iostream>
 #include <thread>
 
+#include "ads_analytics/OutsideServices.h"
 #include "app/AppContext.h"
 #include "app/BattleContent.h"
 #include "app/DesktopReminders.h"
 #include "app/GameAudio.h"
 #include "app/GameView.h"
-#include "ads_analytics/OutsideServices.h"
 #include "app/GameWorld.h"
 #include "menus/LoadingScreen.h"
 #include "platform/core/JsonNode.h"
@@ -90,7 +90,9 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
     DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
     std::unique_ptr<GameView> view = GameView::Open(world.engine(), WindowSettings{}, error);
     if (!view) return std::nullopt;
-    OutsideServices outside(world.engine(), DeploymentSettings::Instance(), ctx.AdMode(true));
+    OutsideServices outside(
+        world.engine(), DeploymentSettings::Instance(),
+        {.adMode = ctx.AdMode(true), .dataFolder = ctx.ProfilePath().parent_path()});
     outside.BuildSceneObjects();  // kept across battles; the consent panel shows on a first launch
     view->window().SetTitle("Arena Brawl");
 

@@ -4,24 +4,28 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace ab {
 namespace {
 
+// One lock over the whole state: a worker thread may write a line while the main thread logs
+// or reconfigures. Recursive, so a listener may log.
 struct LogState {
+    LogState()
+        : logger(std::make_shared<spdlog::logger>(
+              "arena-brawl", std::make_shared<spdlog::sinks::stderr_sink_mt>())) {
+        logger->set_pattern("[%l] %v");
+        logger->set_level(spdlog::level::trace);
+    }
+    std::recursive_mutex mutex;
     std::shared_ptr<spdlog::logger> logger;
     LogLevel level = LogLevel::Info;
     Log::Listener listener;
 };
 
 LogState& State() {
-    static LogState state = [] {
-        LogState s;
-        s.logger = std::make_shared<spdlog::logger>(
-            "arena-brawl", std::make_shared<spdlog::sinks::stderr_sink_mt>());
-        s.logger->set_pattern("[%l] %v");
-        s.logger->set_level(spdlog::level::trace);
-        return s;
-    }();
+    static LogState state;
     return state;
 }
 
@@ -48,6 +52,7 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 bool Log::Configure(LogLevel level, const std::optional<std::string>& filePath,
                     std::string* error) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     s.level = level;
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_sink_mt>()};
     bool ok = true;
@@ -67,10 +72,14 @@ bool Log::Configure(LogLevel level, const std::optional<std::string>& filePath,
 }
 
 void Log::SetLevel(LogLevel level) {
-    State().level = level;
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.level = level;
 }
 LogLevel Log::Level() {
-    return State().level;
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.level;
 }
 
 std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
@@ -84,11 +93,14 @@ std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
 }
 
 void Log::SetListener(Listener listener) {
-    State().listener = std::move(listener);
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listener = std::move(listener);
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.listener) s.listener(level, message);
     if (level < s.level || level == LogLevel::Off) return;
     s.logger->log(ToSpd(level), "{}", message);

@@ -14,6 +14,7 @@ enum class LogLevel { Trace, Debug, Info, Warning, Error, Off };
 
 // The engine log: levels, stderr always, a file when asked (`--log-file`). Messages are plain
 // text formatted with fmt ("{}" placeholders). A test can watch every message through a listener.
+// Any thread may write; lines and listener calls never interleave.
 class Log {
 public:
     using Listener = std::function<void(LogLevel, std::string_view)>;

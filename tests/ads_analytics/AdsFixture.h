@@ -18,6 +18,7 @@
 #include "platform/storage/MemoryStore.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
+#include "support/TempDir.h"
 
 namespace ab::test {
 
@@ -53,7 +54,9 @@ protected:
     // Builds the world; `consented` stores "first_launch" = false first.
     void Launch(DesktopAdMode mode, bool consented) {
         if (consented) Preferences::Instance().SetFirstLaunch(false);
-        outside = std::make_unique<OutsideServices>(*engine, settings(), mode, &rng);
+        outside = std::make_unique<OutsideServices>(
+            *engine, settings(),
+            OutsideServices::Options{.adMode = mode, .dataFolder = dataDir.path(), .rng = &rng});
         auto net = std::make_unique<FixedReachability>();
         reachability = net.get();
         outside->SetReachability(std::move(net));
@@ -92,6 +95,7 @@ protected:
         std::make_shared<RecordingAnalyticsService>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(1767225600);
     Rng rng{11};
+    TempDir dataDir;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::unique_ptr<OutsideServices> outside;  // destroyed before the engine
     FixedReachability* reachability = nullptr;
