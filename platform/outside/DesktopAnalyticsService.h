@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/outside/AnalyticsService.h"
 
@@ -17,7 +19,8 @@ namespace ab {
 //    "parameters":[{"key":"category","text":"reward"},{"key":"value","int32":300}, ...]}
 // A parameter carries its value under "text", "int32" or "int64", so the kind is kept.
 // "unix_time" is Clock::Current() when the event was reported.
-// The file and its folder are created on the first flush. When the file cannot be written the
+// The file and its folder are created on the first flush; the file then stays open for appending
+// (opened again when it has been moved or deleted meanwhile). When the file cannot be written the
 // events stay buffered for the next flush (one warning per failed flush); past
 // kMaxBufferedEvents the oldest are dropped so a dead disk cannot grow memory without bound.
 class DesktopAnalyticsService final : public AnalyticsService {
@@ -40,10 +43,14 @@ public:
 
     // The JSON line written for one event (without the newline).
     static std::string ToJsonLine(const AnalyticsEvent& event, std::int64_t unixTime);
+    // Appends `text` as a JSON string: quotes, backslashes and control characters escaped,
+    // bytes that are not well-formed UTF-8 replaced by U+FFFD, so every line stays valid JSON.
+    static void AppendJsonString(std::string& out, std::string_view text);
 
 private:
     std::filesystem::path file_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
+    std::ofstream out_;  // open from the first flush on
     std::size_t dropped_ = 0;
 };
 

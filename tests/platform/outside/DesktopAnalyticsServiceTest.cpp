@@ -77,9 +77,52 @@ TEST_F(DesktopAnalyticsTest, AnUnwritableFileKeepsTheEventsForTheNextFlush) {
     EXPECT_EQ(Lines(blocker / "analytics.jsonl").size(), 1u);
 }
 
+TEST_F(DesktopAnalyticsTest, AFileDeletedWhileTheGameRunsIsStartedAgain) {
+    const auto file = dir / "analytics.jsonl";
+    DesktopAnalyticsService service(file);
+    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 2));
+    service.Flush();
+    std::filesystem::remove(file);
+    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 3));
+    service.Flush();
+    ASSERT_EQ(Lines(file).size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Lines(file)[0])["parameters"][0]["int32"], 3);
+}
+
 TEST(DesktopAnalyticsPath, TheDefaultFileIsInTheUsersDataFolder) {
     EXPECT_EQ(DesktopAnalyticsService::DefaultPath().filename(), "analytics.jsonl");
     EXPECT_EQ(DesktopAnalyticsService::DefaultPath().parent_path().filename(), "arena-brawl");
+}
+
+}  // namespace
+}  // namespace ab
+
+namespace ab {
+namespace {
+
+TEST(DesktopAnalyticsJson, EveryTextStaysValidJsonAndReadsBackAsWritten) {
+    struct Case {
+        std::string written;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"quote \" backslash \\ slash /", "quote \" backslash \\ slash /"},
+        {"tab\tnew\nline\r\x01\x1f", "tab\tnew\nline\r\x01\x1f"},
+        {"Игрок 玩家 ผู้เล่น", "Игрок 玩家 ผู้เล่น"},
+        {"cut \xE7\x8E", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"stray \x80 and overlong \xC0\xAF",
+         "stray \xEF\xBF\xBD and overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = DesktopAnalyticsService::ToJsonLine(
+            AnalyticsEvent("settings").Add(c.written, c.written), 1);
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << line;
+        EXPECT_EQ(j["parameters"][0]["key"], c.read);
+        EXPECT_EQ(j["parameters"][0]["text"], c.read);
+    }
 }
 
 }  // namespace
