@@ -16,6 +16,14 @@ constexpr TextKeyUse kUsed[] = {
     {"n_hps", 1},
     {"day_n", 1},
 
+    // quests and daily rewards
+    {"quests"},
+    {"new_quests_daily"},
+    {"collect"},
+    {"completed"},
+    {"daily_rewards"},
+    {"daily_reward_ready"},
+
     // the battle: level-up cards, floating texts, kill feed, defeat banner
     {"choose_upgrade"},
     {"miss"},
