@@ -10,6 +10,17 @@ if(AB_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz tree: every object gets libFuzzer's coverage hooks and both sanitizers; only the
+# fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(AB_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "AB_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # ab_library(NAME SOURCES... [DEPS targets...]) declares one small library of ours.
 function(ab_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
