@@ -1,5 +1,8 @@
 #include "ads_analytics/AdsLoaderPanel.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "ads_analytics/AdsLoader.h"
 #include "ads_analytics/AdsPanelKit.h"
 #include "ads_analytics/LoadingSpinner.h"
@@ -13,7 +16,9 @@ namespace ab {
 namespace {
 
 const Vec2 kCardSize{760, 460};
-constexpr float kSpinnerSize = 110.f;
+constexpr float kSpinnerSize = 104.f;  // the ring's diameter through the dots' centres
+constexpr int kSpinnerDots = 10;
+constexpr float kDotSize = 24.f;
 constexpr float kTextSize = 44.f;
 const Color kSpinnerColor{0.55f, 0.85f, 1.0f, 1};
 
@@ -28,10 +33,17 @@ AdsLoader* AdsLoaderPanel::Build(Engine& e, Transform* parent) {
 
     GameObject* spinner = e.CreateObject("Spinner", &parts.card->transform());
     spinner->AddComponent<RectTransform>(Vec2{0.5f, 1.f}, Vec2{0, -120}, Vec2{kSpinnerSize});
-    Image* arc = spinner->AddComponent<Image>(kSpinnerColor);
-    arc->raycastTarget = false;
-    Image::MakeFilled(*arc, FillMethod::Radial360, FillOrigin::Top);
-    spinner->AddComponent<LoadingSpinner>()->arc = arc;
+    LoadingSpinner* spin = spinner->AddComponent<LoadingSpinner>();
+    for (int i = 0; i < kSpinnerDots; ++i) {
+        const float angle = static_cast<float>(i) / kSpinnerDots * 2.f * std::numbers::pi_v<float>;
+        const Vec2 at{std::sin(angle) * kSpinnerSize / 2, std::cos(angle) * kSpinnerSize / 2};
+        GameObject* dot = e.CreateObject("Dot", &spinner->transform());
+        dot->AddComponent<RectTransform>(Vec2{0.5f}, at, Vec2{kDotSize});
+        Image* image = dot->AddComponent<Image>(kSpinnerColor);
+        image->cornerRadius = kDotSize / 2;
+        image->raycastTarget = false;
+        spin->dots.emplace_back(image);
+    }
 
     Kit::Label(e, parts.card, "Message", Vec2{0.5f}, Vec2{0, 0}, Vec2{kCardSize.x - 80, 90},
                texts.Translate("loading_video"), kTextSize, Kit::kText);

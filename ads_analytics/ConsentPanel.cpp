@@ -2,7 +2,7 @@
 
 #include "ads_analytics/AdsIntegration.h"
 #include "ads_analytics/AdsPanelKit.h"
-#include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "services/Localization.h"
@@ -10,9 +10,9 @@
 namespace ab {
 namespace {
 
-const Vec2 kCardSize{1240, 720};
+const Vec2 kCardSize{1160, 640};
 constexpr float kTitleSize = 60.f;
-constexpr float kBodySize = 36.f;
+constexpr float kBodySize = 38.f;
 constexpr float kButtonsY = 100.f;      // button centres above the card's bottom edge
 constexpr float kButtonsApart = 440.f;  // between the two button centres
 
@@ -37,13 +37,11 @@ ConsentPanel* ConsentPanel::Build(Engine& e, AdsIntegration& ads, std::string pr
     panel->onAccept = [owner] {
         if (AdsIntegration* a = owner.get()) a->AcceptGdpr();
     };
-    panel->onOpenTerms = [url = std::move(privacyPolicyUrl)] {
-        Log::Info("ads: privacy policy at {}", url);
-    };
+    panel->onOpenTerms = [url = std::move(privacyPolicyUrl)] { Application::OpenURL(url); };
 
     Kit::Label(e, parts.card, "Title", Vec2{0.5f, 1.f}, Vec2{0, -90}, Vec2{kCardSize.x - 100, 90},
                texts.Translate("consent_title"), kTitleSize, Kit::kText);
-    Kit::Label(e, parts.card, "Text", Vec2{0.5f}, Vec2{0, 40}, Vec2{kCardSize.x - 140, 330},
+    Kit::Label(e, parts.card, "Text", Vec2{0.5f}, Vec2{0, 50}, Vec2{kCardSize.x - 140, 300},
                texts.Translate("consent_text"), kBodySize, Kit::kSoftText);
     Ref<ConsentPanel> self(panel);
     Kit::PillButton(e, parts.card, "Terms", Vec2{-kButtonsApart / 2, kButtonsY}, Kit::kSecondary,

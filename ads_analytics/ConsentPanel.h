@@ -14,7 +14,7 @@ class Transform;
 
 // The consent panel (AdsIntegration's `gdpr`): why the game shows ads, a link to the privacy
 // policy and an accept button. The buttons call `onAccept` and `onOpenTerms`, which Build sets
-// to AdsIntegration::AcceptGdpr and to opening `privacyPolicyUrl` in the browser; the menu may
+// to AdsIntegration::AcceptGdpr and to opening `privacyPolicyUrl` in the desktop's browser; the menu may
 // put its own in their place (a click sound first).
 class ConsentPanel : public Component {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -7,12 +9,14 @@ namespace ab {
 
 class Image;
 
-// A waiting sign: a pie image that winds up clockwise over one cycle and unwinds over the
-// next, for as long as its object is shown (game time).
+// A waiting sign: a ring of dots with a bright head running round it once per cycle and a
+// fading tail behind it, for as long as its object is shown (game time).
 class LoadingSpinner : public Component {
 public:
-    Ref<Image> arc;             // a Radial360 filled image
-    float cycleSeconds = 0.9f;  // > 0
+    static constexpr float kTailAlpha = 0.2f;  // the dimmest dot
+
+    std::vector<Ref<Image>> dots;  // in order round the ring
+    float cycleSeconds = 1.0f;     // > 0
 
     void Update() override;
 };

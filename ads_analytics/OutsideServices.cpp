@@ -5,8 +5,8 @@
 #include "ads_analytics/AttributionIntegration.h"
 #include "ads_analytics/ConsentPanel.h"
 #include "ads_analytics/SocialIntegration.h"
-#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/device/Application.h"
 #include "platform/outside/AdVideoOverlay.h"
 #include "platform/outside/DesktopReachability.h"
 #include "platform/scene/Engine.h"
@@ -57,7 +57,7 @@ void OutsideServices::BuildSceneObjects() {
     AttributionIntegration* a = attribution->AddComponent<AttributionIntegration>();
     a->service = &attribution_;
     a->devKey = settings_.attributionDevKey;
-    a->openLink = [](const std::string& link) { Log::Info("attribution: would open {}", link); };
+    a->openLink = [](const std::string& link) { Application::OpenURL(link); };
     engine_.CreateObject("AppServicesIntegration")->AddComponent<AppServicesIntegration>()->sdk =
         &appServices_;
     engine_.CreateObject("SocialIntegration")->AddComponent<SocialIntegration>()->sdk = &social_;

@@ -23,7 +23,7 @@ void Open(const MenuSceneParts& menu, const std::string& screen) {
 
 }  // namespace
 
-void MenuScreenshot::Run(const ScreenshotOptions& o) {
+void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing) {
     GameWorld world(BattleContent::Load());
     WindowSettings settings;
     settings.width = o.width;
@@ -36,6 +36,7 @@ void MenuScreenshot::Run(const ScreenshotOptions& o) {
     if (!world.Start()) throw AppError("cannot load the menu scene");
     world.Step();  // the menu wakes and starts
     if (const MenuSceneParts* menu = world.menu()) Open(*menu, o.screen);
+    const std::shared_ptr<void> dressed = dressing ? dressing(world) : nullptr;
 
     const int frames = std::max(1, Mathf::RoundToInt(o.seconds / GameWorld::kFrameSeconds));
     PixelImage shot;

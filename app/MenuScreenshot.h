@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace ab {
 
+class GameWorld;
 struct ScreenshotOptions;
 
 // `arena-brawl screenshot --screen menu|characters|weapons|league|rateus`: the whole game in a
@@ -11,7 +15,11 @@ struct ScreenshotOptions;
 // as a PNG. The caller has bound the profile and provided a display.
 class MenuScreenshot {
 public:
-    static void Run(const ScreenshotOptions& options);
+    // Adds to the world once the menu has started (another screen's shot: the ad overlays);
+    // what it returns is kept until the shot is written and released before the world.
+    using Dressing = std::function<std::shared_ptr<void>(GameWorld& world)>;
+
+    static void Run(const ScreenshotOptions& options, const Dressing& dressing = {});
 };
 
 }  // namespace ab

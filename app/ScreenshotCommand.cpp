@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdsScreenshot.h"
 #include "app/AppContext.h"
 #include "app/Autopilot.h"
 #include "app/BattleContent.h"
@@ -90,6 +91,8 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Bind(ReadOnlyCopy(ctx.Store()));
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
+    if (AdsScreenshot::IsAdScreen(o.screen))
+        return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen));
     if (!o.screen.empty()) return MenuScreenshot::Run(o);
 
     HeadlessArena world(BattleContent::Load());
@@ -138,8 +141,10 @@ const CommandRegistrar kScreenshot{
      [](CLI::App& cmd, AppContext& ctx) {
          auto raw = std::make_shared<ScreenshotOptions::Raw>();
          cmd.add_option("--arena", raw->arena, "Arena scene, Arena_1_1 to Arena_5_3");
-         cmd.add_option("--screen", raw->screen,
-                        "A menu screen instead: menu, characters, weapons, league or rateus");
+         cmd.add_option(
+             "--screen", raw->screen,
+             "A menu screen instead: menu, characters, weapons, league, rateus, or an ad screen: "
+             "consent, ad, adwait");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();

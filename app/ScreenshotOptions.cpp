@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "app/AdsScreenshot.h"
 #include "app/AppContext.h"
 #include "league/LeagueManager.h"
 
@@ -41,7 +42,7 @@ bool EndsWithPng(const std::string& path) {
 bool KnownScreen(const std::string& name) {
     for (const char* s : ScreenshotOptions::kMenuScreens)
         if (name == s) return true;
-    return false;
+    return AdsScreenshot::IsAdScreen(name);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
         if (!raw.arena.empty()) throw AppError("--screen and --arena: choose one of them");
         if (!KnownScreen(raw.screen))
             throw AppError("--screen: unknown screen \"" + raw.screen +
-                           "\" (menu, characters, weapons, league, rateus)");
+                           "\" (menu, characters, weapons, league, rateus, consent, ad, adwait)");
         o.screen = raw.screen;
     } else if (raw.arena.empty()) {
         throw AppError("screenshot: name an --arena or a --screen");

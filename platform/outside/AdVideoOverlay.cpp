@@ -19,11 +19,13 @@ const Vec2 kCardSize{1200, 680};
 constexpr float kCardCorner = 28.f;
 constexpr float kBannerHeight = 120.f;
 const Vec2 kCloseSize{220, 76};
-constexpr float kRingSize = 150.f;
+constexpr float kBarHeight = 14.f;
+const Vec2 kHintSize{700, 80};
+const Vec2 kCountdownSize{360, 80};
 constexpr float kArtSize = 260.f;
 constexpr float kTitleSize = 60.f;
-constexpr float kCountdownSize = 40.f;
-constexpr float kHintSize = 34.f;
+constexpr float kCountdownTextSize = 40.f;
+constexpr float kHintTextSize = 32.f;
 constexpr float kCloseTextSize = 34.f;
 
 const Color kShade{0.02f, 0.02f, 0.05f, 0.9f};
@@ -31,8 +33,8 @@ const Color kCardColor{0.20f, 0.12f, 0.36f, 1};
 const Color kBannerColor{0.96f, 0.58f, 0.16f, 1};
 const Color kArtColor{0.99f, 0.80f, 0.25f, 1};
 const Color kArtInner{0.85f, 0.52f, 0.10f, 1};
-const Color kRingBack{0.08f, 0.05f, 0.16f, 1};
-const Color kRingFill{0.55f, 0.85f, 1.0f, 1};
+const Color kBarBack{0.08f, 0.05f, 0.16f, 1};
+const Color kBarFill{0.55f, 0.85f, 1.0f, 1};
 const Color kCloseColor{0.12f, 0.08f, 0.22f, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kDark{0.10f, 0.06f, 0.16f, 1};
@@ -93,19 +95,20 @@ AdVideoOverlay* AdVideoOverlay::Build(Engine& e, DesktopAdService& service, Text
     Picture(Widget(e, &art->transform(), "Inner", Vec2{0.5f}, Vec2{0}, Vec2{kArtSize * 0.6f}),
             kArtInner, kArtSize * 0.3f);
 
-    Label(Widget(e, c, "Hint", Vec2{0.5f, 0}, Vec2{-110, 70}, Vec2{kCardSize.x - 380, 90}),
-          texts.tapHint, kHintSize, kHint, texts.font);
+    Label(Widget(e, c, "Hint", Vec2{0, 0}, Vec2{kHintSize.x / 2 + 40, 90}, kHintSize),
+          texts.tapHint, kHintTextSize, kHint, texts.font)
+        ->alignment = TextAnchor::MiddleLeft;
+    overlay->countdown = Label(
+        Widget(e, c, "Countdown", Vec2{1, 0}, Vec2{-kCountdownSize.x / 2 - 40, 90}, kCountdownSize),
+        std::string{}, kCountdownTextSize, kWhite, texts.font);
+    overlay->countdown->alignment = TextAnchor::MiddleRight;
 
-    GameObject* ring = Widget(e, c, "Ring", Vec2{1, 0},
-                              Vec2{-kRingSize / 2 - 40, kRingSize / 2 + 30}, Vec2{kRingSize});
-    Picture(ring, kRingBack, kRingSize / 2);
-    GameObject* fill =
-        Widget(e, &ring->transform(), "Fill", Vec2{0.5f}, Vec2{0}, Vec2{kRingSize - 16});
-    overlay->countdownRing = Picture(fill, kRingFill);
-    Image::MakeFilled(*overlay->countdownRing, FillMethod::Radial360, FillOrigin::Top);
-    overlay->countdown = Label(Widget(e, c, "Countdown", Vec2{1, 0},
-                                      Vec2{-kRingSize / 2 - 40, kRingSize + 70}, Vec2{420, 60}),
-                               std::string{}, kCountdownSize, kWhite, texts.font);
+    const Vec2 track{kCardSize.x - 80, kBarHeight};
+    GameObject* bar = Widget(e, c, "Progress", Vec2{0.5f, 0}, Vec2{0, 40}, track);
+    Picture(bar, kBarBack);
+    GameObject* fill = Widget(e, &bar->transform(), "Fill", Vec2{0.5f}, Vec2{0}, track);
+    overlay->countdownBar = Picture(fill, kBarFill);
+    Image::MakeFilled(*overlay->countdownBar, FillMethod::Horizontal, FillOrigin::Left);
 
     GameObject* close = Widget(e, &banner->transform(), "Close", Vec2{1, 0.5f},
                                Vec2{-kCloseSize.x / 2 - 24, 0}, kCloseSize);
@@ -133,10 +136,10 @@ void AdVideoOverlay::Update() {
     else if (seconds > 0)
         line = TextFormat::F(texts.closesIn, seconds);
     if (Text* t = countdown.get()) t->text = std::move(line);
-    if (Image* ring = countdownRing.get())
-        ring->fillAmount = shown->lengthSeconds > 0
-                               ? static_cast<float>(shown->secondsLeft / shown->lengthSeconds)
-                               : 0.f;
+    if (Image* bar = countdownBar.get())
+        bar->fillAmount = shown->lengthSeconds > 0
+                              ? static_cast<float>(shown->secondsLeft / shown->lengthSeconds)
+                              : 0.f;
 }
 
 }  // namespace ab

@@ -44,7 +44,7 @@ public:
     Ref<Button> card;                     // the tap target
     Ref<Button> closeButton;
     Ref<Text> countdown;
-    Ref<Image> countdownRing;  // a pie that empties with the countdown
+    Ref<Image> countdownBar;  // a bar along the card's foot that empties with the countdown
     Texts texts;
 
     // The overlay as a root object named "AdVideoOverlay" (or under `parent`).

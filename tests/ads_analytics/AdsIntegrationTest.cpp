@@ -1,6 +1,11 @@
 #include "AdsFixture.h"
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "ads_analytics/ConsentPanel.h"
+#include "platform/device/Application.h"
 #include "platform/ui/Button.h"
 
 namespace ab {
@@ -64,6 +69,30 @@ TEST_F(AdsTest, OnAFirstLaunchNothingLoadsUntilTheConsentPanelIsAccepted) {
     EXPECT_FALSE(loader->gameObject().activeSelf());
     ASSERT_TRUE(service().shown());
     EXPECT_TRUE(service().shown()->rewarded);
+}
+
+TEST_F(AdsTest, TheConsentPanelsTermsButtonOpensThePrivacyPolicy) {
+    const auto opener = dataDir / "opener";
+    const auto record = dataDir / "opened.txt";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << record.string()
+                          << ".tmp\"\nmv \"" << record.string() << ".tmp\" \"" << record.string()
+                          << "\"\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    Application::SetOpener(opener.string());
+    Launch(DesktopAdMode::Fill, false);
+    Step(DesktopAdService::kInitSeconds);
+    GameObject* terms = engine->Find("AdsIntegration/ConsentPanel/Shade/Card/Terms");
+    ASSERT_NE(terms, nullptr);
+    EXPECT_TRUE(terms->GetComponent<Button>()->Press());
+    std::string opened;
+    for (int i = 0; i < 500 && opened.empty(); ++i) {
+        std::ifstream in(record);
+        std::getline(in, opened);
+        if (opened.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Application::SetOpener({});
+    EXPECT_EQ(opened, settings().privacyPolicyUrl);
+    EXPECT_TRUE(ads->gdpr->activeSelf()) << "reading the policy does not accept it";
 }
 
 TEST_F(AdsTest, TheConsentPanelComesBackOnEveryLaunchUntilAccepted) {

@@ -49,7 +49,7 @@ TEST_F(AdVideoOverlayTest, TheCardCountsDownAndClosingEarlyEarnsNothing) {
     EXPECT_EQ(overlay->countdown->text, "Reward in 5");
     Step(60);
     EXPECT_EQ(overlay->countdown->text, "Reward in 4");
-    EXPECT_NEAR(overlay->countdownRing->fillAmount, 4.0 / 5.0, 0.02);
+    EXPECT_NEAR(overlay->countdownBar->fillAmount, 4.0 / 5.0, 0.02);
 
     Tap(CenterOf(overlay->card.get()));
     Tap(CenterOf(overlay->closeButton.get()));
