@@ -34,6 +34,13 @@ class NetworkReachability;
 // (AdsServiceObjects::Build does). Callbacks arrive from the frame loop. Main thread only.
 class AdsIntegration : public PersistentService<AdsIntegration> {
 public:
+    // The fixed placements of the battle flow; the bonus offers and the coin buttons carry
+    // their own.
+    static constexpr const char* kLevelFinished = "level_finished";  // interstitial, result
+    static constexpr const char* kGoHome = "go_home";                // interstitial, leaving
+    static constexpr const char* kRevive = "revive";                 // rewarded
+    static constexpr const char* kDoubleReward = "double_reward";    // rewarded
+
     static constexpr int InterstitialPeriod = 60;     // seconds; an ad needs more than this
     static constexpr double kLoadRetrySeconds = 3.0;  // after a failed load
 
