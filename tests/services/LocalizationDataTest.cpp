@@ -87,7 +87,10 @@ TEST(LocalizationData, HoldsEveryKeyTheGameLooksUp) {
         "play", "death_match", "league", "settings", "sound", "music", "vibration", "back",
         "continue", "revive", "watch_video", "double_reward", "home", "restart", "next", "coins",
         "rank", "upgrade", "select", "open", "owned", "locked", "quests", "daily_rewards",
-        "collect", "rate_us", "later", "never", "not_enough_coins", "privacy_policy", "nickname"};
+        "collect", "rate_us", "later", "never", "not_enough_coins", "privacy_policy", "nickname",
+        // the ad wrapper's panels and the desktop ad card
+        "consent_title", "consent_text", "accept", "loading_video", "cancel", "close",
+        "ad_video_title", "ad_video_reward_in", "ad_video_reward_earned", "ad_video_tap"};
     for (int q = 1; q <= 20; ++q)
         if (q != 5) keys.push_back("q_" + std::to_string(q));
     const Localization& table = GameTable();
@@ -96,8 +99,8 @@ TEST(LocalizationData, HoldsEveryKeyTheGameLooksUp) {
     EXPECT_FALSE(table.HasKey("q_5"));
 
     // Texts that show a number carry its token.
-    std::vector<std::string> withToken = {"lvl_n", "max_lvl_n", "unlock_on_rank_n", "n_hps",
-                                          "day_n"};
+    std::vector<std::string> withToken = {"lvl_n", "max_lvl_n", "unlock_on_rank_n",
+                                          "n_hps", "day_n",     "ad_video_reward_in"};
     for (const std::string& key : keys)
         if (key.rfind("q_", 0) == 0) withToken.push_back(key);
     for (const std::string& key : withToken)
