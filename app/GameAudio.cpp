@@ -5,8 +5,35 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "profile/Preferences.h"
+#include "services/AudioManager.h"
+#include "services/MusicManager.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
+namespace {
+
+void Fill(AudioManager& a, const GameClips& c, AudioMixer& mixer) {
+    a.mixer = &mixer;
+    a.lobbyMusic = c.lobbyMusic;
+    a.battleMusic = c.battleMusic;
+    a.click = c.click;
+    a.play = c.play;
+    a.selectMode = c.selectMode;
+    a.upgrade = c.upgrade;
+    a.selectCharacter = c.selectCharacter;
+    a.selectWeapon = c.selectWeapon;
+    a.steps = c.steps;
+    a.weaponSwing = c.weaponSwing;
+    a.weaponHit = c.weaponHit;
+    a.chestHit = c.chestHit;
+    a.chestOpen = c.chestOpen;
+    a.death = c.death;
+    a.damageRune = c.damageRune;
+    a.hasteRune = c.hasteRune;
+    a.healRune = c.healRune;
+}
+
+}  // namespace
 
 GameAudio::GameAudio(Engine& engine, bool openDevice) : engine_(engine) {
     if (openDevice) device_ = std::make_unique<AudioDevice>();  // it reports its own driver
@@ -16,83 +43,43 @@ GameAudio::GameAudio(Engine& engine, bool openDevice) : engine_(engine) {
     clips_ = GameClips::Synthesize(rate);
     engine_.SetService<AudioSystem>(system_.get());
     engine_.AddSystem(system_.get());
-    CharacterSounds::SetOutput(
-        [this](CombatClip clip, const Vec3& at, bool isPlayer) { Play(clip, at, isPlayer); });
-    ApplySettings();
+
+    // The services wake at once and mark themselves to survive scene loads.
+    Engine::BuildScope scope(engine_);
+    GameObject* audio = engine_.CreateObject("AudioManager");
+    Fill(*audio->AddComponent<AudioManager>(), clips_, system_->mixer());
+    GameObject* music = engine_.CreateObject("MusicManager");
+    music->AddComponent<AudioSource>()->volume = kMusicGain;
+    music->AddComponent<MusicManager>();
+    GameObject* ui = engine_.CreateObject("UiSoundsManager");
+    ui->AddComponent<AudioSource>();
+    ui->AddComponent<UiSoundsManager>();
+    services_[0] = audio;
+    services_[1] = music;
+    services_[2] = ui;
 }
 
 GameAudio::~GameAudio() {
-    CharacterSounds::SetOutput(nullptr);
+    if (AudioManager* a = audio()) a->mixer = nullptr;  // the mixer goes with the system
+    for (Ref<GameObject>& o : services_)
+        if (o) engine_.Destroy(o.get());
     engine_.RemoveSystem(system_.get());
     engine_.SetService<AudioSystem>(nullptr);
 }
 
+AudioManager* GameAudio::audio() const {
+    return services_[0] ? services_[0]->GetComponent<AudioManager>() : nullptr;
+}
+MusicManager* GameAudio::music() const {
+    return services_[1] ? services_[1]->GetComponent<MusicManager>() : nullptr;
+}
+UiSoundsManager* GameAudio::uiSounds() const {
+    return services_[2] ? services_[2]->GetComponent<UiSoundsManager>() : nullptr;
+}
+
 void GameAudio::ApplySettings() {
     Preferences& prefs = Preferences::Instance();
-    soundsOn_ = prefs.GetSound();
-    musicOn_ = prefs.GetMusic();
-    system_->mixer().SetLevel(MixGroup::Sounds, soundsOn_ ? kOnDb : kSilentDb);
-    system_->mixer().SetLevel(MixGroup::Music, musicOn_ ? kOnDb : kSilentDb);
-    if (!musicOn_ && music_.valid()) {
-        system_->mixer().Stop(music_);
-        music_ = {};
-    }
-}
-
-void GameAudio::PlayBattleMusic() {
-    if (!musicOn_ || system_->mixer().IsPlaying(music_)) return;
-    music_ = system_->mixer().Play(clips_.battleMusic, MixGroup::Music, kMusicGain, 0.f, true);
-}
-
-void GameAudio::StopMusic() {
-    if (!music_.valid()) return;
-    system_->mixer().Stop(music_);
-    music_ = {};
-}
-
-ClipPtr GameAudio::Pick(CombatClip clip) {
-    const auto one = [this](const std::vector<ClipPtr>& list) -> ClipPtr {
-        if (list.empty()) return nullptr;
-        return list[static_cast<size_t>(variety_.Range(0, static_cast<int>(list.size())))];
-    };
-    switch (clip) {
-        case CombatClip::Step:
-            return one(clips_.steps);
-        case CombatClip::Swing:
-            return one(clips_.weaponSwing);
-        case CombatClip::Hit:
-            return one(clips_.weaponHit);
-        case CombatClip::DamageRune:
-            return clips_.damageRune;
-        case CombatClip::HasteRune:
-            return clips_.hasteRune;
-        case CombatClip::HealRune:
-            return clips_.healRune;
-        case CombatClip::Death:
-            return one(clips_.death);
-        case CombatClip::ChestHit:
-            return one(clips_.chestHit);
-        case CombatClip::ChestOpen:
-            return one(clips_.chestOpen);
-    }
-    return nullptr;
-}
-
-void GameAudio::Play(CombatClip clip, const Vec3& position, bool isPlayer) {
-    if (!soundsOn_) return;
-    ClipPtr chosen = Pick(clip);
-    if (!chosen) return;
-    GameObject* o = engine_.CreateObject(std::string("Sound ") + std::string(EnumName(clip)));
-    o->transform().SetPosition(position);
-    auto* source = o->AddComponent<AudioSource>();
-    source->clip = chosen;
-    // The user's own sounds are heard the same wherever the camera is; the others by distance.
-    source->spatialBlend = isPlayer ? 0.f : 1.f;
-    source->minDistance = kHeardFullWithin;
-    source->maxDistance = kHeardUpTo;
-    source->Play();
-    engine_.Destroy(o, chosen->length() + kClipTailSeconds);
-    ++soundsPlayed_;
+    AudioManager::ApplySwitches(prefs.GetSound(), prefs.GetMusic());
 }
 
 }  // namespace ab

@@ -19,9 +19,11 @@
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/input/ControllerRumble.h"
 #include "platform/render/Window.h"
 #include "profile/Preferences.h"
 #include "services/FontSetCatalog.h"
+#include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
@@ -51,10 +53,6 @@ std::chrono::nanoseconds MinFrame() {
     const int fps = asked > 0 ? std::min(asked, WindowedGame::kMaxFramesPerSecond)
                               : WindowedGame::kMaxFramesPerSecond;
     return std::chrono::nanoseconds(1000000000 / fps);
-}
-
-bool InArena(const std::string& scene) {
-    return scene.rfind("Arena_", 0) == 0;
 }
 
 }  // namespace
@@ -87,6 +85,8 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
     Preferences::Bind(ctx.SharedStore());
     GameWorld world(BattleContent::Load());
     GameAudio audio(world.engine(), true);
+    // The desktop's vibrator: the game controllers' rumble.
+    VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
     DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
     std::unique_ptr<GameView> view = GameView::Open(world.engine(), WindowSettings{}, error);
     if (!view) return std::nullopt;
@@ -116,13 +116,10 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
         if (world.activeScene() != shownScene) {
             shownScene = world.activeScene();
             Log::Info("game: {}", shownScene);
-            if (InArena(shownScene))
-                audio.PlayBattleMusic();
-            else
-                audio.StopMusic();
         }
         std::this_thread::sleep_until(now + MinFrame());
     }
+    VibrationHandler::SetDevice(nullptr);
     return 0;
 }
 

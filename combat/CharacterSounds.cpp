@@ -1,13 +1,35 @@
 #include "combat/CharacterSounds.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
+#include "services/AudioManager.h"
 
 namespace ab {
 namespace {
 
-CharacterSounds::Output& CurrentOutput() {
-    static CharacterSounds::Output output;
-    return output;
+std::shared_ptr<const Template> SourceTemplate(const char* name, float spatialBlend) {
+    return std::make_shared<RecipeTemplate>(
+        name, [spatialBlend, name](Engine& e, Transform* parent) {
+            GameObject* o = e.CreateObject(name, parent);
+            auto* source = o->AddComponent<AudioSource>();
+            source->output = MixGroup::Sounds;
+            source->spatialBlend = spatialBlend;
+            source->minDistance = CharacterSounds::kHeardFullWithin;
+            source->maxDistance = CharacterSounds::kHeardUpTo;
+            return o;
+        });
+}
+
+// Plays `clip` on a fresh copy of `t` under `parent` (or at `position` at the root).
+void PlayOnCopy(Engine& e, const Template& t, Transform* parent, const Vec3& position,
+                const ClipPtr& clip) {
+    GameObject* o = parent ? t.Instantiate(e, parent) : t.Instantiate(e, nullptr, position);
+    if (AudioSource* source = o->GetComponent<AudioSource>()) {
+        source->clip = clip;
+        source->Play();
+    }
+    e.Destroy(o, clip->length() + CharacterSounds::kClipTailSeconds);
 }
 
 }  // namespace
@@ -36,22 +58,57 @@ std::string_view EnumName(CombatClip clip) {
     return "";
 }
 
-void CharacterSounds::SetOutput(Output output) {
-    CurrentOutput() = std::move(output);
+std::shared_ptr<const Template> CharacterSounds::PlayerSourceTemplate() {
+    static const auto t = SourceTemplate("PlayerAudioSource", 0.f);
+    return t;
 }
 
-void CharacterSounds::PlayAt(CombatClip clip, const Vec3& position) {
-    if (const Output& out = CurrentOutput()) out(clip, position, false);
+std::shared_ptr<const Template> CharacterSounds::BotSourceTemplate() {
+    static const auto t = SourceTemplate("BotAudioSource", 1.f);
+    return t;
 }
 
 void CharacterSounds::SetupSource(bool isPlayer) {
-    hasSource_ = true;
-    isPlayer_ = isPlayer;
+    sourceTemplate_ = isPlayer ? playerAudioSource : botAudioSource;
+}
+
+ClipPtr CharacterSounds::ClipFor(CombatClip clip) {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return nullptr;
+    switch (clip) {
+        case CombatClip::Step:
+            return audio->Step();
+        case CombatClip::Swing:
+            return audio->WeaponSwing();
+        case CombatClip::Hit:
+            return audio->WeaponHit();
+        case CombatClip::DamageRune:
+            return audio->DamageRune();
+        case CombatClip::HasteRune:
+            return audio->HasteRune();
+        case CombatClip::HealRune:
+            return audio->HealRune();
+        case CombatClip::Death:
+            return audio->Death();
+        case CombatClip::ChestHit:
+            return audio->ChestHit();
+        case CombatClip::ChestOpen:
+            return audio->ChestOpen();
+    }
+    return nullptr;
 }
 
 void CharacterSounds::Play(CombatClip clip) {
-    if (!hasSource_) return;
-    if (const Output& out = CurrentOutput()) out(clip, transform().position(), isPlayer_);
+    if (!AudioManager::isSoundsOn || !sourceTemplate_) return;
+    if (const ClipPtr chosen = ClipFor(clip))
+        PlayOnCopy(engine(), *sourceTemplate_, &transform(), Vec3{0}, chosen);
+}
+
+void CharacterSounds::PlayAt(CombatClip clip, const Vec3& position) {
+    AudioManager* audio = AudioManager::Instance();
+    if (!AudioManager::isSoundsOn || !audio) return;
+    if (const ClipPtr chosen = ClipFor(clip))
+        PlayOnCopy(audio->engine(), *BotSourceTemplate(), nullptr, position, chosen);
 }
 
 }  // namespace ab

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string_view>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Mathf.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 namespace ab {
 
@@ -23,23 +25,32 @@ enum class CombatClip {
 
 std::string_view EnumName(CombatClip clip);
 
-// Plays one combatant's sounds at its position. The audio side installs one output for the
-// whole process (SetOutput): it draws the clip, checks the sound switch, and plays it on a
-// positioned player made from the user's or the bots' source template. Without an output
-// (headless runs, no audio device) every call does nothing; so does a combatant whose source was
-// never chosen (SetupSource).
+// Plays one combatant's sounds. Each sound gets its own copy of the chosen player template
+// (the user's or the bots'), made a child of the combatant so it follows it, playing the clip
+// AudioManager draws, and removed kClipTailSeconds after the clip ends: a combatant's sounds
+// overlap freely. Nothing plays while sound is off, without an AudioManager (headless runs) or
+// before a template is chosen (SetupSource, when the combatant is spawned).
 class CharacterSounds : public Component {
 public:
-    using Output = std::function<void(CombatClip clip, const Vec3& position, bool isPlayer)>;
+    static constexpr float kClipTailSeconds = 0.1f;
+    // How far the bots' (and the chests') sounds carry, in world units: full volume within
+    // kHeardFullWithin (about the camera's distance to the user), silent beyond kHeardUpTo.
+    static constexpr float kHeardFullWithin = 12.f;
+    static constexpr float kHeardUpTo = 45.f;
 
-    static void SetOutput(Output output);
-    // Plays a sound that belongs to no combatant (a chest's), through the same output.
-    static void PlayAt(CombatClip clip, const Vec3& position);
+    // Scene data: the two player templates (an object with an AudioSource). By default the
+    // user's sounds are heard the same wherever the camera is, the bots' from where they are.
+    std::shared_ptr<const Template> playerAudioSource = PlayerSourceTemplate();
+    std::shared_ptr<const Template> botAudioSource = BotSourceTemplate();
 
-    // Chooses the user's source template (true) or the bots'.
+    static std::shared_ptr<const Template> PlayerSourceTemplate();
+    static std::shared_ptr<const Template> BotSourceTemplate();
+
+    // Chooses the user's template (true) or the bots'.
     void SetupSource(bool isPlayer);
-    bool hasSource() const { return hasSource_; }
-    bool isPlayerSource() const { return isPlayer_; }
+    const Template* sourceTemplate() const { return sourceTemplate_.get(); }
+    bool hasSource() const { return sourceTemplate_ != nullptr; }
+    bool isPlayerSource() const { return hasSource() && sourceTemplate_ == playerAudioSource; }
 
     void Step() { Play(CombatClip::Step); }
     void Swing() { Play(CombatClip::Swing); }
@@ -49,11 +60,16 @@ public:
     void HealRune() { Play(CombatClip::HealRune); }
     void Death() { Play(CombatClip::Death); }
 
+    // A sound that belongs to no combatant (a chest's), on a player of the bots' kind at
+    // `position`, under the same rules.
+    static void PlayAt(CombatClip clip, const Vec3& position);
+
 private:
     void Play(CombatClip clip);
+    // AudioManager's clip for `clip`, drawn from its list; none without an AudioManager.
+    static ClipPtr ClipFor(CombatClip clip);
 
-    bool hasSource_ = false;
-    bool isPlayer_ = false;
+    std::shared_ptr<const Template> sourceTemplate_;
 };
 
 }  // namespace ab

@@ -7,7 +7,7 @@
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "combat/ReusableFx.h"
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 #include "platform/core/Rng.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"

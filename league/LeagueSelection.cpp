@@ -14,6 +14,8 @@
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
 #include "services/Localization.h"
+#include "services/MusicManager.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -100,6 +102,8 @@ void LeagueSelection::StartBattle(GameObject* zonePage) {
         loading->screenName = league.ActiveArena();
         loading->LoadSceneAsync();
     }
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->SelectMode();
+    if (MusicManager* music = MusicManager::Instance()) music->PlayBattleMusic();
 }
 
 }  // namespace ab

@@ -5,10 +5,10 @@
 namespace ab {
 
 // Applies the stored settings once per run, in the first scene: the frame rate the game asks
-// for (kFramesPerSecond) and the vibration switch ("vibro", on when nothing is stored). The
-// sound and music switches ("sound", "music") belong to the game's audio, which reads them when
-// it is created, before the first scene. A scene service kept across scene loads; a copy made by
-// a later scene load destroys itself before doing anything.
+// for (kFramesPerSecond), the vibration switch ("vibro") and the sound and music switches
+// ("sound", "music") with the mixer's two levels (AudioManager, which must exist before the
+// first scene); each switch is on when nothing is stored. A scene service kept across scene
+// loads; a copy made by a later scene load destroys itself before doing anything.
 class GameSettings : public PersistentService<GameSettings> {
 public:
     static constexpr int kFramesPerSecond = 60;

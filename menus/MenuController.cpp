@@ -24,6 +24,8 @@
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
+#include "services/MusicManager.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -47,6 +49,7 @@ bool MenuController::IsOpen(const GameObject* panel) {
 // ---- start and every frame ------------------------------------------------------------------
 
 void MenuController::Start() {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayLobbyMusic();
     if (Camera* c = cam.get()) mainCameraPosition = c->transform().position();
     ShowStoredCharacter();
     ShowStoredWeapon();
@@ -109,6 +112,7 @@ void MenuController::Navigate(bool switchScreen) {
 
 void MenuController::SelectModePress(bool open) {
     Show(modeSelection, open);
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Play();
 }
 
 void MenuController::SelectLeaguePress(bool open) {
@@ -118,6 +122,7 @@ void MenuController::SelectLeaguePress(bool open) {
         map->Show();
     else
         map->gameObject().SetActive(false);
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Play();
 }
 
 void MenuController::QuestsPress(bool open) {
@@ -145,7 +150,9 @@ void MenuController::OnNickChanged() {
     if (const InputField* field = nickInput.get()) Preferences::Instance().SetNick(field->text());
 }
 
-void MenuController::PlayClickSound() {}
+void MenuController::PlayClickSound() {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Click();
+}
 
 // ---- selection screens ----------------------------------------------------------------------
 
@@ -258,6 +265,8 @@ void MenuController::StartDeathMatch() {
         loading->gameObject().SetActive(true);
         loading->LoadScene(LoadingScreen::RandomGameScreen());
     }
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->SelectMode();
+    if (MusicManager* music = MusicManager::Instance()) music->PlayBattleMusic();
 }
 
 void MenuController::OpenTerms() {

@@ -9,6 +9,7 @@
 #include "profile/QuestManager.h"
 #include "profile/QuestStats.h"
 #include "profile/RewardPanelLook.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -67,6 +68,7 @@ void QuestRow::CollectReward() {
             Display(q);
             break;
         }
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Upgrade();
 }
 
 }  // namespace ab

@@ -12,7 +12,6 @@
 #include "arena/ArenaNavMesh.h"
 #include "arena/ArenaSceneBuilder.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "league/LeagueManager.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
@@ -46,7 +45,6 @@ void BM_ArenaSceneLoad(benchmark::State& state) {
     Log::SetLevel(LogLevel::Warning);
     Preferences::Bind(std::make_shared<MemoryStore>());
     Rng::SeedShared(1);
-    CharacterSounds::SetOutput(nullptr);
     static const auto content = ArenaContent::Load(AB_DATA_DIR);
     Engine engine;
     PhysicsWorld physics{engine};

@@ -4,7 +4,6 @@
 
 #include "arena/ArenaContent.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "combat/ResourceManager.h"
@@ -40,7 +39,6 @@ SimWorld::SimWorld(const std::string& scene, int crowdCapacity, std::uint64_t se
     Preferences::Bind(std::make_shared<MemoryStore>());
     Clock::SetCurrent(std::make_shared<GameTimeClock>(1767225600));
     Rng::SeedShared(seed);
-    CharacterSounds::SetOutput(nullptr);
     ArenaController::mode = Mode::DeathMatch;
     CrowdSettings crowd;
     crowd.maxAgents = std::max(crowd.maxAgents, crowdCapacity);

@@ -13,6 +13,7 @@
 #include "platform/ui/FontSets.h"
 #include "platform/ui/ImGuiBackend.h"
 #include "profile/Preferences.h"
+#include "services/MusicManager.h"
 #include "services/Nicknames.h"
 
 namespace ab {
@@ -40,7 +41,8 @@ WindowFixture::WindowFixture(const std::string& scene, std::uint64_t seed) {
         return;
     }
     BattleDressing::Apply(*world_, false);
-    audio_->PlayBattleMusic();
+    audio_->ApplySettings();
+    if (MusicManager* music = audio_->music()) music->PlayBattleMusic();
     pilot_ = std::make_unique<Autopilot>(*world_);
     Frame();  // the first arena frame on screen
 }

@@ -5,13 +5,12 @@
 #include "arena/ArenaSceneBuilder.h"
 #include "art/arena/ArenaThemes.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "combat/Chest.h"
 #include "combat/Player.h"
 #include "combat/ResourceManager.h"
 #include "combat/Rune.h"
 #include "combat/RunePlacement.h"
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "league/LeagueSettings.h"
@@ -41,7 +40,6 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
-        CharacterSounds::SetOutput(nullptr);
         VibrationHandler::SetDevice(nullptr);
         ArenaSceneOptions options;
         options.extend = [this](Engine&, const ArenaScene& s) { scene = s; };

@@ -18,11 +18,10 @@
 #include "battle_ui/SummaryRow.h"
 #include "battle_ui/TransparentWall.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "combat/CombatContent.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/Vendor.h"
 #include "platform/animation/AnimationSystem.h"
@@ -47,7 +46,6 @@ protected:
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
         language = std::make_unique<test::LanguageScope>("RU");
-        CharacterSounds::SetOutput(nullptr);
         VibrationHandler::SetDevice(nullptr);
         ArenaController::mode = Mode::DeathMatch;
         ArenaSceneOptions options;

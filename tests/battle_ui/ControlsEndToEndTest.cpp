@@ -11,7 +11,6 @@
 #include "combat/Ability.h"
 #include "combat/ArenaController.h"
 #include "combat/Character.h"
-#include "combat/CharacterSounds.h"
 #include "combat/CombatContent.h"
 #include "combat/Player.h"
 #include "combat/PlayerController.h"
@@ -47,7 +46,6 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
-        CharacterSounds::SetOutput(nullptr);
         ArenaController::mode = Mode::DeathMatch;
         engine.SetService<InputSystem>(&input);
         engine.SetService<UiSystem>(&ui);

@@ -7,9 +7,8 @@
 #include "bots/BotController.h"
 #include "bots/ZoningBotController.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "combat/Player.h"
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 #include "league/LeagueManager.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
-        CharacterSounds::SetOutput(nullptr);
         VibrationHandler::SetDevice(nullptr);
         static const auto content = ArenaContent::Load(AB_DATA_DIR);
         ArenaSceneOptions options;

@@ -6,12 +6,14 @@
 #include "combat/CharacterSounds.h"
 #include "combat/Weapon.h"
 #include "league/LeagueManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
 #include "profile/ArmoryManager.h"
 #include "profile/CharactersData.h"
 #include "profile/Preferences.h"
 #include "profile/WeaponsData.h"
+#include "services/AudioManager.h"
 
 namespace ab::test {
 namespace {
@@ -225,11 +227,16 @@ TEST_F(ArenaControllerTest, AnEmptyStoredCatalogueStillPlacesTheUserFromTheBuilt
 }
 
 // The user's sounds come from the user's source, the bots' from theirs: a swing, then one hit
-// sound per victim that took damage.
+// sound per victim that took damage; each on its own player under its combatant.
 TEST_F(ArenaControllerTest, CombatantSoundsTellTheUserFromTheBots) {
-    std::vector<std::pair<CombatClip, bool>> played;
-    CharacterSounds::SetOutput(
-        [&](CombatClip clip, const Vec3&, bool isPlayer) { played.emplace_back(clip, isPlayer); });
+    GameObject* audioObject = engine.CreateObject("AudioManager");
+    auto* audio = audioObject->AddComponent<AudioManager>();
+    const auto clip = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 1000, std::vector<float>(200, 0.1f));
+    };
+    audio->weaponSwing = {clip("swing")};
+    audio->weaponHit = {clip("hit")};
+    audio->steps = {clip("step")};
     ArenaController* arena = BuildArena({});
     Player* user = arena->Player();
     Player* bot = Bots(*arena).front();
@@ -241,13 +248,28 @@ TEST_F(ArenaControllerTest, CombatantSoundsTellTheUserFromTheBots) {
     bot->Info->Stats.EvadeChance = 1;
     user->Hit(0);
     bot->Step();
-    using Played = std::vector<std::pair<CombatClip, bool>>;
-    EXPECT_EQ(played, (Played{{CombatClip::Swing, true},
-                              {CombatClip::Hit, true},
-                              {CombatClip::Swing, true},
-                              {CombatClip::Step, false}}));
-    CharacterSounds::SetOutput(nullptr);
-    user->Hit(0);  // no audio output: silence, nothing breaks
+    // "PlayerAudioSource" or "BotAudioSource" copies under a combatant, with their clips.
+    const auto sounds = [](Player& p) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (Transform* child : p.transform().children())
+            if (auto* s = child->gameObject().GetComponent<AudioSource>(); s && s->clip)
+                out.emplace_back(child->gameObject().name(), s->clip->name());
+        return out;
+    };
+    using Played = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(sounds(*user), (Played{{"PlayerAudioSource", "swing"},
+                                     {"PlayerAudioSource", "hit"},
+                                     {"PlayerAudioSource", "swing"}}));
+    EXPECT_EQ(sounds(*bot), (Played{{"BotAudioSource", "step"}}));
+    Run(0.35);  // the 0.2 s clips and their 0.1 s tail are over
+    EXPECT_TRUE(sounds(*user).empty());
+
+    AudioManager::isSoundsOn = false;
+    user->Hit(0);
+    bot->Step();
+    AudioManager::isSoundsOn = true;
+    EXPECT_TRUE(sounds(*user).empty());
+    EXPECT_TRUE(sounds(*bot).empty());
 }
 
 }  // namespace

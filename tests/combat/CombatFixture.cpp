@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "combat/Character.h"
-#include "combat/CharacterSounds.h"
 #include "combat/ResourceManager.h"
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "league/LeagueSettings.h"
@@ -28,7 +27,6 @@ void CombatTest::SetUp() {
     ProfileTest::SetUp();
     LeagueManager::ResetInstance();
     ArenaController::mode = Mode::DeathMatch;
-    CharacterSounds::SetOutput(nullptr);
     VibrationHandler::SetDevice(nullptr);
     VibrationHandler::isOn = true;
 
@@ -52,7 +50,6 @@ void CombatTest::SetUp() {
 void CombatTest::TearDown() {
     LeagueManager::ResetInstance();
     ArenaController::mode = Mode::DeathMatch;
-    CharacterSounds::SetOutput(nullptr);
     VibrationHandler::SetDevice(nullptr);
     ProfileTest::TearDown();
 }

@@ -1,7 +1,7 @@
 #include "CombatFixture.h"
 #include "combat/ReusableFx.h"
-#include "combat/VibrationHandler.h"
 #include "platform/physics/Rigidbody.h"
+#include "services/VibrationHandler.h"
 
 namespace ab::test {
 namespace {
@@ -144,6 +144,37 @@ TEST_F(DamagePipelineTest, ALandedBlowHealsByVampirismBleedsAndVibrates) {
     d.attacker->DealDamage(0);
     EXPECT_EQ(vibrations.size(), 1u);
 }
+
+// Who hits whom, with vibration on or off, and what the user feels.
+struct FeltCase {
+    const char* name;
+    const char* attacker;
+    const char* victim;
+    bool on;
+    std::vector<int> felt;
+};
+
+class VibrationTest : public CombatTest, public ::testing::WithParamInterface<FeltCase> {};
+
+TEST_P(VibrationTest, TheUserFeelsTheBlowsItDealsAndTakesWhileVibrationIsOn) {
+    const FeltCase& c = GetParam();
+    std::vector<int> felt;
+    VibrationHandler::SetDevice([&](int ms) { felt.push_back(ms); });
+    VibrationHandler::isOn = c.on;
+    Duel d = MakeDuel(*this, Spawn({0, 0, 0}, c.attacker), Spawn({0, 0, 1.2f}, c.victim));
+    d.attacker->DealDamage(0);
+    EXPECT_EQ(felt, c.felt);
+}
+
+constexpr int kDeal = VibrationHandler::kDealDamageMilliseconds;
+constexpr int kTake = VibrationHandler::kTakeDamageMilliseconds;
+INSTANTIATE_TEST_SUITE_P(Cases, VibrationTest,
+                         ::testing::Values(FeltCase{"UserHits", "Player", "Bot", true, {kDeal}},
+                                           FeltCase{"UserIsHit", "Bot", "Player", true, {kTake}},
+                                           FeltCase{"BotsFight", "Bot", "Bot", true, {}},
+                                           FeltCase{"OffHitting", "Player", "Bot", false, {}},
+                                           FeltCase{"OffHit", "Bot", "Player", false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagePipelineTest, BotFightsShowNoNumbers) {
     Duel d = MakeDuel(*this, Spawn({0, 0, 0}, "Bot"), Spawn({0, 0, 1.2f}, "Bot"));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/VibrationHandler.h"
 #include "menus/GameSettings.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Engine.h"
 #include "profile/ProfileFixture.h"
+#include "services/AudioManager.h"
+#include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
@@ -13,6 +15,7 @@ class GameSettingsTest : public test::ProfileTest {
 protected:
     void TearDown() override {
         VibrationHandler::isOn = true;
+        AudioManager::isSoundsOn = AudioManager::isMusicOn = true;
         Application::SetTargetFrameRate(Application::kUnlimitedFrameRate);
         test::ProfileTest::TearDown();
     }
@@ -46,6 +49,19 @@ TEST_F(GameSettingsTest, NothingStoredLeavesVibrationOn) {
     Engine engine;
     engine.CreateObject("GameSettings")->AddComponent<GameSettings>();
     EXPECT_TRUE(VibrationHandler::isOn);
+}
+
+TEST_F(GameSettingsTest, StoredSoundOffSilencesTheMixerBeforeTheFirstMenuFrame) {
+    prefs().SetSound(false);
+    prefs().SetMusic(true);
+    AudioMixer mixer;
+    Engine engine;
+    engine.CreateObject("AudioManager")->AddComponent<AudioManager>()->mixer = &mixer;
+    engine.CreateObject("GameSettings")->AddComponent<GameSettings>();
+    EXPECT_FALSE(AudioManager::isSoundsOn);
+    EXPECT_TRUE(AudioManager::isMusicOn);
+    EXPECT_FLOAT_EQ(mixer.Level(MixGroup::Sounds), AudioManager::kOffDb);
+    EXPECT_FLOAT_EQ(mixer.Level(MixGroup::Music), AudioManager::kOnDb);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -10,7 +12,9 @@
 #include "profile/QuestsController.h"
 #include "profile/QuestsPanel.h"
 #include "profile/RewardPanelLook.h"
+#include "services/AudioManager.h"
 #include "services/LanguageScope.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -110,6 +114,26 @@ TEST_F(QuestsWindowTest, ShowFillsTheFiveRowsAndTheBalanceAndCollectingPaysOnce)
 
     ASSERT_TRUE(parts.close->Press());
     EXPECT_FALSE(window.isShowing());
+}
+
+TEST_F(QuestsWindowTest, CollectingPlaysTheUpgradeSound) {
+    AudioSystem system(nullptr, 8000);
+    engine.SetService<AudioSystem>(&system);
+    GameObject* audio = engine.CreateObject("AudioManager");
+    audio->AddComponent<AudioManager>()->upgrade =
+        std::make_shared<AudioClip>("upgrade", 8000, std::vector<float>(800, 0.2f));
+    GameObject* ui = engine.CreateObject("UiSoundsManager");
+    AudioSource* player = ui->AddComponent<AudioSource>();
+    ui->AddComponent<UiSoundsManager>();
+    prefs().SetActiveQuests({Q("q_2", 0, 1), Q("q_4", 1), Q("q_1", 0), Q("q_8", 0), Q("q_13", 3)});
+    parts.controller->Show();
+    Row(0).CollectReward();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->clip->name(), "upgrade");
+    engine.Destroy(ui);
+    engine.Destroy(audio);
+    engine.RunFrames(1);
+    engine.SetService<AudioSystem>(nullptr);
 }
 
 TEST_F(QuestsWindowTest, RowsWithoutAnActiveQuestAreHidden) {

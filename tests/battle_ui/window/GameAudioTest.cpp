@@ -9,6 +9,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/MemoryStore.h"
 #include "profile/Preferences.h"
+#include "services/AudioManager.h"
+#include "services/MusicManager.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -24,7 +27,7 @@ protected:
         Preferences::Bind(store);
     }
     void TearDown() override {
-        CharacterSounds::SetOutput(nullptr);
+        AudioManager::isSoundsOn = AudioManager::isMusicOn = true;
         Preferences::Reset();
     }
     CharacterSounds* Combatant(bool isUser, const Vec3& at) {
@@ -34,11 +37,14 @@ protected:
         sounds->SetupSource(isUser);
         return sounds;
     }
+    // Every playing positioned player, under a combatant or on its own (a chest's).
     std::vector<AudioSource*> Players() const {
         std::vector<AudioSource*> out;
         for (GameObject* root : engine.RootObjects())
-            if (auto* s = root->GetComponent<AudioSource>(); s && !root->destroyRequested())
-                out.push_back(s);
+            for (AudioSource* s : root->GetComponentsInChildren<AudioSource>())
+                if (!s->gameObject().destroyRequested() && s->isPlaying() &&
+                    s->output == MixGroup::Sounds && !s->GetComponent<UiSoundsManager>())
+                    out.push_back(s);
         return out;
     }
 
@@ -46,8 +52,13 @@ protected:
     Engine engine;
 };
 
-TEST_F(GameAudioTest, EachCombatSoundPlaysOnItsOwnPlayerThatGoesWhenTheClipIsOver) {
+TEST_F(GameAudioTest, TheServicesCarryTheClipsAndEachCombatSoundGetsItsOwnPlayer) {
     GameAudio audio(engine, false);
+    ASSERT_TRUE(audio.audio() && audio.music() && audio.uiSounds());
+    EXPECT_EQ(AudioManager::Instance(), audio.audio());
+    EXPECT_EQ(audio.audio()->BattleMusic(), audio.clips().battleMusic);
+    EXPECT_EQ(audio.audio()->weaponHit.size(), audio.clips().weaponHit.size());
+
     CharacterSounds* bot = Combatant(false, Vec3{4, 0, 2});
     CharacterSounds* user = Combatant(true, Vec3{0});
     bot->Hit();
@@ -57,43 +68,43 @@ TEST_F(GameAudioTest, EachCombatSoundPlaysOnItsOwnPlayerThatGoesWhenTheClipIsOve
     engine.RunFrames(1, kFrame);
     const std::vector<AudioSource*> players = Players();
     ASSERT_EQ(players.size(), 4u);
-    EXPECT_EQ(audio.soundsPlayed(), 4);
     int positioned = 0;
     float longest = 0;
     for (const AudioSource* s : players) {
-        EXPECT_TRUE(s->isPlaying()) << s->gameObject().name();
         positioned += s->spatialBlend > 0.5f;
         longest = std::max(longest, s->clip->length());
     }
     EXPECT_EQ(positioned, 3) << "the bots' and the chest's sounds are heard from where they are";
-    EXPECT_EQ(players[0]->transform().position(), (Vec3{4, 0, 2}));
     EXPECT_EQ(audio.system().mixer().activeVoices(), 4);
-    engine.RunFor(longest + GameAudio::kClipTailSeconds + 0.05, kFrame);
+    engine.RunFor(longest + CharacterSounds::kClipTailSeconds + 0.05, kFrame);
     EXPECT_TRUE(Players().empty());
 }
 
-TEST_F(GameAudioTest, TheStoredSwitchesSilenceTheirGroupsAndMusicLoopsOnlyWhenOn) {
+TEST_F(GameAudioTest, TheStoredSwitchesSilenceTheirGroupsAndTheMusicLoopsOnlyWhenOn) {
     {
         GameAudio audio(engine, false);
+        audio.ApplySettings();
         float db = 1;
         ASSERT_TRUE(audio.system().mixer().GetFloat("Sounds", db));
-        EXPECT_FLOAT_EQ(db, GameAudio::kOnDb);
-        audio.PlayBattleMusic();
-        audio.PlayBattleMusic();  // a restart does not start the track again
+        EXPECT_FLOAT_EQ(db, AudioManager::kOnDb);
+        audio.music()->PlayBattleMusic();
         EXPECT_EQ(audio.system().mixer().activeVoices(), 1);
         engine.RunFor(audio.clips().battleMusic->length() + 0.5, kFrame);
         EXPECT_EQ(audio.system().mixer().activeVoices(), 1) << "the battle track loops";
     }
+    engine.RunFrames(1, kFrame);  // the first run's services are gone
     Preferences::Instance().SetSound(false);
     Preferences::Instance().SetMusic(false);
     GameAudio audio(engine, false);
+    audio.ApplySettings();
     float sounds = 0, music = 0;
     audio.system().mixer().GetFloat("Sounds", sounds);
     audio.system().mixer().GetFloat("Music", music);
-    EXPECT_FLOAT_EQ(sounds, GameAudio::kSilentDb);
-    EXPECT_FLOAT_EQ(music, GameAudio::kSilentDb);
+    EXPECT_FLOAT_EQ(sounds, AudioManager::kOffDb);
+    EXPECT_FLOAT_EQ(music, AudioManager::kOffDb);
     Combatant(false, Vec3{1, 0, 1})->Death();
-    audio.PlayBattleMusic();
+    audio.music()->PlayBattleMusic();
+    audio.uiSounds()->Click();
     engine.RunFrames(1, kFrame);
     EXPECT_TRUE(Players().empty());
     EXPECT_EQ(audio.system().mixer().activeVoices(), 0);
@@ -102,6 +113,8 @@ TEST_F(GameAudioTest, TheStoredSwitchesSilenceTheirGroupsAndMusicLoopsOnlyWhenOn
 TEST_F(GameAudioTest, OnceGoneItPlaysNothingAndLeavesTheEngineWithoutItsService) {
     { GameAudio audio(engine, false); }
     EXPECT_EQ(engine.Service<AudioSystem>(), nullptr);
+    engine.RunFrames(1, kFrame);
+    EXPECT_EQ(AudioManager::Instance(), nullptr);
     Combatant(false, Vec3{0})->Hit();
     engine.RunFrames(1, kFrame);
     EXPECT_TRUE(Players().empty());

@@ -1,4 +1,4 @@
-#include "combat/VibrationHandler.h"
+#include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
