@@ -1,27 +1,22 @@
 #include "services/SoundsButton.h"
 
+#include <string>
+
 #include "ads_analytics/ProfileEvents.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
 #include "services/AudioManager.h"
 #include "services/MusicManager.h"
+#include "services/SettingsSprites.h"
 
 namespace ab {
 
-void SoundsButton::Awake() {
-    if (Button* b = GetComponent<Button>(); b && !b->onClick) b->onClick = [this] { OnBtnClick(); };
-}
+SoundsButton::SoundsButton()
+    : SettingsToggle(std::string(SettingsSprites::kSoundOn),
+                     std::string(SettingsSprites::kSoundOff)) {}
 
-void SoundsButton::Start() {
-    img = GetComponent<Image>();
-    UpdateImage();
-}
-
-void SoundsButton::UpdateImage() {
-    if (Image* i = img.get()) i->sprite = AudioManager::isSoundsOn ? on : off;
+bool SoundsButton::isOn() const {
+    return AudioManager::isSoundsOn;
 }
 
 void SoundsButton::OnBtnClick() {

@@ -1,32 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
-#include "services/SettingsSprites.h"
+#include "services/SettingsToggle.h"
 
 namespace ab {
 
-class Image;
-
-// The sound toggle of the menu's settings: one switch for sound effects and music. Put it on
-// the toggle's button object; when that Button has no click action yet, it takes OnBtnClick.
-class SoundsButton : public Component {
+// The sound toggle of the menu's settings: one switch for sound effects and music.
+class SoundsButton : public SettingsToggle {
 public:
-    // Scene data: the icons for on and off (sprite names).
-    std::string on{SettingsSprites::kSoundOn};
-    std::string off{SettingsSprites::kSoundOff};
-    // The button's own image, taken when it starts.
-    Ref<Image> img;
+    SoundsButton();
 
     // Flips both switches, shows it, stores "sound" and "music", sets the mixer's "Sounds"
     // level and restarts (or stops) the music, and reports "settings" with "sounds".
-    void OnBtnClick();
-    void UpdateImage();
+    void OnBtnClick() override;
 
-    void Awake() override;
-    void Start() override;
+protected:
+    bool isOn() const override;
 };
 
 }  // namespace ab

@@ -1,26 +1,21 @@
 #include "services/VibroButton.h"
 
+#include <string>
+
 #include "ads_analytics/ProfileEvents.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
+#include "services/SettingsSprites.h"
 #include "services/VibrationHandler.h"
 
 namespace ab {
 
-void VibroButton::Awake() {
-    if (Button* b = GetComponent<Button>(); b && !b->onClick) b->onClick = [this] { OnBtnClick(); };
-}
+VibroButton::VibroButton()
+    : SettingsToggle(std::string(SettingsSprites::kVibroOn),
+                     std::string(SettingsSprites::kVibroOff)) {}
 
-void VibroButton::Start() {
-    img = GetComponent<Image>();
-    UpdateImage();
-}
-
-void VibroButton::UpdateImage() {
-    if (Image* i = img.get()) i->sprite = VibrationHandler::isOn ? on : off;
+bool VibroButton::isOn() const {
+    return VibrationHandler::isOn;
 }
 
 void VibroButton::OnBtnClick() {

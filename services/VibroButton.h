@@ -1,32 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
-#include "services/SettingsSprites.h"
+#include "services/SettingsToggle.h"
 
 namespace ab {
 
-class Image;
-
-// The vibration toggle of the menu's settings. Put it on the toggle's button object; when that
-// Button has no click action yet, it takes OnBtnClick.
-class VibroButton : public Component {
+// The vibration toggle of the menu's settings.
+class VibroButton : public SettingsToggle {
 public:
-    // Scene data: the icons for on and off (sprite names).
-    std::string on{SettingsSprites::kVibroOn};
-    std::string off{SettingsSprites::kVibroOff};
-    // The button's own image, taken when it starts.
-    Ref<Image> img;
+    VibroButton();
 
     // Flips VibrationHandler's switch, shows it, stores "vibro" and reports "settings" with
     // "vibro".
-    void OnBtnClick();
-    void UpdateImage();
+    void OnBtnClick() override;
 
-    void Awake() override;
-    void Start() override;
+protected:
+    bool isOn() const override;
 };
 
 }  // namespace ab

@@ -5,23 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
 
 namespace ab {
 namespace {
-
-// The icon's square and a mapping from unit coordinates (0..1, y down) into it.
-struct Square {
-    Vec2 origin;
-    float side;
-    explicit Square(const UiRect& r) {
-        side = std::min(r.width(), r.height());
-        origin = r.center() - Vec2{side * 0.5f};
-    }
-    Vec2 operator()(float x, float y) const { return origin + Vec2{x, y} * side; }
-    float len(float u) const { return u * side; }
-};
 
 Color Shade(const Color& c, float k) {
     return Color{c.r * k, c.g * k, c.b * k, c.a};
@@ -39,7 +28,7 @@ void FillFan(UiPainter& p, Vec2 center, const std::vector<Vec2>& rim, const Colo
 }
 
 void Star(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     std::vector<Vec2> rim;
     for (int i = 0; i < 10; ++i) {
         const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.f - 0.5f);
@@ -50,7 +39,7 @@ void Star(UiPainter& p, const UiRect& r, const Color& c) {
 }
 
 void Heart(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.FillCircle(s(0.3f, 0.35f), s.len(0.22f), c);
     p.FillCircle(s(0.7f, 0.35f), s.len(0.22f), c);
     const Vec2 tri[] = {s(0.1f, 0.45f), s(0.9f, 0.45f), s(0.5f, 0.9f)};
@@ -58,7 +47,7 @@ void Heart(UiPainter& p, const UiRect& r, const Color& c) {
 }
 
 void Skull(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.FillCircle(s(0.5f, 0.42f), s.len(0.34f), c);
     p.FillRect(UiRect{s(0.3f, 0.6f), s(0.7f, 0.88f)}, c, s.len(0.05f));
     const Color hole = Shade(c, 0.15f);
@@ -69,20 +58,20 @@ void Skull(UiPainter& p, const UiRect& r, const Color& c) {
 }
 
 void Coin(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.FillCircle(s(0.5f, 0.5f), s.len(0.45f), c);
     p.StrokeCircle(s(0.5f, 0.5f), s.len(0.32f), s.len(0.06f), Shade(c, 0.7f));
 }
 
 void Lock(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.StrokeCircle(s(0.5f, 0.4f), s.len(0.2f), s.len(0.08f), c);
     p.FillRect(UiRect{s(0.2f, 0.45f), s(0.8f, 0.92f)}, c, s.len(0.06f));
     p.FillCircle(s(0.5f, 0.65f), s.len(0.07f), Shade(c, 0.2f));
 }
 
 void Bolt(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     const Vec2 upper[] = {s(0.6f, 0.02f), s(0.2f, 0.55f), s(0.5f, 0.55f)};
     const Vec2 lower[] = {s(0.5f, 0.45f), s(0.8f, 0.45f), s(0.4f, 0.98f)};
     const Vec2 middle[] = {s(0.5f, 0.45f), s(0.56f, 0.45f), s(0.5f, 0.55f), s(0.44f, 0.55f)};
@@ -92,7 +81,7 @@ void Bolt(UiPainter& p, const UiRect& r, const Color& c) {
 }
 
 void Flame(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.FillCircle(s(0.5f, 0.65f), s.len(0.3f), c);
     const Vec2 tip[] = {s(0.22f, 0.58f), s(0.5f, 0.02f), s(0.78f, 0.58f)};
     p.FillConvex(tip, c);
@@ -100,14 +89,14 @@ void Flame(UiPainter& p, const UiRect& r, const Color& c) {
 }
 
 void Sword(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     p.StrokeLine(s(0.3f, 0.7f), s(0.88f, 0.12f), s.len(0.1f), c);
     p.StrokeLine(s(0.18f, 0.58f), s(0.42f, 0.82f), s.len(0.08f), Shade(c, 0.6f));
     p.StrokeLine(s(0.1f, 0.9f), s(0.3f, 0.7f), s.len(0.08f), Shade(c, 0.6f));
 }
 
 void Shield(UiPainter& p, const UiRect& r, const Color& c) {
-    const Square s(r);
+    const IconSquare s(r);
     const Vec2 body[] = {s(0.15f, 0.1f), s(0.85f, 0.1f), s(0.85f, 0.5f), s(0.5f, 0.95f),
                          s(0.15f, 0.5f)};
     p.FillConvex(body, c);
@@ -118,11 +107,11 @@ void Shield(UiPainter& p, const UiRect& r, const Color& c) {
 
 void BuiltinSprites::RegisterAll(SpriteRegistry& reg) {
     reg.Register("Icons/Circle", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         p.FillCircle(s(0.5f, 0.5f), s.len(0.5f), c);
     });
     reg.Register("Icons/Ring", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         p.StrokeCircle(s(0.5f, 0.5f), s.len(0.44f), s.len(0.1f), c);
     });
     reg.Register("Icons/Star", Star);
@@ -131,17 +120,17 @@ void BuiltinSprites::RegisterAll(SpriteRegistry& reg) {
     reg.Register("Icons/Coin", Coin);
     reg.Register("Icons/Lock", Lock);
     reg.Register("Icons/Play", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         const Vec2 tri[] = {s(0.2f, 0.1f), s(0.9f, 0.5f), s(0.2f, 0.9f)};
         p.FillConvex(tri, c);
     });
     reg.Register("Icons/Cross", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         p.StrokeLine(s(0.15f, 0.15f), s(0.85f, 0.85f), s.len(0.16f), c);
         p.StrokeLine(s(0.85f, 0.15f), s(0.15f, 0.85f), s.len(0.16f), c);
     });
     reg.Register("Icons/Check", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         p.StrokeLine(s(0.1f, 0.55f), s(0.4f, 0.85f), s.len(0.16f), c);
         p.StrokeLine(s(0.4f, 0.85f), s(0.9f, 0.2f), s.len(0.16f), c);
     });
@@ -150,7 +139,7 @@ void BuiltinSprites::RegisterAll(SpriteRegistry& reg) {
     reg.Register("Icons/Sword", Sword);
     reg.Register("Icons/Shield", Shield);
     reg.Register("Icons/Arrow", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const Square s(r);
+        const IconSquare s(r);
         p.StrokeLine(s(0.1f, 0.5f), s(0.6f, 0.5f), s.len(0.14f), c);
         const Vec2 head[] = {s(0.55f, 0.2f), s(0.95f, 0.5f), s(0.55f, 0.8f)};
         p.FillConvex(head, c);

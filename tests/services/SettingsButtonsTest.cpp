@@ -3,6 +3,7 @@
 #include "SoundFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/SettingsSprites.h"
 #include "services/SoundsButton.h"
 #include "services/VibroButton.h"
 
