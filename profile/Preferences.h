@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/storage/WriteBatch.h"
 #include "profile/CharactersData.h"
 #include "profile/Quest.h"
 #include "profile/QuestStats.h"
@@ -49,6 +50,11 @@ public:
     static void Reset();
 
     KeyValueStore& Store() { return *store_; }
+    // Starts a write batch on the store: every setter called while it is open (here or through
+    // the profile singletons) lands together with the others at its Commit, or not at all.
+    // Check active() before writing: a batch that could not start must not be replaced by
+    // single writes.
+    WriteBatch BeginBatch() { return WriteBatch(*store_); }
 
     bool GetFirstLaunch();
     bool SetFirstLaunch(bool value);

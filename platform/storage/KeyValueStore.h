@@ -11,6 +11,14 @@ namespace ab {
 // The profile's persistent key-value store: each key holds either a 32-bit integer or a string.
 // Writing a key replaces its value and its kind. Every write is durable when it returns true;
 // a failed write returns false, logs why, and leaves the stored value as it was.
+//
+// Write batches: the writes made between BeginBatch and the matching CommitBatch become durable
+// together or not at all. A crash or a killed process before the commit has returned, a failed
+// write inside the batch, or CancelBatch leaves every key as it was before BeginBatch. Reads
+// inside the batch see its writes; a write inside it returns true when the batch took it.
+// Batches nest: an inner pair joins the outermost batch, only the outermost commit writes, and
+// an inner cancel dooms the whole batch (the outermost commit then returns false). Use it
+// through WriteBatch, which cancels what was not committed.
 class KeyValueStore {
 public:
     enum class ValueType { None, Int, String };
@@ -37,6 +45,27 @@ public:
     virtual bool DeleteAll() = 0;
     // Every key, in byte order.
     virtual std::vector<std::string> Keys() const = 0;
+
+    // False when no batch could be started (logged); nothing is open then, and later writes
+    // are single writes again.
+    bool BeginBatch();
+    // Ends one level. The outermost commit returns whether every write of the batch is stored;
+    // false means none is. An inner commit returns whether the batch is still sound.
+    bool CommitBatch();
+    void CancelBatch();
+    bool InBatch() const { return batchDepth_ > 0; }
+
+protected:
+    // The outermost batch on the medium: start holding writes, store them all, drop them all.
+    virtual bool OpenBatch() = 0;
+    virtual bool StoreBatch() = 0;
+    virtual void DropBatch() = 0;
+    // A write inside the batch failed: the batch can no longer be stored whole.
+    void MarkBatchFailed() { batchFailed_ = true; }
+
+private:
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
 };
 
 }  // namespace ab

@@ -24,38 +24,54 @@ std::optional<std::string> MemoryStore::FindString(std::string_view key) const {
     return std::nullopt;
 }
 
+bool MemoryStore::Refuse(std::string_view key) {
+    if (!failWrites_) return false;
+    Log::Error("profile write of '{}' failed (simulated)", key);
+    if (InBatch()) MarkBatchFailed();
+    return true;
+}
+
 bool MemoryStore::SetInt(std::string_view key, std::int32_t value) {
-    if (failWrites_) {
-        Log::Error("profile write of '{}' failed (simulated)", key);
-        return false;
-    }
+    if (Refuse(key)) return false;
     values_.insert_or_assign(std::string(key), value);
     ++writes_;
     return true;
 }
 
 bool MemoryStore::SetString(std::string_view key, std::string_view value) {
-    if (failWrites_) {
-        Log::Error("profile write of '{}' failed (simulated)", key);
-        return false;
-    }
+    if (Refuse(key)) return false;
     values_.insert_or_assign(std::string(key), std::string(value));
     ++writes_;
     return true;
 }
 
 bool MemoryStore::DeleteKey(std::string_view key) {
-    if (failWrites_) return false;
+    if (Refuse(key)) return false;
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     ++writes_;
     return true;
 }
 
 bool MemoryStore::DeleteAll() {
-    if (failWrites_) return false;
+    if (Refuse("*")) return false;
     values_.clear();
     ++writes_;
     return true;
+}
+
+bool MemoryStore::OpenBatch() {
+    beforeBatch_ = values_;
+    return true;
+}
+
+bool MemoryStore::StoreBatch() {
+    beforeBatch_.reset();
+    return true;
+}
+
+void MemoryStore::DropBatch() {
+    if (beforeBatch_) values_ = std::move(*beforeBatch_);
+    beforeBatch_.reset();
 }
 
 std::vector<std::string> MemoryStore::Keys() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "platform/storage/KeyValueStore.h"
@@ -8,7 +9,9 @@
 namespace ab {
 
 // A store that lives only in memory, for tests and throw-away runs. Writes never fail unless a
-// test asks them to (SetFailWrites), which lets callers' error paths be exercised.
+// test asks them to (SetFailWrites), which lets callers' error paths be exercised; a write that
+// fails inside a batch dooms the batch, as on disk. A batch keeps a copy of the values from its
+// start and puts it back when it is dropped.
 class MemoryStore final : public KeyValueStore {
 public:
     ValueType TypeOf(std::string_view key) const override;
@@ -23,8 +26,17 @@ public:
     void SetFailWrites(bool fail) { failWrites_ = fail; }
     int writeCount() const { return writes_; }  // successful writes so far
 
+protected:
+    bool OpenBatch() override;
+    bool StoreBatch() override;
+    void DropBatch() override;
+
 private:
-    std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values_;
+    using Values = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
+    bool Refuse(std::string_view key);
+
+    Values values_;
+    std::optional<Values> beforeBatch_;
     bool failWrites_ = false;
     int writes_ = 0;
 };

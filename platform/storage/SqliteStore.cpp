@@ -232,12 +232,49 @@ std::optional<std::string> SqliteStore::FindString(std::string_view key) const {
 }
 
 bool SqliteStore::RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what) {
+    if (BatchLost()) {
+        sqlite3_clear_bindings(stmt);
+        Log::Error("profile {}: cannot {} '{}': the batch it belongs to was rolled back",
+                   path_.string(), what, key);
+        return false;
+    }
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (rc == SQLITE_DONE) return true;
     Log::Error("profile {}: cannot {} '{}': {}", path_.string(), what, key, sqlite3_errmsg(db_));
+    if (InBatch()) MarkBatchFailed();
     return false;
+}
+
+bool SqliteStore::BatchLost() {
+    if (!InBatch() || !sqlite3_get_autocommit(db_)) return false;
+    MarkBatchFailed();
+    return true;
+}
+
+bool SqliteStore::OpenBatch() {
+    // IMMEDIATE takes the write lock now, so the commit cannot fail for want of it later.
+    std::string error;
+    if (Exec(db_, "BEGIN IMMEDIATE", error)) return true;
+    Log::Error("profile {}: cannot start a batch of writes: {}", path_.string(), error);
+    return false;
+}
+
+bool SqliteStore::StoreBatch() {
+    std::string error;
+    if (!sqlite3_get_autocommit(db_) && Exec(db_, "COMMIT", error)) return true;
+    if (error.empty()) error = "its transaction was rolled back";
+    Log::Error("profile {}: cannot store a batch of writes: {}", path_.string(), error);
+    DropBatch();
+    return false;
+}
+
+void SqliteStore::DropBatch() {
+    if (sqlite3_get_autocommit(db_)) return;  // SQLite has rolled it back already
+    std::string error;
+    if (!Exec(db_, "ROLLBACK", error))
+        Log::Error("profile {}: cannot roll a batch of writes back: {}", path_.string(), error);
 }
 
 bool SqliteStore::SetInt(std::string_view key, std::int32_t value) {

@@ -21,6 +21,9 @@ namespace ab {
 //
 // A stored value the game could not have written (an integer beyond 32 bits, an unknown value
 // kind) reads as missing, with one warning per key.
+//
+// A write batch is one transaction (BEGIN IMMEDIATE … COMMIT), so its writes land together or
+// not at all.
 class SqliteStore final : public KeyValueStore {
 public:
     // Opens (creating the file and its folder when missing) or returns nullptr with `error`
@@ -45,6 +48,11 @@ public:
     bool DeleteAll() override;
     std::vector<std::string> Keys() const override;
 
+protected:
+    bool OpenBatch() override;
+    bool StoreBatch() override;
+    void DropBatch() override;
+
 private:
     struct Stored {
         ValueType type = ValueType::None;
@@ -52,6 +60,9 @@ private:
         std::string text;
     };
 
+    // A batch whose transaction SQLite has already rolled back (some errors do that): further
+    // writes must not run as single transactions of their own.
+    bool BatchLost();
     SqliteStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
     Stored Read(std::string_view key) const;
     bool Prepare(std::string& error);

@@ -2,6 +2,7 @@
 
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/storage/WriteBatch.h"
 #include "support/TempDir.h"
 
 namespace ab {
@@ -52,7 +53,91 @@ TEST_P(StoreContract, IntsAndStringsKeepTheirKind) {
     EXPECT_TRUE(s.Keys().empty());
 }
 
+TEST_P(StoreContract, ABatchLandsWholeOrNotAtAll) {
+    KeyValueStore& s = *store_;
+    ASSERT_TRUE(s.SetInt("coins", 10));
+    ASSERT_TRUE(s.SetString("nick", "Ann"));
+    {
+        WriteBatch batch(s);
+        ASSERT_TRUE(batch.active());
+        EXPECT_TRUE(s.InBatch());
+        ASSERT_TRUE(s.SetInt("coins", 47));
+        ASSERT_TRUE(s.SetInt("rank", 2));
+        ASSERT_TRUE(s.DeleteKey("nick"));
+        EXPECT_EQ(s.FindInt("coins"), 47) << "reads inside the batch see its writes";
+        EXPECT_FALSE(s.HasKey("nick"));
+        batch.Cancel();
+    }
+    EXPECT_FALSE(s.InBatch());
+    EXPECT_EQ(s.FindInt("coins"), 10);
+    EXPECT_FALSE(s.HasKey("rank"));
+    EXPECT_EQ(s.FindString("nick"), "Ann");
+
+    {
+        WriteBatch batch(s);
+        ASSERT_TRUE(s.SetInt("coins", 47));
+        ASSERT_TRUE(s.SetString("coins", "now text"));
+        ASSERT_TRUE(s.SetInt("rank", 2));
+    }  // gone without Commit: cancelled
+    EXPECT_EQ(s.FindInt("coins"), 10);
+    EXPECT_FALSE(s.HasKey("rank"));
+
+    WriteBatch batch(s);
+    ASSERT_TRUE(s.SetInt("coins", 47));
+    ASSERT_TRUE(s.SetInt("rank", 2));
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_FALSE(batch.active());
+    EXPECT_FALSE(batch.Commit()) << "a batch commits once";
+    EXPECT_EQ(s.FindInt("coins"), 47);
+    EXPECT_EQ(s.FindInt("rank"), 2);
+    ASSERT_TRUE(s.SetInt("coins", 48)) << "single writes work again after the batch";
+    EXPECT_EQ(s.FindInt("coins"), 48);
+}
+
+TEST_P(StoreContract, NestedBatchesJoinTheOutermost) {
+    KeyValueStore& s = *store_;
+    {
+        WriteBatch outer(s);
+        ASSERT_TRUE(s.SetInt("coins", 1));
+        {
+            WriteBatch inner(s);
+            ASSERT_TRUE(s.SetInt("rank", 1));
+            EXPECT_TRUE(inner.Commit()) << "the inner commit only ends its level";
+        }
+        EXPECT_TRUE(s.InBatch());
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(s.FindInt("coins"), 1);
+    EXPECT_EQ(s.FindInt("rank"), 1);
+
+    WriteBatch outer(s);
+    ASSERT_TRUE(s.SetInt("coins", 2));
+    {
+        WriteBatch inner(s);
+        ASSERT_TRUE(s.SetInt("rank", 2));
+    }  // the inner batch gives up: the whole batch is doomed
+    ASSERT_TRUE(s.SetInt("skulls", 2));
+    EXPECT_FALSE(outer.Commit());
+    EXPECT_EQ(s.FindInt("coins"), 1);
+    EXPECT_EQ(s.FindInt("rank"), 1);
+    EXPECT_FALSE(s.HasKey("skulls"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values("memory", "sqlite"));
+
+TEST(MemoryStore, AFailedWriteInsideABatchKeepsNoneOfIt) {
+    MemoryStore s;
+    s.SetInt("coins", 10);
+    WriteBatch batch(s);
+    ASSERT_TRUE(s.SetInt("coins", 20));
+    s.SetFailWrites(true);
+    EXPECT_FALSE(s.SetInt("rank", 1));
+    s.SetFailWrites(false);
+    ASSERT_TRUE(s.SetInt("skulls", 1));
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(s.GetInt("coins"), 10);
+    EXPECT_FALSE(s.HasKey("skulls"));
+}
 
 TEST(MemoryStore, FailedWritesReportFalseAndKeepTheValue) {
     MemoryStore s;

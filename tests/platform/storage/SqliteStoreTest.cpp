@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/storage/WriteBatch.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -136,6 +137,61 @@ TEST(SqliteStore, AKilledWriterLosesNoReturnedWrite) {
     ASSERT_NE(store, nullptr) << error;
     for (int i = 0; i <= last; ++i)
         ASSERT_EQ(store->FindInt("k" + std::to_string(i)), i) << i;
+}
+
+// A child process keeps storing two keys that always change together, one batch per pair; the
+// parent kills it at many moments. After every kill the file opens and the pair matches: no
+// batch is ever half stored, and every batch the child saw committed is there.
+TEST(SqliteStore, AKilledBatchIsStoredWholeOrNotAtAll) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    int committed = -1;
+    for (int round = 0; round < 12; ++round) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            std::string error;
+            auto store = SqliteStore::Open(file, error);
+            if (!store) _exit(2);
+            for (int i = store->GetInt("a") + 1;; ++i) {
+                WriteBatch batch(*store);
+                if (!batch.active()) _exit(3);
+                store->SetInt("a", i);
+                for (int k = 0; k < 8; ++k)  // a longer batch: more moments to be killed in
+                    store->SetString("filler" + std::to_string(k), std::to_string(i));
+                store->SetInt("b", i);
+                if (!batch.Commit()) _exit(4);
+                if (write(acks[1], &i, sizeof i) != sizeof i) _exit(5);
+            }
+        }
+        close(acks[1]);
+        int value = 0, seen = 0;
+        // Let it commit a few batches, then kill it at a moment that moves from round to round.
+        while (seen < 3 + round * 7 && read(acks[0], &value, sizeof value) == sizeof value) {
+            committed = value;
+            ++seen;
+        }
+        usleep(static_cast<useconds_t>(round * 37));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(acks[0], &value, sizeof value) == sizeof value)
+            committed = value;
+        close(acks[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        ASSERT_NE(store, nullptr) << error;
+        const int a = store->GetInt("a"), b = store->GetInt("b");
+        ASSERT_EQ(a, b) << "round " << round << ": a batch was stored by halves";
+        ASSERT_GE(a, committed) << "round " << round << ": a committed batch was lost";
+        for (int k = 0; k < 8; ++k)
+            ASSERT_EQ(store->GetString("filler" + std::to_string(k)), std::to_string(a));
+    }
 }
 
 }  // namespace
