@@ -36,6 +36,10 @@ public:
     void SetKeyboardCaptured(bool captured) { keyboardCaptured_ = captured; }
     bool keyboardCaptured() const { return keyboardCaptured_; }
 
+    // A panel took this frame's back key for itself (it closed): nobody else reads it as the
+    // back key this frame.
+    void ConsumeBack() { controls_.back = false; }
+
     std::function<void()> onQuit;
     std::function<void()> onToggleFullscreen;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/BuiltinSprites.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRouter.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiPainter.h"
@@ -27,6 +28,9 @@ void Remove(std::vector<Ref<T>>& list, T* item) {
                               [item](const Ref<T>& r) { return !r || r.get() == item; }),
                list.end());
 }
+
+constexpr float kFocusOutline = 4.f;  // points
+constexpr Color kFocusColor{1.f, 0.86f, 0.3f, 1.f};
 
 // Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own rect.
 bool IsHitTarget(const GameObject& obj) {
@@ -72,6 +76,36 @@ void UiSystem::Register(ControlsRouter* router) {
 }
 void UiSystem::Unregister(ControlsRouter* router) {
     Remove(routers_, router);
+}
+
+void UiSystem::Register(FocusGroup* group) {
+    AddUnique(focusGroups_, group);
+}
+void UiSystem::Unregister(FocusGroup* group) {
+    Remove(focusGroups_, group);
+}
+
+FocusGroup* UiSystem::TopFocusGroup() const {
+    FocusGroup* top = nullptr;
+    int topOrder = 0;
+    for (const Ref<FocusGroup>& r : focusGroups_) {
+        FocusGroup* g = r.get();
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const Canvas* c = g->canvas();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        const int order = c->sortingOrder;
+        if (!top || order > topOrder ||
+            (order == topOrder && g->shownOrder() > top->shownOrder())) {
+            top = g;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+bool UiSystem::ControlsCaptured() const {
+    const FocusGroup* top = TopFocusGroup();
+    return top && top->capturesControls;
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases(bool worldSpace) const {
@@ -145,15 +179,42 @@ void UiSystem::FeedFocusedField() {
 void UiSystem::PollInput() {
     if (!input_) return;
     pointers_.DropStale();
-    for (const PointerEvent& ev : input_->state().pointerEvents())
+    const InputState& state = input_->state();
+    bool pointerWentDown = false;
+    for (const PointerEvent& ev : state.pointerEvents()) {
         pointers_.Handle(ev);
+        pointerWentDown = pointerWentDown || ev.phase == PointerEvent::Phase::Down;
+    }
     FeedFocusedField();
     input_->SetKeyboardCaptured(focused_.get() != nullptr);
+    if (pointerWentDown)
+        for (const Ref<FocusGroup>& g : focusGroups_)
+            if (FocusGroup* group = g.get()) group->PointerUsed();
+    if (!focused_.get())
+        if (FocusGroup* top = TopFocusGroup(); top && top->Navigate(state)) input_->ConsumeBack();
+    // The group may have closed (or opened another) by now: ask again.
+    const Controls controls = ControlsCaptured() ? Controls{} : input_->controls();
     // A router's button may hide or destroy routers; walk a copy.
     const std::vector<Ref<ControlsRouter>> routers = routers_;
     for (const Ref<ControlsRouter>& r : routers)
         if (ControlsRouter* router = r.get(); router && router->isActiveAndEnabled())
-            router->Apply(input_->controls());
+            router->Apply(controls);
+}
+
+void UiSystem::DrawFocusOutline() {
+    FocusGroup* top = TopFocusGroup();
+    if (!top || !top->showsFocus()) return;
+    const Button* b = top->focused();
+    const RectTransform* rect = b ? b->GetComponent<RectTransform>() : nullptr;
+    const std::optional<UiRect> r = rect ? rect->ScreenRect() : std::nullopt;
+    if (!r) return;
+    const float t = kFocusOutline;
+    const UiRect edges[] = {{{r->min.x - t, r->min.y - t}, {r->max.x + t, r->min.y}},
+                            {{r->min.x - t, r->max.y}, {r->max.x + t, r->max.y + t}},
+                            {{r->min.x - t, r->min.y}, {r->min.x, r->max.y}},
+                            {{r->max.x, r->min.y}, {r->max.x + t, r->max.y}}};
+    for (const UiRect& e : edges)
+        painter_->FillRect(e, kFocusColor);
 }
 
 void UiSystem::Draw() {
@@ -171,6 +232,7 @@ void UiSystem::Draw() {
                 g->Paint(*painter_, n.rect, n.scale, sprites_);
         if (n.clip) painter_->PopClip();
     }
+    DrawFocusOutline();
     painter_->EndFrame();
 }
 

@@ -17,6 +17,7 @@ namespace ab {
 class Canvas;
 class ControlsRouter;
 class Engine;
+class FocusGroup;
 class InputSystem;
 class PointerHandler;
 class UiPainter;
@@ -24,10 +25,12 @@ class UiPainter;
 // Runs the widgets of every active canvas.
 //   PollInput (after the InputSystem): this frame's pointer steps go to the widgets under them
 //     (topmost first, see PointerHandler); typed text and Backspace / Enter / Escape go to the
-//     input field being edited; then every active ControlsRouter feeds the keyboard and
-//     controller controls into its joystick and buttons.
+//     input field being edited; otherwise the topmost shown FocusGroup takes the navigation
+//     keys; then every active ControlsRouter feeds the keyboard and controller controls into
+//     its joystick and buttons (nothing while that focus group captures the controls).
 //   Draw: every canvas through the painter: world-space canvases first, then screen-space
-//     canvases by sortingOrder (ties in creation order).
+//     canvases by sortingOrder (ties in creation order); last the outline of the focused
+//     button.
 // Without an input system it takes no input; without a painter it draws nothing (headless).
 // Canvases and routers register themselves while enabled; register the system as the engine's
 // service before building scenes:
@@ -51,6 +54,12 @@ public:
     void Unregister(Canvas* canvas);
     void Register(ControlsRouter* router);
     void Unregister(ControlsRouter* router);
+    void Register(FocusGroup* group);
+    void Unregister(FocusGroup* group);
+    // The shown focus group on top (see FocusGroup), or nullptr.
+    FocusGroup* TopFocusGroup() const;
+    // True while the focus group on top keeps the game's controls to itself.
+    bool ControlsCaptured() const;
 
     // All screen-space widgets in drawing order (see UiTree).
     std::vector<UiNode> CollectScreenNodes() const;
@@ -69,6 +78,7 @@ public:
 private:
     std::vector<Canvas*> SortedCanvases(bool worldSpace) const;
     void FeedFocusedField();
+    void DrawFocusOutline();
 
     InputSystem* input_;
     UiPainter* painter_ = nullptr;
@@ -76,6 +86,7 @@ private:
     std::optional<Vec2> screenOverride_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<ControlsRouter>> routers_;
+    std::vector<Ref<FocusGroup>> focusGroups_;
     Ref<InputField> focused_;
     UiPointerRouter pointers_;
 };

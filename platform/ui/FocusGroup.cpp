@@ -1,0 +1,142 @@
+#include "platform/ui/FocusGroup.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/input/InputState.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ab {
+namespace {
+
+// Sideways distance costs this much more than distance along the arrow, so the focus prefers
+// the button in line with the current one over a nearer one off to the side.
+constexpr float kSidewaysWeight = 2.f;
+
+std::uint64_t NextShownOrder() {
+    static std::uint64_t order = 0;
+    return ++order;
+}
+
+std::optional<Vec2> CenterOf(const Button& b) {
+    const RectTransform* rect = b.GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const std::optional<UiRect> r = rect->ScreenRect();
+    if (!r) return std::nullopt;
+    return r->center();
+}
+
+}  // namespace
+
+void FocusGroup::OnEnable() {
+    shownOrder_ = NextShownOrder();
+    focused_ = nullptr;
+    if (UiSystem* ui = engine().Service<UiSystem>()) ui->Register(this);
+}
+
+void FocusGroup::OnDisable() {
+    if (UiSystem* ui = engine().Service<UiSystem>()) ui->Unregister(this);
+}
+
+Canvas* FocusGroup::canvas() const {
+    if (const RectTransform* rect = GetComponent<RectTransform>())
+        if (Canvas* c = rect->canvas()) return c;
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+std::vector<Button*> FocusGroup::Buttons() const {
+    std::vector<Button*> out;
+    for (Button* b : gameObject().GetComponentsInChildren<Button>())
+        if (b->IsInteractable()) out.push_back(b);
+    return out;
+}
+
+Button* FocusGroup::focused() {
+    Button* current = focused_.get();
+    if (current && current->IsInteractable() &&
+        current->gameObject().transform().IsChildOf(transform()))
+        return current;
+    const std::vector<Button*> buttons = Buttons();
+    Button* first = firstSelected.get();
+    if (!first || std::find(buttons.begin(), buttons.end(), first) == buttons.end())
+        first = buttons.empty() ? nullptr : buttons.front();
+    focused_ = first;
+    return first;
+}
+
+void FocusGroup::Select(Button* button) {
+    focused_ = button;
+}
+
+Button* FocusGroup::Neighbour(Button* from, Vec2 direction) const {
+    const std::optional<Vec2> origin = CenterOf(*from);
+    if (!origin) return nullptr;
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : Buttons()) {
+        if (b == from) continue;
+        const std::optional<Vec2> c = CenterOf(*b);
+        if (!c) continue;
+        const Vec2 d = *c - *origin;
+        const float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 0.5f) continue;  // not in that direction (or in the same spot)
+        const float sideways = std::abs(d.x * direction.y - d.y * direction.x);
+        const float score = along + kSidewaysWeight * sideways;
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    }
+    return best;
+}
+
+bool FocusGroup::Navigate(const InputState& s) {
+    const bool cancel = s.GetKeyDown(Key::Escape) || s.GetPadButtonDown(PadButton::B);
+    if (cancel && onCancel) {
+        // Copied: the callback may hide or destroy this group.
+        const std::function<void()> action = onCancel;
+        action();
+        return true;
+    }
+    Button* current = focused();
+    if (!current) return false;
+    // Screen y grows downwards.
+    struct Arrow {
+        Key key;
+        PadButton pad;
+        Vec2 direction;
+    };
+    static constexpr Arrow kArrows[] = {{Key::Up, PadButton::DPadUp, Vec2{0, -1}},
+                                        {Key::Down, PadButton::DPadDown, Vec2{0, 1}},
+                                        {Key::Left, PadButton::DPadLeft, Vec2{-1, 0}},
+                                        {Key::Right, PadButton::DPadRight, Vec2{1, 0}}};
+    for (const Arrow& a : kArrows) {
+        if (!s.GetKeyDown(a.key) && !s.GetPadButtonDown(a.pad)) continue;
+        // The first press only shows where the focus is.
+        if (showFocus_)
+            if (Button* next = Neighbour(current, a.direction)) focused_ = next;
+        showFocus_ = true;
+        return false;
+    }
+    if (s.GetKeyDown(Key::Tab)) {
+        const std::vector<Button*> buttons = Buttons();
+        auto it = std::find(buttons.begin(), buttons.end(), current);
+        const bool back = s.GetKey(Key::LeftShift) || s.GetKey(Key::RightShift);
+        if (showFocus_ && it != buttons.end() && buttons.size() > 1) {
+            const auto n = static_cast<std::ptrdiff_t>(buttons.size());
+            const std::ptrdiff_t i = it - buttons.begin();
+            focused_ = buttons[static_cast<size_t>((i + (back ? n - 1 : 1)) % n)];
+        }
+        showFocus_ = true;
+        return false;
+    }
+    if (s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Space) || s.GetPadButtonDown(PadButton::A))
+        current->Press();
+    return false;
+}
+
+}  // namespace ab

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UiRect.h"
+
+namespace ab {
+
+class Button;
+class Canvas;
+class InputState;
+
+// A panel that the keyboard and a game controller can drive as well as the pointer. While
+// panels with a focus group are shown, the topmost one (the highest canvas sortingOrder, then
+// the one shown last) takes the navigation keys, through the UiSystem:
+//   arrows, d-pad                    the focus moves to the nearest button in that direction
+//   Tab, Shift+Tab                   the next or previous button, in hierarchy order, wrapping
+//   Enter, Space, controller A       presses the focused button
+//   Escape, controller B             runs onCancel when it is set (Escape then no longer counts
+//                                    as this frame's back key)
+// The buttons are the active, interactable Buttons under the group's object. The focus starts
+// on `firstSelected` (else the first button) and moves on by itself when its button hides.
+// The focused button is outlined once a navigation key was used, until the pointer goes down.
+// While a group with `capturesControls` is on top, the game's own controls (joystick, attack
+// and ability buttons) get no keyboard or controller input.
+class FocusGroup : public Component {
+public:
+    std::function<void()> onCancel;
+    bool capturesControls = true;
+    Ref<Button> firstSelected;
+
+    // The focused button now (re-chosen when the last one went away), or nullptr.
+    Button* focused();
+    void Select(Button* button);
+    // Active, interactable buttons in hierarchy order.
+    std::vector<Button*> Buttons() const;
+    // Whether the outline is shown.
+    bool showsFocus() const { return showFocus_; }
+    // The canvas this group draws in (the nearest above it), or nullptr.
+    Canvas* canvas() const;
+    // When it was shown last: the later of two groups on one sorting order is on top.
+    std::uint64_t shownOrder() const { return shownOrder_; }
+
+    // The UiSystem's call for the topmost group, once per input phase. True when Escape or B
+    // was taken by onCancel.
+    bool Navigate(const InputState& input);
+    // The pointer went down somewhere: the outline goes until the next navigation key.
+    void PointerUsed() { showFocus_ = false; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Button* Neighbour(Button* from, Vec2 direction) const;
+
+    Ref<Button> focused_;
+    bool showFocus_ = false;
+    std::uint64_t shownOrder_ = 0;
+};
+
+}  // namespace ab
