@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/DefeatBanner.h"
 #include "app/HeadlessArena.h"
 #include "battle_ui/BattleUiLook.h"
 #include "battle_ui/LevelUpKeys.h"
@@ -19,9 +18,7 @@ namespace ab {
 namespace {
 
 using L = BattleUiLook;
-constexpr int kBannerSortingOrder = 30;  // above the level-up panel
 const Color kBadgeColor{1.f, 0.85f, 0.3f, 1.f};
-const Color kBannerShade{0.f, 0.f, 0.f, 0.78f};  // darker than a panel: the fight goes on below
 
 // The panel as the world built it, made readable in any language and for the keyboard.
 void DressLevelUp(Engine& e, SessionUpgrades& panel) {
@@ -42,39 +39,26 @@ void DressLevelUp(Engine& e, SessionUpgrades& panel) {
     }
 }
 
-void AddDefeatBanner(Engine& e, ArenaController* arena) {
-    GameObject* canvas = e.CreateObject("Defeat");
-    canvas->AddComponent<Canvas>()->sortingOrder = kBannerSortingOrder;
-    GameObject* banner = UiKit::Widget(e, &canvas->transform(), "Banner", Vec2{0.5f, 0.8f}, Vec2{0},
-                                       Vec2{1200, 260});
-    UiKit::Picture(banner, kBannerShade);
-    const Localization& texts = Localization::Instance();
-    UiKit::Label(
-        UiKit::Widget(e, &banner->transform(), "Title", Vec2{0.5f}, Vec2{0, 50}, Vec2{1160, 100}),
-        texts.Translate("defeat"), L::kTitleSize, L::kLabelColor);
-    UiKit::Label(
-        UiKit::Widget(e, &banner->transform(), "Keys", Vec2{0.5f}, Vec2{0, -60}, Vec2{1160, 70}),
-        "[R] " + texts.Translate("restart") + "      [Esc] " + texts.Translate("exit"),
-        L::kNoticeSize, kBadgeColor);
-    banner->SetActive(false);
-    auto* watch = canvas->AddComponent<DefeatBanner>();
-    watch->arena = arena;
-    watch->banner = banner;
-}
-
 }  // namespace
 
-BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interactive) {
+BattleFlowBuilder::Flow BattleDressing::Apply(HeadlessArena& world, bool interactive,
+                                              std::shared_ptr<const BattleFlowHooks> hooks) {
     Engine& e = world.engine();
     Engine::BuildScope scope(e);
     const ArenaScene& scene = world.scene();
-    BattleHudBuilder::SceneParts parts;
-    parts.camera = scene.camera;
-    parts.controller = world.controls().controller;
-    parts.walls = scene.walls;
-    parts.obstacles = scene.root ? scene.root->transform().Find("Obstacles") : nullptr;
-    parts.island = scene.bonusIsland ? &scene.bonusIsland->gameObject() : nullptr;
-    BattleHudBuilder::Hud hud = BattleHudBuilder::Build(e, parts);
+    BattleFlowBuilder::SceneParts parts;
+    parts.hud.camera = scene.camera;
+    parts.hud.controller = world.controls().controller;
+    parts.hud.walls = scene.walls;
+    parts.hud.obstacles = scene.root ? scene.root->transform().Find("Obstacles") : nullptr;
+    parts.hud.island = scene.bonusIsland ? &scene.bonusIsland->gameObject() : nullptr;
+    parts.arena = scene.controller;
+    parts.upgrades = world.upgrades();
+    parts.hooks = std::move(hooks);
+    if (GameObject* controls = world.controls().canvas)
+        parts.coveredCanvases.push_back(controls->GetComponent<Canvas>());
+    if (scene.canvas) parts.coveredCanvases.push_back(scene.canvas->GetComponent<Canvas>());
+    BattleFlowBuilder::Flow flow = BattleFlowBuilder::Build(e, parts);
     if (scene.camera && !scene.camera->GetComponent<AudioListener>())
         scene.camera->gameObject().AddComponent<AudioListener>();
     if (SessionUpgrades* panel = world.upgrades()) DressLevelUp(e, *panel);
@@ -83,10 +67,10 @@ BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interacti
             auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
             keys->upgrades = panel;
             keys->router = world.controls().router;
+            keys->opensOffers = false;  // the GameController opens them
         }
-        AddDefeatBanner(e, scene.controller);
     }
-    return hud;
+    return flow;
 }
 
 }  // namespace ab

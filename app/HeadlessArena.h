@@ -47,6 +47,11 @@ public:
     HeadlessArena(const HeadlessArena&) = delete;
     HeadlessArena& operator=(const HeadlessArena&) = delete;
 
+    // Called at the end of every arena scene's build, however the scene was loaded (Load, or a
+    // scene change the battle flow asks for): the windowed game and the screenshots dress the
+    // battle with its HUD and flow here. Nothing in the scene is awake yet.
+    std::function<void(HeadlessArena&)> dress;
+
     // Loads an arena scene ("Arena_1_1" …) at once; false for an unknown name. The match mode
     // and the league's position must be set before.
     bool Load(const std::string& sceneName);

@@ -43,7 +43,7 @@ Summary* BuildFeed(Engine& e, Transform* root) {
 
 StageIndicator* BuildStageFlags(Engine& e, Transform* root) {
     GameObject* panel =
-        UiKit::Widget(e, root, "StageIndicator", Vec2{0.5f, 0.7f}, Vec2{0}, Vec2{520, 260});
+        UiKit::Widget(e, root, "StageIndicator", Vec2{0.5f, 0.2f}, Vec2{0}, Vec2{520, 260});
     UiKit::Picture(panel, L::kPanelShade);
     GameObject* title =
         UiKit::Widget(e, &panel->transform(), "Title", Vec2{0.5f, 1}, Vec2{0, -55}, Vec2{500, 80});
@@ -82,7 +82,7 @@ ZoneCompletedController* BuildZoneNotice(Engine& e, Transform* root) {
 
 }  // namespace
 
-BattleHudBuilder::Hud BattleHudBuilder::BuildScreen(Engine& e) {
+BattleHudBuilder::Hud BattleHudBuilder::BuildScreen(Engine& e, bool killFeedListener) {
     Engine::BuildScope scope(e);
     if (UiSystem* ui = e.Service<UiSystem>()) BattleUiSprites::RegisterAll(ui->sprites());
     Hud hud;
@@ -93,16 +93,18 @@ BattleHudBuilder::Hud BattleHudBuilder::BuildScreen(Engine& e) {
     hud.stageIndicator = BuildStageFlags(e, root);
     hud.zoneCompleted = BuildZoneNotice(e, root);
 
-    GameObject* controller = e.CreateObject(KillFeedListener::kTag);
-    controller->SetTag(KillFeedListener::kTag);
-    hud.flow = controller->AddComponent<KillFeedListener>();
-    hud.flow->summary = hud.summary;
+    hud.controller = e.CreateObject(KillFeedListener::kTag);
+    hud.controller->SetTag(KillFeedListener::kTag);
+    if (killFeedListener) {
+        hud.flow = hud.controller->AddComponent<KillFeedListener>();
+        hud.flow->summary = hud.summary;
+    }
     return hud;
 }
 
 BattleHudBuilder::Hud BattleHudBuilder::Build(Engine& e, const SceneParts& parts) {
     Engine::BuildScope scope(e);
-    Hud hud = BuildScreen(e);
+    Hud hud = BuildScreen(e, parts.killFeedListener);
     if (parts.camera) AttachCamera(*parts.camera, parts.controller);
     if (parts.walls) AttachSeeThrough(*parts.walls);
     if (parts.obstacles) AttachSeeThrough(*parts.obstacles);

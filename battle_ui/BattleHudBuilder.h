@@ -24,7 +24,8 @@ public:
     struct Hud {
         GameObject* canvas = nullptr;                      // screen space "BattleHud"
         Summary* summary = nullptr;                        // the kill feed, top right
-        KillFeedListener* flow = nullptr;                  // on the object tagged "GameController"
+        GameObject* controller = nullptr;                  // tagged "GameController"
+        KillFeedListener* flow = nullptr;                  // on it, unless the battle flow is
         StageIndicator* stageIndicator = nullptr;          // hidden until shown
         ZoneCompletedController* zoneCompleted = nullptr;  // hidden until shown
     };
@@ -35,13 +36,17 @@ public:
         Transform* walls = nullptr;              // one child per wall
         Transform* obstacles = nullptr;          // one child per obstacle
         GameObject* island = nullptr;            // the bonus island with its vendors
+        // The kill feed hears of kills through a KillFeedListener; false leaves the
+        // "GameController" object to the battle flow's GameController.
+        bool killFeedListener = true;
     };
     // Everything below for one scene.
     static Hud Build(Engine& engine, const SceneParts& parts);
 
     // The screen-space canvas with the kill feed, the stage flags and the zone-completed notice,
-    // and the "GameController" object that forwards kills to the feed.
-    static Hud BuildScreen(Engine& engine);
+    // and the "GameController" object (with the KillFeedListener that forwards kills to the
+    // feed when `killFeedListener`).
+    static Hud BuildScreen(Engine& engine, bool killFeedListener = true);
 
     // The follow camera and the see-through walls on the scene's camera (once: components already
     // there are kept, the controller is set).

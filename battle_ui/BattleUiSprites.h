@@ -6,11 +6,22 @@ namespace ab {
 
 class SpriteRegistry;
 
-// The battle HUD's own icons, drawn from shapes like the built-in ones:
-//   BattleUi/Flag   a pennant on a pole (the stage flags of the bonus island)
+// The battle HUD's own icons, drawn from shapes like the built-in ones, tinted by the image
+// colour (two-tone icons darken their details from it):
+//   BattleUi/Flag     a pennant on a pole (the stage flags of the bonus island)
+//   BattleUi/Pause    two bars (the in-battle menu button)
+//   BattleUi/Cup      a trophy with handles on a stand (the league cups)
+//   BattleUi/Person   a head and shoulders (a character reward)
+//   BattleUi/Chest    a chest with a lid and a lock (chests broken)
+//   BattleUi/Badge    a shield-shaped rank badge
 class BattleUiSprites {
 public:
     static constexpr std::string_view kFlag = "BattleUi/Flag";
+    static constexpr std::string_view kPause = "BattleUi/Pause";
+    static constexpr std::string_view kCup = "BattleUi/Cup";
+    static constexpr std::string_view kPerson = "BattleUi/Person";
+    static constexpr std::string_view kChest = "BattleUi/Chest";
+    static constexpr std::string_view kBadge = "BattleUi/Badge";
 
     static void RegisterAll(SpriteRegistry& registry);
 };

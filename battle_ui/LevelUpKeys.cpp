@@ -6,6 +6,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/ControlsRouter.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ab {
 namespace {
@@ -21,7 +22,9 @@ void LevelUpKeys::Update() {
     if (panel->IsShown()) {
         // Only an offer already on screen at the start of the frame takes a key: the press
         // that may have opened it this frame belongs to the fight.
-        if (const InputSystem* input = InputSystem::Of(engine()); input && detached_) {
+        const UiSystem* ui = engine().Service<UiSystem>();
+        const bool covered = ui && ui->ControlsCaptured();
+        if (const InputSystem* input = InputSystem::Of(engine()); input && detached_ && !covered) {
             const InputState& s = input->state();
             for (int k = 0; k < 3; ++k)
                 if (s.GetKeyDown(kCardKeys[k]) || s.GetPadButtonDown(kCardPads[k])) {
@@ -29,7 +32,7 @@ void LevelUpKeys::Update() {
                     break;
                 }
         }
-    } else {
+    } else if (opensOffers) {
         const Player* user = panel->User();
         if (user && user->Info && user->Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
     }

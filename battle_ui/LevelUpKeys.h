@@ -9,16 +9,18 @@
 
 namespace ab {
 
-// The level-up offers for a battle scene without the full battle flow (which opens offers
-// itself): while the panel is hidden and the user has a pending choice it opens an offer; while
-// an offer is open the keys 1, 2, 3 and the controller's X, Y, B pick card 1, 2, 3 (a click on
-// a card does the same through its button). Those keys cast abilities otherwise, so while the
-// offer is open the controls' router leaves the ability buttons alone: one press never both
-// casts and picks.
+// The level-up offers' keys: while an offer is open the keys 1, 2, 3 and the controller's X, Y,
+// B pick card 1, 2, 3 (a click on a card does the same through its button). Those keys cast
+// abilities otherwise, so while the offer is open the controls' router leaves the ability
+// buttons alone: one press never both casts and picks. A panel over the offer that keeps the
+// controls (a FocusGroup: the in-battle menu, an offer) keeps these keys too. With
+// `opensOffers`, for a battle scene without the battle flow (which opens offers itself), it
+// also opens an offer while the panel is hidden and the user has a pending choice.
 class LevelUpKeys : public Component {
 public:
     Ref<SessionUpgrades> upgrades;
     Ref<ControlsRouter> router;
+    bool opensOffers = true;
 
     void Update() override;
     void OnDestroy() override { Reattach(); }

@@ -1,0 +1,87 @@
+#include "battle_ui/BattleFlowBuilder.h"
+
+#include "battle_ui/BattleFlowHooks.h"
+#include "battle_ui/BonusAdsOfferController.h"
+#include "battle_ui/CoveredHud.h"
+#include "battle_ui/GameController.h"
+#include "battle_ui/GameResultController.h"
+#include "battle_ui/RankUpController.h"
+#include "battle_ui/ReviveController.h"
+#include "battle_ui/StageIndicator.h"
+#include "battle_ui/Summary.h"
+#include "combat/ArenaController.h"
+#include "combat/SessionUpgrades.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace ab {
+
+BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& parts) {
+    Engine::BuildScope scope(e);
+    Flow f;
+    BattleHudBuilder::SceneParts hudParts = parts.hud;
+    hudParts.killFeedListener = false;
+    f.hud = BattleHudBuilder::Build(e, hudParts);
+    GameController& c = *(f.controller = f.hud.controller->AddComponent<GameController>());
+    Ref<GameController> self(f.controller);
+    // Every button goes through the controller, and clicks.
+    auto act = [self](void (GameController::*op)()) {
+        return [self, op] {
+            if (GameController* g = self.get()) {
+                g->PlayClickSound();
+                (g->*op)();
+            }
+        };
+    };
+    auto menu = [self](bool open) {
+        return [self, open] {
+            if (GameController* g = self.get()) g->MenuPressed(open);
+        };
+    };
+
+    f.top = TopHudScreen::Build(e, menu(true));
+    f.menu = BattleMenuScreen::Build(e, menu(false), act(&GameController::Leave));
+    GameObject* offers = OfferScreens::BuildCanvas(e);
+    f.revive = OfferScreens::BuildRevive(e, &offers->transform());
+    f.perk = OfferScreens::BuildBonus(e, &offers->transform(), OfferScreens::BonusKind::Perk,
+                                      kBonusPerkPlacement);
+    f.heal = OfferScreens::BuildBonus(e, &offers->transform(), OfferScreens::BonusKind::Heal,
+                                      kBonusHealPlacement);
+    f.result = ResultScreen::Build(e, {act(&GameController::Home), act(&GameController::Restart)},
+                                   f.hud.zoneCompleted);
+    f.rankUp = RankUpScreen::Build(e);
+
+    f.revive.controller->hooks = parts.hooks;
+    f.perk.controller->hooks = parts.hooks;
+    f.heal.controller->hooks = parts.hooks;
+    f.result.controller->hooks = parts.hooks;
+    f.result.controller->rankUpController = f.rankUp.controller;
+    f.rankUp.controller->hooks = parts.hooks;
+
+    c.hooks = parts.hooks;
+    c.arenaController = parts.arena;
+    c.reviveController = f.revive.controller;
+    c.menu = f.menu.menu;
+    c.gameResultController = f.result.controller;
+    c.stageIndicator = f.hud.stageIndicator;
+    c.bonusAdsOfferPerk = f.perk.controller;
+    c.bonusAdsOfferHeal = f.heal.controller;
+    c.alive = f.top.alive;
+    c.players = f.top.players;
+    c.level = f.top.level;
+    c.kills = f.top.kills;
+    c.coins = f.top.coins;
+    c.streak = f.top.streak;
+    c.xpBar = f.top.xpBar;
+    c.summary = f.hud.summary;
+    c.sessionUpgrades = parts.upgrades;
+
+    auto* covered = f.hud.controller->AddComponent<CoveredHud>();
+    for (Canvas* canvas : parts.coveredCanvases)
+        if (canvas) covered->canvases.emplace_back(canvas);
+    return f;
+}
+
+}  // namespace ab

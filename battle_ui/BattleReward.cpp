@@ -1,0 +1,83 @@
+#include "battle_ui/BattleReward.h"
+
+#include <algorithm>
+
+#include "battle_ui/BattleEvents.h"
+#include "combat/PlayerInfo.h"
+#include "league/LeagueManager.h"
+#include "platform/core/Log.h"
+#include "platform/storage/WriteBatch.h"
+#include "profile/CurrencyManager.h"
+#include "profile/Preferences.h"
+#include "profile/QuestStats.h"
+#include "profile/RankManager.h"
+
+namespace ab {
+namespace {
+
+constexpr int kDominatingKills = 3;
+
+}  // namespace
+
+void BattleReward::AddQuestStats(QuestStats& s, const PlayerInfo& u, Mode mode,
+                                 std::int32_t battleSeconds) {
+    if (mode == Mode::League)
+        s.battleRoyalePlayed += 1;
+    else
+        s.deathMatchPlayed += 1;
+    s.kills += u.Kills;
+    s.bleedKills += u.BleedKills;
+    s.hasteRuneKills += u.HasteRuneKills;
+    s.damageRuneKills += u.DamageRuneKills;
+    s.damage += u.DamageDone;
+    s.heal += u.Healed;
+    s.chests += u.Chests;
+    s.coins += u.Coins;
+    s.bleedSurvive += u.BleedSurvive;
+    s.runes += u.Runes;
+    s.firstKillTime = std::min(s.firstKillTime, battleSeconds);
+    s.bestKills = std::max(s.bestKills, u.Kills);
+    s.bestCoins = std::max(s.bestCoins, u.Coins);
+    s.bestLevel = std::max(s.bestLevel, u.Level);
+    if (u.Kills >= kDominatingKills) s.dominatingCount += 1;
+}
+
+void BattleReward::AccumulateReward(const PlayerInfo& u) {
+    RankManager::Instance().AccumulateXp(RankManager::CalculateXp(u.Kills));
+    CurrencyManager::Instance().AddCoins(u.Coins, "reward", "battle_finish");
+}
+
+bool BattleReward::PayBattle(const PlayerInfo& u, Mode mode, std::int32_t battleSeconds,
+                             int shownRank) {
+    Preferences& prefs = Preferences::Instance();
+    WriteBatch batch = prefs.BeginBatch();
+    if (!batch.active()) return Finish(false, shownRank);
+    if (mode == Mode::League) LeagueManager::Instance().RecordFail();
+    QuestStats stats = prefs.GetQuestStats();
+    AddQuestStats(stats, u, mode, battleSeconds);
+    prefs.SetQuestStats(stats);
+    AccumulateReward(u);
+    return Finish(batch.Commit(), shownRank);
+}
+
+bool BattleReward::PayAgain(const PlayerInfo& u, int shownRank) {
+    WriteBatch batch = Preferences::Instance().BeginBatch();
+    if (!batch.active()) return Finish(false, shownRank);
+    AccumulateReward(u);
+    return Finish(batch.Commit(), shownRank);
+}
+
+bool BattleReward::Finish(bool stored, int shownRank) {
+    if (!stored) {
+        Log::Error("the battle's reward could not be saved; the profile keeps what it had");
+        RankManager::ResetInstance();
+        CurrencyManager::ResetInstance();
+        return false;
+    }
+    const int rank = RankManager::Instance().Rank();
+    for (int i = 0; i < rank - shownRank; ++i)
+        BattleEvents::RankUp(rank - i + 1);
+    return true;
+}
+
+}  // namespace ab

@@ -1,0 +1,14 @@
+#include "battle_ui/DisplayModel.h"
+
+#include "platform/render/CharacterModels.h"
+#include "platform/scene/GameObject.h"
+
+namespace ab {
+
+void DisplayModel::OnEnable() {
+    if (built_) return;
+    built_ = true;
+    CharacterModels::Build(engine(), &transform(), gameObject().name());
+}
+
+}  // namespace ab
