@@ -32,7 +32,7 @@ struct GlobalOptions {
     std::optional<std::string> logFile;
     std::optional<std::string> language;
     std::optional<std::string> ads;  // the desktop ad service's mode: fill, none, flaky, instant
-    bool fromReminder = false;  // launched from a reminder notification
+    bool fromReminder = false;       // launched from a reminder notification
     std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
 };
 

@@ -41,24 +41,19 @@ void DressLevelUp(Engine& e, SessionUpgrades& panel) {
 
 }  // namespace
 
-BattleFlowBuilder::Flow BattleDressing::Apply(HeadlessArena& world, bool interactive,
-                                              std::shared_ptr<const BattleFlowHooks> hooks) {
+BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interactive,
+                                            bool battleFlow) {
     Engine& e = world.engine();
     Engine::BuildScope scope(e);
     const ArenaScene& scene = world.scene();
-    BattleFlowBuilder::SceneParts parts;
-    parts.hud.camera = scene.camera;
-    parts.hud.controller = world.controls().controller;
-    parts.hud.walls = scene.walls;
-    parts.hud.obstacles = scene.root ? scene.root->transform().Find("Obstacles") : nullptr;
-    parts.hud.island = scene.bonusIsland ? &scene.bonusIsland->gameObject() : nullptr;
-    parts.arena = scene.controller;
-    parts.upgrades = world.upgrades();
-    parts.hooks = std::move(hooks);
-    if (GameObject* controls = world.controls().canvas)
-        parts.coveredCanvases.push_back(controls->GetComponent<Canvas>());
-    if (scene.canvas) parts.coveredCanvases.push_back(scene.canvas->GetComponent<Canvas>());
-    BattleFlowBuilder::Flow flow = BattleFlowBuilder::Build(e, parts);
+    BattleHudBuilder::SceneParts parts;
+    parts.camera = scene.camera;
+    parts.controller = world.controls().controller;
+    parts.walls = scene.walls;
+    parts.obstacles = scene.root ? scene.root->transform().Find("Obstacles") : nullptr;
+    parts.island = scene.bonusIsland ? &scene.bonusIsland->gameObject() : nullptr;
+    parts.killFeedListener = !battleFlow;
+    BattleHudBuilder::Hud hud = BattleHudBuilder::Build(e, parts);
     if (scene.camera && !scene.camera->GetComponent<AudioListener>())
         scene.camera->gameObject().AddComponent<AudioListener>();
     if (SessionUpgrades* panel = world.upgrades()) DressLevelUp(e, *panel);
@@ -67,10 +62,10 @@ BattleFlowBuilder::Flow BattleDressing::Apply(HeadlessArena& world, bool interac
             auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
             keys->upgrades = panel;
             keys->router = world.controls().router;
-            keys->opensOffers = false;  // the GameController opens them
+            keys->opensOffers = !battleFlow;  // the GameController opens them
         }
     }
-    return flow;
+    return hud;
 }
 
 }  // namespace ab

@@ -1,16 +1,27 @@
 #include "app/BattleFlowWiring.h"
 
-#include "app/BattleExitKeys.h"
-#include "menus/FadeScreen.h"
-#include "menus/LoadingScreen.h"
+#include <memory>
+
+#include "battle_ui/BattleFlowHooks.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
 
 namespace ab {
 
-void BattleFlowWiring::Build(Engine& engine, const BattleSceneParts& parts) {
-    auto* keys = engine.CreateObject("BattleExitKeys")->AddComponent<BattleExitKeys>();
-    keys->loadingScreen = parts.loadingScreen;
-    keys->fadeScreen = parts.fadeScreen;
+BattleFlowBuilder::Flow BattleFlowWiring::Build(Engine& engine, const BattleSceneParts& parts) {
+    BattleFlowBuilder::SceneParts flow;
+    flow.hud = parts.hud;
+    flow.arena = parts.arena.controller;
+    flow.upgrades = parts.upgrades;
+    flow.fadeScreen = parts.fadeScreen;
+    flow.loadingScreen = parts.loadingScreen;
+    // The rating dialog and the click sound are not part of the game yet.
+    flow.hooks = std::make_shared<BattleFlowHooks>();
+    if (GameObject* controls = parts.controls.canvas)
+        flow.coveredCanvases.push_back(controls->GetComponent<Canvas>());
+    if (GameObject* floating = parts.arena.canvas)
+        flow.coveredCanvases.push_back(floating->GetComponent<Canvas>());
+    return BattleFlowBuilder::Build(engine, flow);
 }
 
 }  // namespace ab

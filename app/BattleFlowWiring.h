@@ -3,6 +3,7 @@
 #include <array>
 
 #include "arena/ArenaSceneBuilder.h"
+#include "battle_ui/BattleFlowBuilder.h"
 #include "battle_ui/BattleHudBuilder.h"
 #include "combat/PlayerControlsHud.h"
 
@@ -30,19 +31,19 @@ struct BattleSceneParts {
     BattleHudBuilder::Hud hud;
     LoadingScreen* loadingScreen = nullptr;
     FadeScreen* fadeScreen = nullptr;
+    BattleFlowBuilder::Flow flow;  // filled by BattleFlowWiring::Build
 };
 
 // The battle flow's place in every arena scene: GameWorld calls Build last while the scene is
 // being built (inside its Engine::BuildScope, before anything wakes), so whatever is created here
-// wakes with the scene and may reference any of `parts`. The battle flow (GameController, the
-// revive offer, the result screen, the rank-up window …) is created here.
-//
-// Until the battle flow is in, the keys of the windowed game lead out of a battle: R starts the
-// battle again (through the loading screen) and the back key (Esc, the controller's Back) goes
-// home (through the fade screen); the defeat banner names them.
+// wakes with the scene and may reference any of `parts`. It builds the battle flow
+// (BattleFlowBuilder: the GameController with the top HUD, the in-battle menu, the revive and
+// bonus offers, the result screen and the rank-up window) on the HUD the scene has, going home
+// through the fade screen and on to a battle through the loading screen. The HUD must have
+// been built for the flow (BattleDressing with `battleFlow`).
 class BattleFlowWiring {
 public:
-    static void Build(Engine& engine, const BattleSceneParts& parts);
+    static BattleFlowBuilder::Flow Build(Engine& engine, const BattleSceneParts& parts);
 };
 
 }  // namespace ab

@@ -44,10 +44,6 @@ bool BattleScreenScript::HeldFor(bool shown, double hold, double now) {
     return now - since_ >= hold;
 }
 
-bool BattleScreenScript::Knows(std::string_view screen) {
-    return std::find(kScreens.begin(), kScreens.end(), screen) != kScreens.end();
-}
-
 void BattleScreenScript::Prepare() {
     const std::string_view screen = screen_;
     since_ = -1;
@@ -82,6 +78,8 @@ bool BattleScreenScript::Advance(HeadlessArena& world, const BattleFlowBuilder::
     }
     if (screen == "island") {
         // Every bot falls as soon as it appears, until the stage is cleared.
+        // (the user walks on meanwhile: bots appear only where the camera does not look).
+        if (!arena->completionTriggered()) pilot.Drive();
         if (!arena->completionTriggered())
             for (Player* p : std::vector<Player*>(arena->Players()))
                 if (p != user && !p->IsDead) p->Die(nullptr);

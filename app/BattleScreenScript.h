@@ -23,13 +23,7 @@ class HeadlessArena;
 //            flags, the vendors and the portal
 class BattleScreenScript {
 public:
-    static constexpr std::array<std::string_view, 4> kScreens{"result", "revive", "rankup",
-                                                              "island"};
-    static constexpr std::string_view kDefaultArena = "Arena_1_1";
-
     static constexpr double kMaxSeconds = 120.0;  // a script that takes longer has failed
-
-    static bool Knows(std::string_view screen);
 
     explicit BattleScreenScript(std::string screen) : screen_(std::move(screen)) {}
 

@@ -33,11 +33,11 @@ void GameWorld::DressBattle(Engine& e, const ArenaScene& scene) {
     parts.controls = arena_.controls();
     parts.upgrades = arena_.upgrades();
     parts.levelUpCards = arena_.levelUpCards();
-    parts.hud = BattleDressing::Apply(arena_, true);
+    parts.hud = BattleDressing::Apply(arena_, true, true);
     parts.loadingScreen = SceneOverlays::BuildLoadingScreen(e);
     parts.fadeScreen = SceneOverlays::BuildFadeScreen(e);
     SceneOverlays::BuildFadeIn(e);
-    BattleFlowWiring::Build(e, parts);
+    parts.flow = BattleFlowWiring::Build(e, parts);
     battle_ = parts;
     battleScene_ = scene.layout ? scene.layout->name : std::string();
 }

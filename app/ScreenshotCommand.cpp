@@ -1,8 +1,9 @@
 // arena-brawl screenshot: plays a few seconds of a death match with the user on autopilot in a
 // window and writes the last frame (scene and HUD) as a PNG; or shows a menu screen
-// (MenuScreenshot).
+// (MenuScreenshot) or a screen of the battle flow after a scripted battle (BattleScreenshot).
 //
 //   arena-brawl screenshot --arena Arena_2_1 [--seconds 5] [--size 1280x720] [--seed 7] --out a.png
+//   arena-brawl screenshot --screen result|revive|rankup|island [--arena A] --out c.png
 //   arena-brawl screenshot --screen menu|characters|weapons|league|rateus [--language JA] --out
 //   m.png
 //
@@ -23,10 +24,11 @@
 #include "app/AppContext.h"
 #include "app/Autopilot.h"
 #include "app/BattleContent.h"
-#include "app/BattleDressing.h"
+#include "app/BattleScreenshot.h"
 #include "app/CommandRegistry.h"
 #include "app/FirstNickname.h"
 #include "app/GameView.h"
+#include "app/GameWorld.h"
 #include "app/HeadlessArena.h"
 #include "app/MenuScreenshot.h"
 #include "app/ScreenshotOptions.h"
@@ -91,28 +93,30 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Bind(ReadOnlyCopy(ctx.Store()));
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
+    if (ScreenshotOptions::IsBattleScreen(o.screen)) return BattleScreenshot::Run(o);
     if (AdsScreenshot::IsAdScreen(o.screen))
         return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen));
     if (!o.screen.empty()) return MenuScreenshot::Run(o);
 
-    HeadlessArena world(BattleContent::Load());
+    // The battle as the game shows it: the whole world, started on the arena.
+    GameWorld game(BattleContent::Load());
+    HeadlessArena& world = game.arena();
     WindowSettings settings;
     settings.width = o.width;
     settings.height = o.height;
     settings.vsync = false;
     settings.hidden = true;
     std::string error;
-    std::unique_ptr<GameView> view = GameView::Open(world, settings, &error);
+    std::unique_ptr<GameView> view = GameView::Open(game.engine(), settings, &error);
     if (!view) throw AppError(error);
-    if (!world.Load(o.arena)) throw AppError("cannot load the arena \"" + o.arena + "\"");
-    BattleDressing::Apply(world, false);
+    if (!game.Start(o.arena)) throw AppError("cannot load the arena \"" + o.arena + "\"");
     Autopilot pilot(world);
 
     const int frames = std::max(1, Mathf::RoundToInt(o.seconds / HeadlessArena::kFrameSeconds));
     PixelImage shot;
     for (int f = 1; f <= frames; ++f) {
         pilot.Drive();
-        world.Step();
+        game.Step();
         if (f == frames) shot = view->Capture();
         view->Present();
     }
@@ -141,10 +145,10 @@ const CommandRegistrar kScreenshot{
      [](CLI::App& cmd, AppContext& ctx) {
          auto raw = std::make_shared<ScreenshotOptions::Raw>();
          cmd.add_option("--arena", raw->arena, "Arena scene, Arena_1_1 to Arena_5_3");
-         cmd.add_option(
-             "--screen", raw->screen,
-             "A menu screen instead: menu, characters, weapons, league, rateus, or an ad screen: "
-             "consent, ad, adwait");
+         cmd.add_option("--screen", raw->screen,
+                        "A menu screen instead (menu, characters, weapons, league, rateus), an "
+                        "ad screen (consent, ad, adwait) or a battle screen (result, revive, "
+                        "rankup, island)");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();

@@ -42,18 +42,31 @@ bool EndsWithPng(const std::string& path) {
 bool KnownScreen(const std::string& name) {
     for (const char* s : ScreenshotOptions::kMenuScreens)
         if (name == s) return true;
+    if (ScreenshotOptions::IsBattleScreen(name)) return true;
     return AdsScreenshot::IsAdScreen(name);
 }
 
 }  // namespace
 
+bool ScreenshotOptions::IsBattleScreen(const std::string& screen) {
+    for (const char* s : kBattleScreens)
+        if (screen == s) return true;
+    return false;
+}
+
 ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
     ScreenshotOptions o;
     if (!raw.screen.empty()) {
-        if (!raw.arena.empty()) throw AppError("--screen and --arena: choose one of them");
         if (!KnownScreen(raw.screen))
             throw AppError("--screen: unknown screen \"" + raw.screen +
-                           "\" (menu, characters, weapons, league, rateus, consent, ad, adwait)");
+                           "\" (menu, characters, weapons, league, rateus, consent, ad, adwait, "
+                           "result, revive, rankup, island)");
+        const bool battle = IsBattleScreen(raw.screen);
+        if (!battle && !raw.arena.empty())
+            throw AppError("--screen and --arena: a menu screen is on no arena");
+        if (battle && !raw.arena.empty() && !KnownArena(raw.arena))
+            throw AppError("--arena: unknown arena \"" + raw.arena +
+                           "\" (Arena_1_1 ... Arena_5_3)");
         o.screen = raw.screen;
     } else if (raw.arena.empty()) {
         throw AppError("screenshot: name an --arena or a --screen");
@@ -61,6 +74,7 @@ ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
         throw AppError("--arena: unknown arena \"" + raw.arena + "\" (Arena_1_1 ... Arena_5_3)");
     }
     o.arena = raw.arena;
+    if (IsBattleScreen(o.screen) && o.arena.empty()) o.arena = kBattleScreenArena;
     if (!(raw.seconds > 0 && raw.seconds <= kMaxSeconds))
         throw AppError("--seconds must be above 0 and at most " +
                        std::to_string(static_cast<int>(kMaxSeconds)));

@@ -4,9 +4,9 @@
 
 namespace ab {
 
-// The checked options of `arena-brawl screenshot`: either a menu screen (`--screen`) or an
-// arena (`--arena`). Parse throws AppError with a message that names the option and what it
-// accepts.
+// The checked options of `arena-brawl screenshot`: a menu screen (`--screen`), a screen of the
+// battle flow (`--screen`, optionally on an `--arena`) or an arena (`--arena`). Parse throws
+// AppError with a message that names the option and what it accepts.
 struct ScreenshotOptions {
     static constexpr double kMaxSeconds = 600.0;
     static constexpr int kMinSide = 64;
@@ -15,6 +15,9 @@ struct ScreenshotOptions {
     // The menu screens `--screen` can show.
     static constexpr const char* kMenuScreens[] = {"menu", "characters", "weapons", "league",
                                                    "rateus"};
+    // The battle screens (BattleScreenScript) and the arena they are played on by default.
+    static constexpr const char* kBattleScreens[] = {"result", "revive", "rankup", "island"};
+    static constexpr const char* kBattleScreenArena = "Arena_1_1";
 
     // As typed on the command line.
     struct Raw {
@@ -25,14 +28,15 @@ struct ScreenshotOptions {
         std::string out;
     };
 
-    std::string screen;  // a menu screen, or empty for an arena
-    std::string arena;   // a known arena scene, when no screen is asked for
+    std::string screen;  // a menu or battle screen, or empty for an arena
+    std::string arena;   // a known arena scene, for an arena or a battle screen
     double seconds = 5.0;
     int width = 1280;
     int height = 720;
     std::string out;  // ends in .png; its folder exists
 
     static ScreenshotOptions Parse(const Raw& raw);
+    static bool IsBattleScreen(const std::string& screen);
 };
 
 }  // namespace ab

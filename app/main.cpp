@@ -3,16 +3,16 @@
 
 #include <iostream>
 
+#include "ads_analytics/Analytics.h"
+#include "ads_analytics/DeploymentSettings.h"
 #include "app/AppContext.h"
 #include "app/CommandRegistry.h"
 #include "app/WindowedGame.h"
-#include "ads_analytics/Analytics.h"
-#include "ads_analytics/DeploymentSettings.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
-#include "platform/outside/DesktopAnalyticsService.h"
 #include "platform/device/Display.h"
+#include "platform/outside/DesktopAnalyticsService.h"
 #include "services/Language.h"
 
 namespace {

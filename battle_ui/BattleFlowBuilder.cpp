@@ -11,6 +11,8 @@
 #include "battle_ui/Summary.h"
 #include "combat/ArenaController.h"
 #include "combat/SessionUpgrades.h"
+#include "menus/FadeScreen.h"
+#include "menus/LoadingScreen.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
@@ -21,10 +23,9 @@ namespace ab {
 BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& parts) {
     Engine::BuildScope scope(e);
     Flow f;
-    BattleHudBuilder::SceneParts hudParts = parts.hud;
-    hudParts.killFeedListener = false;
-    f.hud = BattleHudBuilder::Build(e, hudParts);
-    GameController& c = *(f.controller = f.hud.controller->AddComponent<GameController>());
+    f.hud = parts.hud;
+    const BattleHudBuilder::Hud& hud = parts.hud;
+    GameController& c = *(f.controller = hud.controller->AddComponent<GameController>());
     Ref<GameController> self(f.controller);
     // Every button goes through the controller, and clicks.
     auto act = [self](void (GameController::*op)()) {
@@ -50,22 +51,20 @@ BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& pa
     f.heal = OfferScreens::BuildBonus(e, &offers->transform(), OfferScreens::BonusKind::Heal,
                                       kBonusHealPlacement);
     f.result = ResultScreen::Build(e, {act(&GameController::Home), act(&GameController::Restart)},
-                                   f.hud.zoneCompleted);
+                                   hud.zoneCompleted);
     f.rankUp = RankUpScreen::Build(e);
 
-    f.revive.controller->hooks = parts.hooks;
-    f.perk.controller->hooks = parts.hooks;
-    f.heal.controller->hooks = parts.hooks;
-    f.result.controller->hooks = parts.hooks;
     f.result.controller->rankUpController = f.rankUp.controller;
     f.rankUp.controller->hooks = parts.hooks;
 
     c.hooks = parts.hooks;
+    c.fadeScreen = parts.fadeScreen;
+    c.loadingScreen = parts.loadingScreen;
     c.arenaController = parts.arena;
     c.reviveController = f.revive.controller;
     c.menu = f.menu.menu;
     c.gameResultController = f.result.controller;
-    c.stageIndicator = f.hud.stageIndicator;
+    c.stageIndicator = hud.stageIndicator;
     c.bonusAdsOfferPerk = f.perk.controller;
     c.bonusAdsOfferHeal = f.heal.controller;
     c.alive = f.top.alive;
@@ -75,10 +74,10 @@ BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& pa
     c.coins = f.top.coins;
     c.streak = f.top.streak;
     c.xpBar = f.top.xpBar;
-    c.summary = f.hud.summary;
+    c.summary = hud.summary;
     c.sessionUpgrades = parts.upgrades;
 
-    auto* covered = f.hud.controller->AddComponent<CoveredHud>();
+    auto* covered = hud.controller->AddComponent<CoveredHud>();
     for (Canvas* canvas : parts.coveredCanvases)
         if (canvas) covered->canvases.emplace_back(canvas);
     return f;

@@ -14,15 +14,18 @@ namespace ab {
 
 class ArenaController;
 class Canvas;
+class FadeScreen;
 class GameController;
+class LoadingScreen;
 class SessionUpgrades;
 struct BattleFlowHooks;
 
 // Puts the battle flow into an arena scene while it is being built (inside an
-// Engine::BuildScope, after the match controller and the level-up chooser exist): the battle
-// HUD of BattleHudBuilder, then the GameController on its "GameController" object, wired to
-// the top HUD, the in-battle menu, the revive and bonus offers, the result screen and the
-// rank-up window, each built here on its own canvas.
+// Engine::BuildScope, after the match controller, the level-up chooser and the battle HUD
+// exist): the GameController on the HUD's "GameController" object (built without a
+// KillFeedListener), wired to the top HUD, the in-battle menu, the revive and bonus offers,
+// the result screen and the rank-up window, each built here on its own canvas, each video offer
+// with its own waiting panel.
 class BattleFlowBuilder {
 public:
     // Placements of the two bonus offers' videos.
@@ -30,15 +33,17 @@ public:
     static constexpr const char* kBonusHealPlacement = "bonus_heal";
 
     struct SceneParts {
-        BattleHudBuilder::SceneParts hud;
+        BattleHudBuilder::Hud hud;
         ArenaController* arena = nullptr;
         SessionUpgrades* upgrades = nullptr;
+        FadeScreen* fadeScreen = nullptr;        // home
+        LoadingScreen* loadingScreen = nullptr;  // restart, next stage (inactive until used)
         std::shared_ptr<const BattleFlowHooks> hooks;
         // Put away while a panel is on top (the on-screen controls, the floating HUD).
         std::vector<Canvas*> coveredCanvases;
     };
     struct Flow {
-        BattleHudBuilder::Hud hud;
+        BattleHudBuilder::Hud hud;  // as given
         GameController* controller = nullptr;
         TopHudScreen::Widgets top;
         BattleMenuScreen::Widgets menu;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleUiLook.h"
-#include "battle_ui/BattleUiSprites.h"
 #include "battle_ui/BattleUiTemplates.h"
 #include "battle_ui/CameraController.h"
 #include "battle_ui/HideWalls.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "battle_ui/BattleEvents.h"
+#include "ads_analytics/BattleEvents.h"
 #include "combat/PlayerInfo.h"
 #include "league/LeagueManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/WriteBatch.h"
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
+#include "profile/QuestManager.h"
 #include "profile/QuestStats.h"
 #include "profile/RankManager.h"
 
@@ -53,9 +54,9 @@ bool BattleReward::PayBattle(const PlayerInfo& u, Mode mode, std::int32_t battle
     WriteBatch batch = prefs.BeginBatch();
     if (!batch.active()) return Finish(false, shownRank);
     if (mode == Mode::League) LeagueManager::Instance().RecordFail();
-    QuestStats stats = prefs.GetQuestStats();
-    AddQuestStats(stats, u, mode, battleSeconds);
-    prefs.SetQuestStats(stats);
+    QuestManager& quests = QuestManager::Instance();
+    AddQuestStats(quests.QuestStats(), u, mode, battleSeconds);
+    quests.CheckQuestsCompletion();
     AccumulateReward(u);
     return Finish(batch.Commit(), shownRank);
 }
@@ -72,11 +73,10 @@ bool BattleReward::Finish(bool stored, int shownRank) {
         Log::Error("the battle's reward could not be saved; the profile keeps what it had");
         RankManager::ResetInstance();
         CurrencyManager::ResetInstance();
+        QuestManager::ResetInstance();
         return false;
     }
-    const int rank = RankManager::Instance().Rank();
-    for (int i = 0; i < rank - shownRank; ++i)
-        BattleEvents::RankUp(rank - i + 1);
+    BattleEvents::RankUps(shownRank, RankManager::Instance().Rank());
     return true;
 }
 

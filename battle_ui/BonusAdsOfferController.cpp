@@ -1,8 +1,7 @@
 #include "battle_ui/BonusAdsOfferController.h"
 
-#include "battle_ui/BattleFlowHooks.h"
+#include "ads_analytics/AdsLoader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Ref.h"
 
 namespace ab {
 
@@ -28,8 +27,8 @@ void BonusAdsOfferController::ProvideBonus(const std::string& placement) {
         offer->waiting_ = false;
         if (watched) offer->Finish(true);
     };
-    if (hooks)
-        hooks->ShowRewarded(placement, done);
+    if (AdsLoader* loader = adsLoader.get())
+        loader->Show(done, placement);
     else
         done(false);
 }

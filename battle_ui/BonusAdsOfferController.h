@@ -1,14 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace ab {
 
-struct BattleFlowHooks;
+class AdsLoader;
 
 // A bonus offer of the bonus island (a perk or a full heal), paid for with a rewarded video.
 // The offer is this component's object: Show activates it. Accepting plays the video for the
@@ -16,7 +16,7 @@ struct BattleFlowHooks;
 // the offer, a failed one leaves it open. Declining calls it with false and closes it.
 class BonusAdsOfferController : public Component {
 public:
-    std::shared_ptr<const BattleFlowHooks> hooks;  // the rewarded video
+    Ref<AdsLoader> adsLoader;  // the waiting panel of the rewarded video
     std::function<void(bool)> onResult;
 
     void Show(std::function<void(bool)> callback);

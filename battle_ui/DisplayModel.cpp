@@ -1,6 +1,6 @@
 #include "battle_ui/DisplayModel.h"
 
-#include "platform/render/CharacterModels.h"
+#include "art/models/CharacterModels.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab {

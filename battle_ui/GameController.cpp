@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "battle_ui/BattleEvents.h"
+#include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/BattleEvents.h"
 #include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/GameResultController.h"
@@ -22,6 +24,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/EnumHelper.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -136,7 +139,8 @@ void GameController::ShowResultScreen(bool win) {
     if (GameObject* m = menu.get()) m->SetActive(false);
     if (GameResultController* screen = gameResultController.get())
         screen->Show(win, startLeague, startZone, startArena);
-    if (hooks) hooks->ShowInterstitial(kLevelFinishedPlacement, [] {});
+    if (AdsIntegration* ads = AdsIntegration::Instance())
+        ads->ShowInterstitial([] {}, kLevelFinishedPlacement);
 }
 
 void GameController::ShowStageIndicators() {
@@ -177,7 +181,10 @@ void GameController::ShowBonusAdsOffer(VendorType type) {
 
 void GameController::UpgradePerkEvent(const SessionPerk& perk) {
     const PlayerInfo* u = User();
-    BattleEvents::SkillUpgrade(ArenaController::mode, perk.modificator, u ? u->Level : 0);
+    const bool league = ArenaController::mode == Mode::League;
+    const BattleEvents::Loadout loadout = AnalyticsProfile::Loadout(league);
+    BattleEvents::SkillUpgrade(league, EnumHelper::GetStringValue(perk.modificator).value_or(""),
+                               u ? u->Level : 0, loadout.battleCount, loadout.accountLevel);
 }
 
 void GameController::UpgradeAbilityEvent(const Template&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "combat/BattleFlowListener.h"
 #include "league/VendorType.h"
@@ -11,8 +12,10 @@ namespace ab {
 
 class ArenaController;
 class BonusAdsOfferController;
+class FadeScreen;
 class GameObject;
 class GameResultController;
+class LoadingScreen;
 class ReviveController;
 class SessionPerk;
 class SessionUpgrades;
@@ -28,7 +31,8 @@ struct BattleFlowHooks;
 // the level-up chooser whenever a choice is pending, the in-battle menu (its button, or the
 // back key while the user lives), the revive offer (at most once per stage) and the result
 // screen, the bonus island's stage flags, vendors and portal, the kill feed and the user's
-// kill-streak banner, and the scene changes: home, leave, restart, next stage.
+// kill-streak banner, and the scene changes: home and leave through the fade screen, restart
+// and the next stage through the loading screen; interstitials through AdsIntegration.
 //
 // The match controller's outcomes and the level-up chooser's events are wired when the scene
 // starts. The implementation is split: GameController.cpp (HUD, menu, offers, kills) and
@@ -42,7 +46,9 @@ public:
     static constexpr const char* kGoHomePlacement = "go_home";
 
     // ---- scene data -----------------------------------------------------------------------
-    std::shared_ptr<const BattleFlowHooks> hooks;  // videos, scene changes, the click
+    Ref<FadeScreen> fadeScreen;                    // home (always "MenuScreen")
+    Ref<LoadingScreen> loadingScreen;              // restart, next stage
+    std::shared_ptr<const BattleFlowHooks> hooks;  // the click
     Ref<ArenaController> arenaController;
     Ref<ReviveController> reviveController;
     Ref<GameObject> menu;
@@ -97,6 +103,8 @@ public:
 private:
     const PlayerInfo* User() const;
     void UpdateHud(const PlayerInfo& u);
+    // Activates the loading screen and loads `scene` through it.
+    void Load(const std::string& scene);
     Routine StreakAnimation();
 
     RoutineHandle streakAnimation_;

@@ -1,45 +1,47 @@
 // The battle flow's scene changes: home, leaving a running battle, restarting, the next stage.
-#include <limits>
-
-#include "battle_ui/BattleEvents.h"
-#include "battle_ui/BattleFlowHooks.h"
+#include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/BattleEvents.h"
+#include "battle_ui/BattleOutcome.h"
 #include "battle_ui/GameController.h"
 #include "combat/ArenaController.h"
-#include "combat/PlayerInfo.h"
 #include "league/LeagueManager.h"
-#include "platform/core/Clock.h"
+#include "menus/FadeScreen.h"
+#include "menus/LoadingScreen.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 #include "profile/Preferences.h"
-#include "profile/RankManager.h"
 
 namespace ab {
 namespace {
 
-const BattleFlowHooks& HooksOrNone(const std::shared_ptr<const BattleFlowHooks>& hooks) {
-    static const BattleFlowHooks none;
-    return hooks ? *hooks : none;
+void FadeHome(const Ref<FadeScreen>& fade) {
+    if (FadeScreen* f = fade.get())
+        f->FadeToScreen(GameController::kMenuScreen);
+    else
+        Log::Warn("battle flow: no fade screen to go home with");
 }
 
 }  // namespace
 
 void GameController::Home() {
-    HooksOrNone(hooks).FadeToScreen(kMenuScreen);
+    FadeHome(fadeScreen);
 }
 
 void GameController::Leave() {
     const ArenaController* match = arenaController.get();
     if (const PlayerInfo* u = User(); u && match) {
-        BattleEvents::Finish finish;
-        finish.mode = ArenaController::mode;
-        finish.seconds = Clock::Current().UnixSeconds() - match->StartTime();
-        finish.user = u;
-        finish.exp = RankManager::CalculateXp(u->Kills);
-        finish.revived = match->Revived();
-        finish.stage = {startLeague, startZone, startArena};
-        BattleEvents::LeaveFinish(finish);
+        const bool league = ArenaController::mode == Mode::League;
+        BattleEvents::FinishOnLeave(AnalyticsProfile::Loadout(league),
+                                    BattleOutcome::Of(*u, *match),
+                                    BattleOutcome::LeagueStage(startLeague, startZone, startArena));
     }
-    std::shared_ptr<const BattleFlowHooks> h = hooks;
-    HooksOrNone(hooks).ShowInterstitial(kGoHomePlacement,
-                                        [h] { HooksOrNone(h).FadeToScreen(kMenuScreen); });
+    Ref<FadeScreen> fade = fadeScreen;
+    auto home = [fade] { FadeHome(fade); };
+    if (AdsIntegration* ads = AdsIntegration::Instance())
+        ads->ShowInterstitial(home, kGoHomePlacement);
+    else
+        home();
 }
 
 void GameController::Restart() {
@@ -49,23 +51,36 @@ void GameController::Restart() {
 void GameController::LaunchRestart() {
     Preferences& prefs = Preferences::Instance();
     LeagueManager& league = LeagueManager::Instance();
-    const Mode mode = ArenaController::mode;
+    const bool inLeague = ArenaController::mode == Mode::League;
     std::string scene;
-    if (mode == Mode::League) {
+    if (inLeague) {
         league.PrepareForBattle();
         scene = league.ActiveArena();
         prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
     } else {
-        scene = HooksOrNone(hooks).RandomGameScreen();
+        scene = LoadingScreen::RandomGameScreen();
         prefs.SetDeathMatchCount(prefs.GetDeathMatchCount() + 1);
     }
-    BattleEvents::BattleStart(
-        mode, {league.ActiveLeague() + 1, league.ActiveZone() + 1, league.ActiveArenaIndex() + 1});
-    HooksOrNone(hooks).LoadScene(scene);
+    std::optional<BattleEvents::Stage> stage;
+    if (inLeague)
+        stage = BattleEvents::Stage{league.ActiveLeague() + 1, league.ActiveZone() + 1,
+                                    league.ActiveArenaIndex() + 1};
+    BattleEvents::Restart(AnalyticsProfile::Loadout(inLeague), stage);
+    Load(scene);
 }
 
 void GameController::LaunchNextStage() {
-    HooksOrNone(hooks).LoadScene(LeagueManager::Instance().ActiveArena());
+    Load(LeagueManager::Instance().ActiveArena());
+}
+
+void GameController::Load(const std::string& scene) {
+    LoadingScreen* loading = loadingScreen.get();
+    if (!loading) {
+        Log::Warn("battle flow: no loading screen to load \"{}\" with", scene);
+        return;
+    }
+    loading->gameObject().SetActive(true);
+    loading->LoadScene(scene);
 }
 
 }  // namespace ab

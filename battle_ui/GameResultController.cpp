@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle_ui/BattleEvents.h"
-#include "battle_ui/BattleFlowHooks.h"
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/BattleEvents.h"
+#include "battle_ui/BattleOutcome.h"
 #include "battle_ui/BattleReward.h"
 #include "battle_ui/LeagueCompletedController.h"
 #include "battle_ui/RankUpController.h"
@@ -78,17 +80,10 @@ void GameResultController::Show(bool win, int league, int zone, int arena) {
     }
     const PlayerInfo& u = *user_;
     const Mode mode = ArenaController::mode;
-    const std::int64_t seconds = Clock::Current().UnixSeconds() - match->StartTime();
-    const std::int32_t exp = RankManager::CalculateXp(u.Kills);
-
-    BattleEvents::Finish finish;
-    finish.mode = mode;
-    finish.seconds = seconds;
-    finish.user = &u;
-    finish.exp = exp;
-    finish.revived = match->Revived();
-    finish.stage = {league, zone, arena};
-    BattleEvents::ResultFinish(finish, mode == Mode::League ? (win ? "win" : "lose") : "normal");
+    const BattleEvents::Outcome outcome = BattleOutcome::Of(u, *match);
+    const std::int64_t seconds = outcome.timeSeconds;
+    BattleEvents::FinishOnResult(AnalyticsProfile::Loadout(mode == Mode::League), outcome,
+                                 BattleOutcome::LeagueStage(league, zone, arena), win);
 
     extraCoins = 0;
     extraXp = 0;
@@ -201,8 +196,8 @@ void GameResultController::DoubleReward() {
         BattleReward::PayAgain(u, screen->oldRank);
         screen->UpdateInfo();
     };
-    if (hooks)
-        hooks->ShowRewarded(kDoubleRewardPlacement, done);
+    if (AdsLoader* loader = adsLoader.get())
+        loader->Show(done, kDoubleRewardPlacement);
     else
         done(false);
 }

@@ -8,6 +8,7 @@
 
 namespace ab {
 
+class AdsLoader;
 class ArenaController;
 class GameObject;
 class Image;
@@ -16,7 +17,6 @@ class PlayerInfo;
 class RankUpController;
 class Text;
 class ZoneCompletedController;
-struct BattleFlowHooks;
 
 // The result screen that closes every battle the user does not leave: a loss in either mode or
 // a league win. Opening it stops the match, reports "player_battle_finish" and pays the battle
@@ -37,7 +37,7 @@ public:
     static constexpr const char* kDoubleRewardPlacement = "double_reward";
 
     // ---- scene data -----------------------------------------------------------------------
-    std::shared_ptr<const BattleFlowHooks> hooks;  // the rewarded video
+    Ref<AdsLoader> adsLoader;  // the waiting panel of the rewarded video
     Ref<GameObject> rankAndButtons;
     Ref<Text> title;  // "victory", "defeat" (league) or "battle_over" (death match); optional
     Ref<Text> currentRank, currentRankProgress, kills, damage, chests, coins, rank;

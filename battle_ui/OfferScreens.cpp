@@ -1,5 +1,7 @@
 #include "battle_ui/OfferScreens.h"
 
+#include "ads_analytics/AdsLoader.h"
+#include "art/models/CharacterModels.h"
 #include "battle_ui/BattleFlowLook.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/DisplayModel.h"
@@ -8,7 +10,6 @@
 #include "battle_ui/RingFill.h"
 #include "battle_ui/ShadeAround.h"
 #include "battle_ui/UiKit.h"
-#include "platform/render/CharacterModels.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
@@ -74,6 +75,7 @@ OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
         model->SetActive(false);
     }
     offer.characters = &models->transform();
+    offer.adsLoader = UiKit::VideoLoader(e);
 
     GameObject* card =
         UiKit::Widget(e, &root->transform(), "Card", Vec2{0.5f}, kReviveCardAt, kReviveCard);
@@ -125,6 +127,7 @@ OfferScreens::Bonus OfferScreens::BuildBonus(Engine& e, Transform* canvas, Bonus
     GameObject* root = UiKit::Fill(e, canvas, perk ? "BonusPerk" : "BonusHeal");
     UiKit::Picture(root, L::kShade)->raycastTarget = true;
     w.controller = root->AddComponent<BonusAdsOfferController>();
+    w.controller->adsLoader = UiKit::VideoLoader(e);
 
     GameObject* card =
         UiKit::Widget(e, &root->transform(), "Card", Vec2{0.5f}, Vec2{0}, kBonusCard);

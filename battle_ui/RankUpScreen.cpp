@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleFlowLook.h"
-#include "battle_ui/BattleUiSprites.h"
 #include "battle_ui/CenteredRow.h"
 #include "battle_ui/RankUpController.h"
 #include "battle_ui/RankUpWindow.h"

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "ads_analytics/AdsLoader.h"
+#include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleFlowLook.h"
-#include "battle_ui/BattleUiSprites.h"
 #include "battle_ui/GameResultController.h"
 #include "battle_ui/LeagueCompletedController.h"
 #include "battle_ui/UiKit.h"
@@ -105,9 +106,9 @@ LeagueCompletedController* BuildLeagueNotice(Engine& e, Transform* root, Button*
     GameObject* notice = UiKit::Fill(e, root, "LeagueCompleted");
     UiKit::Picture(notice, L::kShade)->raycastTarget = true;
     auto* controller = notice->AddComponent<LeagueCompletedController>();
-    controller->bronze = std::string(BattleUiSprites::kCup);
-    controller->silver = std::string(BattleUiSprites::kCup);
-    controller->gold = std::string(BattleUiSprites::kCup);
+    controller->bronze = std::string(BattleUiSprites::kCupBronze);
+    controller->silver = std::string(BattleUiSprites::kCupSilver);
+    controller->gold = std::string(BattleUiSprites::kCupGold);
     GameObject* card =
         UiKit::Widget(e, &notice->transform(), "Card", Vec2{0.5f}, Vec2{0}, kLeagueCard);
     UiKit::Card(e, card, L::kCard, L::kGold, L::kCardRadius);
@@ -116,7 +117,8 @@ LeagueCompletedController* BuildLeagueNotice(Engine& e, Transform* root, Button*
         UiKit::Widget(e, body, "Title", Vec2{0.5f, 1}, Vec2{0, -80}, Vec2{kLeagueCard.x - 60, 90}),
         texts.Translate("congratulations"), L::kTitleSize, L::kGold);
     GameObject* cup = UiKit::Widget(e, body, "Cup", Vec2{0.5f}, Vec2{0, 60}, kCupSize);
-    controller->cup = UiKit::Picture(cup, Color{1, 1, 1, 1}, std::string(BattleUiSprites::kCup));
+    controller->cup =
+        UiKit::Picture(cup, Color{1, 1, 1, 1}, std::string(BattleUiSprites::kCupGold));
     GameObject* text = UiKit::Widget(e, body, "Notice", Vec2{0.5f, 0}, Vec2{0, 225},
                                      Vec2{kLeagueCard.x - 80, 110});
     controller->notice = UiKit::Label(text, {}, L::kBodySize, L::kText);
@@ -146,6 +148,7 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
     GameObject* root = UiKit::Fill(e, &w.canvas->transform(), "Screen");
     UiKit::Picture(root, Color{0.02f, 0.03f, 0.07f, 0.86f})->raycastTarget = true;
     GameResultController& screen = *(w.controller = root->AddComponent<GameResultController>());
+    screen.adsLoader = UiKit::VideoLoader(e);
 
     GameObject* title = UiKit::Widget(e, &root->transform(), "Title", Vec2{0.5f, 1}, Vec2{0, -120},
                                       Vec2{1600, 130});

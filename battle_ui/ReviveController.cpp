@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_ui/BattleFlowHooks.h"
+#include "ads_analytics/AdsLoader.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
@@ -56,8 +56,8 @@ void ReviveController::Revive() {
         else
             offer->pause = false;
     };
-    if (hooks)
-        hooks->ShowRewarded(kPlacement, done);
+    if (AdsLoader* loader = adsLoader.get())
+        loader->Show(done, kPlacement);
     else
         done(false);
 }

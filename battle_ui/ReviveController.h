@@ -1,17 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace ab {
 
+class AdsLoader;
 class Image;
 class Text;
 class Transform;
-struct BattleFlowHooks;
 
 // The revive offer, shown a moment after the user died: the user's own character, a countdown
 // of TotalTime seconds with its radial fill, and two buttons — watch a rewarded video
@@ -25,9 +24,9 @@ public:
     static constexpr const char* kPlacement = "revive";
 
     // ---- scene data -----------------------------------------------------------------------
-    std::shared_ptr<const BattleFlowHooks> hooks;  // the rewarded video
-    Ref<Image> countdownImage;                     // radial fill, time / TotalTime
-    Ref<Text> countdownText;                       // the seconds left, rounded
+    Ref<AdsLoader> adsLoader;   // the waiting panel of the rewarded video
+    Ref<Image> countdownImage;  // radial fill, time / TotalTime
+    Ref<Text> countdownText;    // the seconds left, rounded
     Ref<Transform> characters;  // one display model per character, named like the records
 
     // ---- set by code ----------------------------------------------------------------------

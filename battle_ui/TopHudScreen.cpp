@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleFlowLook.h"
-#include "battle_ui/BattleUiSprites.h"
 #include "battle_ui/UiKit.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"

@@ -1,9 +1,12 @@
 #include "battle_ui/UiKit.h"
 
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/AdsLoaderPanel.h"
 #include "battle_ui/BattleFlowLook.h"
 #include "battle_ui/TextShadow.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -72,6 +75,16 @@ void UiKit::Outline(Engine& engine, GameObject* object, const Color& color, floa
         rect->SetOffsets(s.offsetMin, s.offsetMax);
         Picture(o, color);
     }
+}
+
+AdsLoader* UiKit::VideoLoader(Engine& engine) {
+    AdsLoader* loader = AdsLoaderPanel::Build(engine);
+    auto* keys = loader->gameObject().AddComponent<FocusGroup>();
+    Ref<AdsLoader> self(loader);
+    keys->onCancel = [self] {
+        if (AdsLoader* l = self.get()) l->Close();
+    };
+    return loader;
 }
 
 Image* UiKit::Card(Engine& engine, GameObject* object, const Color& color, const Color& edge,

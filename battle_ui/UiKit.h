@@ -8,6 +8,7 @@
 
 namespace ab {
 
+class AdsLoader;
 class Button;
 class Engine;
 class GameObject;
@@ -40,6 +41,9 @@ public:
     // A rounded panel: a thin edge in `edge` around a body in `color`. Returns the body.
     static Image* Card(Engine& engine, GameObject* object, const Color& color, const Color& edge,
                        float radius);
+    // The waiting panel of a rewarded video (AdsLoaderPanel), which Esc and the controller's B
+    // give up on like its cancel button, even while a screen under it has the keys.
+    static AdsLoader* VideoLoader(Engine& engine);
     // A rounded button with a centred label (and an icon left of it when `icon` is set);
     // `onClick` runs on a tap, a click, Enter or the controller's A while it is focused.
     static Button* TextButton(Engine& engine, Transform* parent, std::string name, Vec2 anchor,

@@ -57,9 +57,10 @@ public:
 
 protected:
     // The outermost batch on the medium: start holding writes, store them all, drop them all.
-    virtual bool OpenBatch() = 0;
-    virtual bool StoreBatch() = 0;
-    virtual void DropBatch() = 0;
+    // A store that cannot hold writes back keeps these: it refuses every batch.
+    virtual bool OpenBatch() { return false; }
+    virtual bool StoreBatch() { return false; }
+    virtual void DropBatch() {}
     // A write inside the batch failed: the batch can no longer be stored whole.
     void MarkBatchFailed() { batchFailed_ = true; }
 

@@ -42,7 +42,8 @@ TEST(ScreenshotCommand, BadOptionsAreRefusedWithTheirReasonAndWriteNothing) {
         {{"--arena", "Arena_1_1", "--out", dir.path().string() + "/"}, "--out"},
         {{"--arena", "Arena_1_1"}, "--out"},
         {{"--out", out}, "--arena"},
-        {{"--screen", "menu", "--out", out}, "--screen"},
+        {{"--screen", "scoreboard", "--out", out}, "--screen"},
+        {{"--screen", "menu", "--arena", "Arena_1_1", "--out", out}, "--arena"},
         {{"--screen", "result", "--arena", "Arena_7_1", "--out", out}, "--arena"},
     };
     for (const auto& c : cases) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleUiFixture.h"
+#include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/OutsideServices.h"
 #include "arena/ArenaContent.h"
 #include "arena/ArenaSceneBuilder.h"
 #include "battle_ui/BattleFlowBuilder.h"
@@ -22,51 +24,25 @@
 #include "combat/PlayerInfo.h"
 #include "combat/SessionUpgrades.h"
 #include "combat/VibrationHandler.h"
+#include "menus/FadeScreen.h"
+#include "menus/LoadingScreen.h"
+#include "menus/SceneOverlays.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiSystem.h"
+#include "profile/QuestManager.h"
 
 namespace ab::test {
 
-// What the battle flow asked of the game around it, with the videos answered by the test:
-// at once with `answer` when `answerAtOnce`, else kept in `pendingVideo` for the test to answer.
-struct FakeGame {
-    std::shared_ptr<BattleFlowHooks> hooks = std::make_shared<BattleFlowHooks>();
-    std::vector<std::string> videos, interstitials, loads, fades;
-    std::function<void(bool)> pendingVideo;
-    bool answerAtOnce = true;
-    bool answer = true;
-    int clicks = 0;
-
-    FakeGame() {
-        hooks->showRewarded = [this](const std::string& placement, std::function<void(bool)> done) {
-            videos.push_back(placement);
-            if (answerAtOnce)
-                done(answer);
-            else
-                pendingVideo = std::move(done);
-        };
-        hooks->showInterstitial = [this](const std::string& placement, std::function<void()> then) {
-            interstitials.push_back(placement);
-            then();
-        };
-        hooks->loadScene = [this](const std::string& scene) { loads.push_back(scene); };
-        hooks->fadeToScreen = [this](const std::string& scene) { fades.push_back(scene); };
-        hooks->randomGameScreen = [] { return std::string("Arena_3_2"); };
-        hooks->playClickSound = [this] { ++clicks; };
-    }
-    void Answer(bool watched) {
-        auto done = std::move(pendingVideo);
-        pendingVideo = nullptr;
-        if (done) done(watched);
-    }
-};
-
-// A real arena scene with the user's controls, a level-up chooser and the whole battle flow
-// built as the windowed game builds it, bots standing still, input fed by hand. Load() builds
-// the scene in the mode set before.
+// A real arena scene with the user's controls, a level-up chooser, the battle HUD, the loading
+// and fade overlays and the whole battle flow, built as the game builds it; bots stand still;
+// input is fed by hand. Load() builds the scene in the mode set before.
+//
+// Videos: without LaunchAds a waiting panel succeeds at once (a world without an ad service);
+// LaunchAds puts the desktop ad service in (the player has consented), where a video takes its
+// simulated time or, with DesktopAdMode::None, never comes and the player gives up (GiveUp).
 class BattleFlowTest : public ProfileTest {
 protected:
     static const std::shared_ptr<const ArenaContent>& Content() {
@@ -77,14 +53,16 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
+        QuestManager::ResetInstance();
         language = std::make_unique<LanguageScope>("EN");
         CharacterSounds::SetOutput(nullptr);
         VibrationHandler::SetDevice(nullptr);
         ArenaController::mode = Mode::DeathMatch;
-        engine.SetService<InputSystem>(&input);
-        engine.SetService<UiSystem>(&ui);
-        engine.AddSystem(&input);
-        engine.AddSystem(&ui);
+        engine->SetService<InputSystem>(&input);
+        engine->SetService<UiSystem>(&ui);
+        engine->AddSystem(&input);
+        engine->AddSystem(&ui);
+        hooks->playClickSound = [this] { ++clicks; };
         ArenaSceneOptions options;
         options.extend = [this](Engine& e, const ArenaScene& s) {
             scene = s;
@@ -93,27 +71,66 @@ protected:
             upgrades = panel->AddComponent<SessionUpgrades>();
             upgrades->playerController = controls.controller;
             panel->SetActive(false);
+            BattleHudBuilder::SceneParts hudParts;
+            hudParts.camera = s.camera;
+            hudParts.controller = controls.controller;
+            hudParts.killFeedListener = false;
             BattleFlowBuilder::SceneParts parts;
-            parts.hud.camera = s.camera;
-            parts.hud.controller = controls.controller;
+            parts.hud = BattleHudBuilder::Build(e, hudParts);
             parts.arena = s.controller;
             parts.upgrades = upgrades;
-            parts.hooks = game.hooks;
+            parts.loadingScreen = loading = SceneOverlays::BuildLoadingScreen(e);
+            parts.fadeScreen = fade = SceneOverlays::BuildFadeScreen(e);
+            parts.hooks = hooks;
             flow = BattleFlowBuilder::Build(e, parts);
         };
-        ArenaSceneBuilder::RegisterAll(engine.scenes(), Content(), options);
+        ArenaSceneBuilder::RegisterAll(engine->scenes(), Content(), options);
     }
     void TearDown() override {
         language.reset();
         LeagueManager::ResetInstance();
+        QuestManager::ResetInstance();
         ArenaController::mode = Mode::DeathMatch;
         ProfileTest::TearDown();
     }
     void Load(const std::string& name = "Arena_1_1") {
-        ASSERT_TRUE(engine.LoadScene(name));
+        ASSERT_TRUE(engine->LoadScene(name));
         Frames(2);
         ASSERT_NE(user(), nullptr);
     }
+    // The desktop ad service and AdsIntegration, consented, with both ads loaded (unless
+    // `mode` gives none).
+    void LaunchAds(DesktopAdMode mode) {
+        prefs().SetFirstLaunch(false);
+        outside = std::make_unique<OutsideServices>(*engine, AdSettings(), mode, &adRng);
+        outside->BuildSceneObjects();
+        Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
+        ASSERT_NE(AdsIntegration::Instance(), nullptr);
+    }
+    static DeploymentSettings AdSettings() {
+        DeploymentSettings s;
+        s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
+        s.interstitialAdUnitId = "00000000000000a1";
+        s.rewardedAdUnitId = "00000000000000b2";
+        s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
+        s.privacyPolicyUrl = "https://example.com/privacy";
+        s.storePageUrl = "https://example.com/store";
+        return s;
+    }
+    // The player gives up waiting for the video behind `loader`.
+    static void GiveUp(AdsLoader* loader) {
+        ASSERT_NE(loader, nullptr);
+        ASSERT_TRUE(loader->gameObject().activeSelf()) << "no video is being waited for";
+        loader->Close();
+    }
+    // The placements AdsIntegration was asked to show or check, in order.
+    std::vector<std::string> AdPlacements() const {
+        std::vector<std::string> out;
+        for (const AnalyticsEvent& e : analytics->EventsNamed("video_ads_available"))
+            out.push_back(std::get<std::string>(*e.Find("placement")));
+        return out;
+    }
+
     ArenaController* arena() const { return scene.controller; }
     Player* user() const { return scene.controller ? scene.controller->Player() : nullptr; }
     PlayerInfo& info() const { return *user()->Info; }
@@ -123,8 +140,8 @@ protected:
             if (p != user() && !p->IsDead) return p;
         return nullptr;
     }
-    void Frames(int n) { engine.RunFrames(n, kFrame); }
-    void Run(double seconds) { engine.RunFor(seconds, kFrame); }
+    void Frames(int n) { engine->RunFrames(n, kFrame); }
+    void Run(double seconds) { engine->RunFor(seconds, kFrame); }
     void Tap(Key key) {
         input.state().TapKey(key);
         Frames(1);
@@ -137,15 +154,21 @@ protected:
 
     InputSystem input;
     UiSystem ui{&input};
-    Engine engine;
-    PhysicsWorld physics{engine};
-    NavigationWorld navigation{engine};
-    AnimationSystem animation{engine};
+    Engine engineStorage;
+    Engine* engine = &engineStorage;
+    PhysicsWorld physics{engineStorage};
+    NavigationWorld navigation{engineStorage};
+    AnimationSystem animation{engineStorage};
+    std::unique_ptr<OutsideServices> outside;  // goes before the engine, as the game's does
+    Rng adRng{3};
     std::unique_ptr<LanguageScope> language;
-    FakeGame game;
+    std::shared_ptr<BattleFlowHooks> hooks = std::make_shared<BattleFlowHooks>();
+    int clicks = 0;
     ArenaScene scene;
     PlayerControlsHud::Widgets controls;
     SessionUpgrades* upgrades = nullptr;
+    LoadingScreen* loading = nullptr;
+    FadeScreen* fade = nullptr;
     BattleFlowBuilder::Flow flow;
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "BattleFlowFixture.h"
-#include "battle_ui/BattleEvents.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/GameController.h"
 #include "battle_ui/GameResultController.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/Preferences.h"
+#include "services/EnumHelper.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -58,7 +58,7 @@ TEST_F(BattleFlowTest, TheBackKeyTogglesTheMenuOnlyWhileTheUserLives) {
     EXPECT_TRUE(menu->activeSelf()) << "so does the HUD button";
     flow.menu.resume->Press();
     EXPECT_FALSE(menu->activeSelf());
-    EXPECT_GE(game.clicks, 2);
+    EXPECT_GE(clicks, 2);
 
     user()->Die(nullptr);
     Tap(Key::Escape);
@@ -76,8 +76,7 @@ TEST_F(BattleFlowTest, ARevivedUserWhoDiesAgainGetsTheLossWithoutASecondOffer) {
     EXPECT_EQ(offer.characters->Find("Warrior")->gameObject().activeSelf(), true)
         << "the user's own character is on show";
     EXPECT_FALSE(offer.characters->Find("Knight")->gameObject().activeSelf());
-    flow.revive.revive->Press();
-    EXPECT_EQ(game.videos, (std::vector<std::string>{"revive"}));
+    flow.revive.revive->Press();  // a world without an ad service grants the video at once
     EXPECT_FALSE(offer.isShowing());
     EXPECT_FALSE(user()->IsDead);
     EXPECT_TRUE(arena()->Revived());
@@ -86,7 +85,6 @@ TEST_F(BattleFlowTest, ARevivedUserWhoDiesAgainGetsTheLossWithoutASecondOffer) {
     UserDies();
     EXPECT_FALSE(offer.isShowing());
     EXPECT_TRUE(flow.result.controller->isShowing()) << "straight to the loss";
-    EXPECT_EQ(game.interstitials, (std::vector<std::string>{"level_finished"}));
 }
 
 TEST_F(BattleFlowTest, DecliningOrLettingTheCountdownRunOutIsTheLoss) {
@@ -182,15 +180,8 @@ TEST_F(IslandTest, APerkVendorIsInertAfterOneUseWhileTheHealerStillServes) {
     island->VendorOfferAction(VendorType::Perk);
     EXPECT_TRUE(perk.isShowing()) << "a declined offer comes again";
 
-    game.answer = false;
-    flow.perk.accept->Press();
-    EXPECT_TRUE(perk.isShowing()) << "a failed video leaves the offer open";
-    EXPECT_EQ(info().AvailableUpgrades, 0);
-    game.answer = true;
     flow.perk.accept->Press();
     EXPECT_FALSE(perk.isShowing());
-    EXPECT_EQ(game.videos, (std::vector<std::string>{BattleFlowBuilder::kBonusPerkPlacement,
-                                                     BattleFlowBuilder::kBonusPerkPlacement}));
     EXPECT_EQ(info().AvailableUpgrades, 1) << "one extra choice";
     EXPECT_TRUE(upgrades->IsShown());
     EXPECT_FALSE(upgrades->isAbility) << "a perk offer";
@@ -212,7 +203,8 @@ TEST_F(IslandTest, ThePortalLoadsTheNextArenaWithoutCountingABattle) {
     LeagueManager::Instance().NextStage();
     const int battles = prefs().GetLeagueCount();
     island->NextStageAction();
-    EXPECT_EQ(game.loads, (std::vector<std::string>{"Arena_1_2"}));
+    EXPECT_TRUE(loading->gameObject().activeSelf()) << "through the loading screen";
+    EXPECT_EQ(loading->screenName, "Arena_1_2");
     EXPECT_EQ(prefs().GetLeagueCount(), battles);
     EXPECT_TRUE(analytics->EventsNamed("player_battle_start").empty());
 }
@@ -243,8 +235,7 @@ TEST_F(BattleFlowTest, ALeagueLeaveReportsTheStageBeingPlayed) {
     EXPECT_EQ(*Param(e, "exp"), AnalyticsEvent::Value(15));
     EXPECT_TRUE(std::holds_alternative<std::int64_t>(*Param(e, "time")));
     EXPECT_EQ(analytics->flushes().back(), static_cast<int>(analytics->events().size()));
-    EXPECT_EQ(game.interstitials, (std::vector<std::string>{"go_home"}));
-    EXPECT_EQ(game.fades, (std::vector<std::string>{"MenuScreen"}));
+    EXPECT_EQ(fade->screenToLoad, "MenuScreen") << "home through the fade screen";
     EXPECT_FALSE(flow.result.controller->isShowing()) << "leaving grants nothing";
     EXPECT_EQ(prefs().GetCoins(), 0);
 }
@@ -254,7 +245,7 @@ TEST_F(BattleFlowTest, RestartCountsTheBattleOfItsModeAndReportsTheStart) {
         Mode mode;
         std::string scene;
     };
-    for (const Case& c : {Case{Mode::DeathMatch, "Arena_3_2"}, Case{Mode::League, "Arena_2_1"}}) {
+    for (const Case& c : {Case{Mode::DeathMatch, ""}, Case{Mode::League, "Arena_2_1"}}) {
         SCOPED_TRACE(c.scene);
         ArenaController::mode = c.mode;
         LeagueManager& league = LeagueManager::Instance();
@@ -265,9 +256,16 @@ TEST_F(BattleFlowTest, RestartCountsTheBattleOfItsModeAndReportsTheStart) {
         prefs().SetLeagueCount(4);
         prefs().SetDeathMatchCount(9);
         analytics->Clear();
-        game.loads.clear();
+        loading->screenName.clear();
         flow.controller->Restart();
-        EXPECT_EQ(game.loads, (std::vector<std::string>{c.scene}));
+        EXPECT_TRUE(loading->gameObject().activeSelf());
+        if (c.mode == Mode::League)
+            EXPECT_EQ(loading->screenName, c.scene);
+        else
+            EXPECT_NE(std::find(LoadingScreen::GameScreens.begin(),
+                                LoadingScreen::GameScreens.end(), loading->screenName),
+                      LoadingScreen::GameScreens.end())
+                << "a random death-match arena: " << loading->screenName;
         const auto starts = analytics->EventsNamed("player_battle_start");
         ASSERT_EQ(starts.size(), 1u);
         const AnalyticsEvent& e = starts[0];
@@ -298,7 +296,8 @@ TEST_F(BattleFlowTest, APickedPerkIsReportedAndAnAbilityIsNot) {
     Frames(1);
     ASSERT_TRUE(upgrades->IsShown());
     ASSERT_FALSE(upgrades->isAbility);
-    const std::string expected = BattleEvents::SkillName(upgrades->perks[0]->modificator);
+    const std::string expected(
+        EnumHelper::GetStringValue(upgrades->perks[0]->modificator).value_or("?"));
     upgrades->Submit(0);
     const auto skills = analytics->EventsNamed("skill_upgrade");
     ASSERT_EQ(skills.size(), 1u);
@@ -306,6 +305,47 @@ TEST_F(BattleFlowTest, APickedPerkIsReportedAndAnAbilityIsNot) {
                                                          "battle_count", "account_level"}));
     EXPECT_EQ(*Param(skills[0], "skill_name"), AnalyticsEvent::Value(expected));
     EXPECT_EQ(*Param(skills[0], "game_mode"), AnalyticsEvent::Value(std::string("death_match")));
+}
+
+// With the desktop ad service: the placements the flow asks for, and the ways a video fails.
+TEST_F(BattleFlowTest, TheFlowAsksForItsInterstitialsAndAFailedVideoChangesNothing) {
+    Load();
+    LaunchAds(DesktopAdMode::None);
+    UserDies();
+    flow.revive.revive->Press();
+    EXPECT_TRUE(flow.revive.controller->pause) << "waiting for the video";
+    GiveUp(flow.revive.controller->adsLoader.get());
+    EXPECT_FALSE(flow.revive.controller->pause);
+    EXPECT_TRUE(flow.revive.controller->isShowing()) << "the countdown goes on";
+    EXPECT_TRUE(user()->IsDead);
+    flow.revive.decline->Press();
+    ASSERT_TRUE(flow.result.controller->isShowing());
+    flow.result.doubleReward->Press();
+    GiveUp(flow.result.controller->adsLoader.get());
+    EXPECT_TRUE(flow.result.controller->AllowExtraReward);
+    flow.result.home->Press();
+    EXPECT_EQ(AdPlacements(), (std::vector<std::string>{"level_finished"}))
+        << "no interstitial is loaded: it is only asked for";
+    EXPECT_EQ(fade->screenToLoad, "MenuScreen");
+}
+
+TEST_F(IslandTest, AFailedBonusVideoLeavesTheOfferOpen) {
+    LaunchAds(DesktopAdMode::None);
+    island->VendorOfferAction(VendorType::Perk);
+    flow.perk.accept->Press();
+    GiveUp(flow.perk.controller->adsLoader.get());
+    EXPECT_TRUE(flow.perk.controller->isShowing());
+    EXPECT_EQ(info().AvailableUpgrades, 0);
+    EXPECT_TRUE(flow.controller->allowBonusPerk);
+}
+
+TEST_F(BattleFlowTest, LeavingAsksForTheGoHomeInterstitialThenFadesHome) {
+    Load();
+    LaunchAds(DesktopAdMode::None);
+    flow.top.menuButton->Press();
+    flow.menu.leave->Press();
+    EXPECT_EQ(AdPlacements(), (std::vector<std::string>{"go_home"}));
+    EXPECT_EQ(fade->screenToLoad, "MenuScreen") << "at once when no interstitial is ready";
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ TEST_F(GameResultTest, ADeathMatchLossPaysTheCoinsAndRankExperienceAndDoublingPa
     EXPECT_EQ(*finishes[0].Find("weapon"), AnalyticsEvent::Value(std::string("Common_Sword1")));
     EXPECT_EQ(*finishes[0].Find("exp"), AnalyticsEvent::Value(60));
 
-    flow.result.doubleReward->Press();
-    EXPECT_EQ(game.videos, (std::vector<std::string>{"double_reward"}));
+    flow.result.doubleReward->Press();  // a world without an ad service grants it at once
     EXPECT_EQ(prefs().GetCoins(), 74);
     EXPECT_EQ(prefs().GetRank(), 1) << "120 experience fill rank 1's 100";
     EXPECT_EQ(prefs().GetRankProgress(), 20);
@@ -87,10 +86,11 @@ TEST_F(GameResultTest, ADeathMatchLossPaysTheCoinsAndRankExperienceAndDoublingPa
 
 TEST_F(GameResultTest, AFailedDoubleRewardVideoChangesNothing) {
     Load();
+    LaunchAds(DesktopAdMode::None);
     Battle(4, 37);
     flow.controller->ShowResultScreen(false);
-    game.answer = false;
     flow.result.doubleReward->Press();
+    GiveUp(flow.result.controller->adsLoader.get());
     EXPECT_EQ(prefs().GetCoins(), 37);
     EXPECT_TRUE(screen().doubleRewardBtn->activeSelf());
     EXPECT_TRUE(screen().AllowExtraReward);
@@ -174,8 +174,8 @@ TEST_F(GameResultTest, TheRankUpWindowListsWhatTheNewRankUnlocks) {
 
 TEST_F(GameResultTest, ARankWithNothingNewOpensThePlainWindowAndClosingMayAskForARating) {
     int rateUsShown = 0;
-    game.hooks->shouldDisplayRateUs = [] { return true; };
-    game.hooks->showRateUs = [&] { ++rateUsShown; };
+    hooks->shouldDisplayRateUs = [] { return true; };
+    hooks->showRateUs = [&] { ++rateUsShown; };
     prefs().SetRank(18);  // rank 19 unlocks nothing
     RankManager::ResetInstance();
     Load();
@@ -231,7 +231,7 @@ TEST_F(LeagueResultTest, AZoneWinHidesTheRankGroupWhileTheNoticeShowsThenOffersT
     EXPECT_TRUE(screen().continueBtn->activeSelf());
     EXPECT_FALSE(screen().homeRestartBtn->activeSelf());
     flow.result.continueButton->Press();
-    EXPECT_EQ(game.fades, (std::vector<std::string>{"MenuScreen"}));
+    EXPECT_EQ(fade->screenToLoad, "MenuScreen");
 }
 
 TEST_F(LeagueResultTest, TheLastZoneOfTheThirdLeagueShowsTheGoldCupOverTheRankGroup) {

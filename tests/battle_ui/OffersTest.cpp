@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "BattleUiFixture.h"
-#include "battle_ui/BattleFlowHooks.h"
+#include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/AdsLoaderPanel.h"
+#include "ads_analytics/OutsideServices.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/ReviveController.h"
 #include "platform/ui/Image.h"
@@ -12,18 +13,15 @@
 namespace ab {
 namespace {
 
-// The two video offers alone, with the video answered by the test when it wants to.
+// The two video offers alone, each with its waiting panel; LaunchAds puts the desktop ad
+// service in (the player has consented) so that videos take their time or never come.
 class OffersTest : public test::BattleUiTest {
 protected:
     void SetUp() override {
         BattleUiTest::SetUp();
-        hooks->showRewarded = [this](const std::string& placement, std::function<void(bool)> done) {
-            asked.push_back(placement);
-            pending = std::move(done);
-        };
         GameObject* o = engine.CreateObject("Revive");
         revive = o->AddComponent<ReviveController>();
-        revive->hooks = hooks;
+        revive->adsLoader = AdsLoaderPanel::Build(engine);
         revive->countdownText = o->AddComponent<Text>();
         revive->countdownImage = o->AddComponent<Image>();
         GameObject* models = engine.CreateObject("Characters", &o->transform());
@@ -33,21 +31,33 @@ protected:
         o->SetActive(false);
         GameObject* b = engine.CreateObject("Bonus");
         bonus = b->AddComponent<BonusAdsOfferController>();
-        bonus->hooks = hooks;
+        bonus->adsLoader = AdsLoaderPanel::Build(engine);
         b->SetActive(false);
     }
-    void Answer(bool watched) {
-        auto done = std::move(pending);
-        pending = nullptr;
-        ASSERT_TRUE(done) << "no video was asked for";
-        done(watched);
+    void LaunchAds(DesktopAdMode mode) {
+        prefs().SetFirstLaunch(false);
+        DeploymentSettings s;
+        s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
+        s.interstitialAdUnitId = "00000000000000a1";
+        s.rewardedAdUnitId = "00000000000000b2";
+        s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
+        s.privacyPolicyUrl = "https://example.com/privacy";
+        s.storePageUrl = "https://example.com/store";
+        outside = std::make_unique<OutsideServices>(engine, s, mode, &rng);
+        outside->BuildSceneObjects();
+        Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
+    }
+    bool Waiting(const BonusAdsOfferController& offer) const {
+        return offer.adsLoader->gameObject().activeSelf();
     }
     std::string Seconds() const { return revive->countdownText->text; }
     float Fill() const { return revive->countdownImage->fillAmount; }
+    auto Record() {
+        return [this](bool r) { results.push_back(r); };
+    }
 
-    std::shared_ptr<BattleFlowHooks> hooks = std::make_shared<BattleFlowHooks>();
-    std::vector<std::string> asked;
-    std::function<void(bool)> pending;
+    Rng rng{5};
+    std::unique_ptr<OutsideServices> outside;
     ReviveController* revive = nullptr;
     BonusAdsOfferController* bonus = nullptr;
     std::vector<bool> results;
@@ -55,7 +65,7 @@ protected:
 
 TEST_F(OffersTest, TheCountdownShowsFiveFirstAndZeroOnlyInItsLastHalfSecond) {
     prefs().SetCharacter("Knight");
-    revive->Show([this](bool r) { results.push_back(r); });
+    revive->Show(Record());
     EXPECT_FALSE(revive->characters->Find("Warrior")->gameObject().activeSelf());
     EXPECT_TRUE(revive->characters->Find("Knight")->gameObject().activeSelf())
         << "only the selected character is shown";
@@ -80,49 +90,68 @@ TEST_F(OffersTest, TheCountdownShowsFiveFirstAndZeroOnlyInItsLastHalfSecond) {
     EXPECT_EQ(results, (std::vector<bool>{false}));
 }
 
-TEST_F(OffersTest, TheCountdownWaitsForTheVideoAndGoesOnWhenItFails) {
-    revive->Show([this](bool r) { results.push_back(r); });
+TEST_F(OffersTest, TheCountdownStandsWhileTheVideoIsAwaitedAndGoesOnWhenItComesToNothing) {
+    LaunchAds(DesktopAdMode::None);
+    revive->Show(Record());
     Run(1.0);
     revive->Revive();
-    EXPECT_EQ(asked, (std::vector<std::string>{"revive"}));
     EXPECT_TRUE(revive->pause);
+    EXPECT_TRUE(revive->adsLoader->gameObject().activeSelf()) << "the waiting panel";
     const float stopped = revive->time;
     Run(3.0);
     EXPECT_FLOAT_EQ(revive->time, stopped) << "the clock stands while the video loads";
-    revive->Revive();
-    EXPECT_EQ(asked.size(), 1u) << "one video at a time";
-    Answer(false);
+    revive->adsLoader->Close();  // the player gives up waiting
     EXPECT_FALSE(revive->pause);
     EXPECT_TRUE(revive->isShowing());
     Run(0.5);
     EXPECT_NEAR(revive->time, stopped - 0.5f, 0.02f) << "it goes on from where it stopped";
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(OffersTest, AWatchedVideoRevivesOnce) {
+    LaunchAds(DesktopAdMode::Fill);
+    revive->Show(Record());
     revive->Revive();
-    Answer(true);
+    const float stopped = revive->time;
+    Run(2.0);  // the video plays
+    EXPECT_FLOAT_EQ(revive->time, stopped);
+    revive->Revive();  // a second press while the video plays asks for nothing more
+    Run(DesktopAdService::kRewardedSeconds);
     EXPECT_FALSE(revive->isShowing());
     EXPECT_EQ(results, (std::vector<bool>{true}));
 }
 
-TEST_F(OffersTest, AVideoThatAnswersAfterTheOfferClosedChangesNothing) {
-    revive->Show([this](bool r) { results.push_back(r); });
+TEST_F(OffersTest, DeclinedWhileAVideoIsAwaitedTheLateAnswerChangesNothing) {
+    LaunchAds(DesktopAdMode::None);
+    revive->Show(Record());
     revive->Revive();
     revive->Close();
-    Answer(true);
-    EXPECT_EQ(results, (std::vector<bool>{false})) << "declined is declined";
+    revive->adsLoader->Close();
+    EXPECT_EQ(results, (std::vector<bool>{false}));
 }
 
 TEST_F(OffersTest, ABonusOfferStaysOpenAfterAFailedVideoAndClosesOnceWatchedOrDeclined) {
-    bonus->Show([this](bool r) { results.push_back(r); });
+    LaunchAds(DesktopAdMode::None);
+    bonus->Show(Record());
     bonus->ProvideBonus("bonus_heal");
-    Answer(false);
-    EXPECT_TRUE(bonus->isShowing());
+    ASSERT_TRUE(Waiting(*bonus));
+    bonus->adsLoader->Close();
+    EXPECT_TRUE(bonus->isShowing()) << "the offer stays open";
     EXPECT_TRUE(results.empty());
-    bonus->ProvideBonus("bonus_heal");
-    Answer(true);
-    EXPECT_FALSE(bonus->isShowing());
-    bonus->Show([this](bool r) { results.push_back(r); });
     bonus->Close();
-    EXPECT_EQ(results, (std::vector<bool>{true, false}));
-    EXPECT_EQ(asked, (std::vector<std::string>{"bonus_heal", "bonus_heal"}));
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+}
+
+TEST_F(OffersTest, AWatchedBonusVideoClosesTheOfferWithItsBonus) {
+    LaunchAds(DesktopAdMode::Instant);
+    bonus->Show(Record());
+    bonus->ProvideBonus("bonus_heal");
+    Run(0.2);
+    EXPECT_FALSE(bonus->isShowing());
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    const auto started = analytics->EventsNamed("video_ads_started");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(*started[0].Find("placement"), AnalyticsEvent::Value(std::string("bonus_heal")));
 }
 
 }  // namespace

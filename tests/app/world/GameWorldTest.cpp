@@ -4,6 +4,7 @@
 
 #include "app/BattleContent.h"
 #include "app/GameWorld.h"
+#include "battle_ui/GameController.h"
 #include "combat/ArenaController.h"
 #include "combat/ResourceManager.h"
 #include "league/LeagueManager.h"
@@ -67,7 +68,7 @@ TEST_F(GameWorldTest, TheGameStartsInTheMenuWithTheSceneServices) {
         << "the loading screen waits for a battle";
 }
 
-TEST_F(GameWorldTest, ADeathMatchStartedFromTheMenuButtonsComesHomeByTheBackKey) {
+TEST_F(GameWorldTest, ADeathMatchStartedFromTheMenuButtonsComesHomeThroughTheInBattleMenu) {
     CurrencyManager::Instance().AddCoins(1234, "reward", "test");
     ASSERT_TRUE(world->Start());
     world->Step();
@@ -96,7 +97,10 @@ TEST_F(GameWorldTest, ADeathMatchStartedFromTheMenuButtonsComesHomeByTheBackKey)
     world->Step();
     EXPECT_NE(battle->arena.controller->Player(), nullptr) << "the battle is on";
 
-    world->input().TapKey(Key::Escape);
+    world->input().TapKey(Key::Escape);  // the in-battle menu
+    world->Step();
+    ASSERT_TRUE(battle->flow.menu.menu->activeSelf());
+    ASSERT_TRUE(battle->flow.menu.leave->Press());
     ASSERT_TRUE(StepUntil([&] { return world->menu() != nullptr; }, 2.0));
     world->Step();
     EXPECT_EQ(world->menu()->coinsValue->text, "1234");

@@ -69,15 +69,15 @@ TEST_P(FlowScreensTest, TheScriptedBattleReachesTheScreenAndTheShotShowsIt) {
     const test::ChildRun run = test::RunChild(
         AB_APP_BINARY,
         {"--profile", (dir / "profile.sqlite").string(), "--seed", "5", "--language", "JA",
-         "screenshot", "--screen", c.screen, "--size", "960x540", "--out", out},
+         "screenshot", "--screen", c.screen, "--size", "640x360", "--out", out},
         {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(std::string("the ") + c.screen + " screen"), std::string::npos)
         << run.out;
     const Picture shot = ReadPng(out);
-    ASSERT_EQ(shot.width, 960);
-    ASSERT_EQ(shot.height, 540);
-    EXPECT_GT(CountNear(shot, c.x0, c.y0, c.x1, c.y1, c.signature), 300) << c.what;
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 360);
+    EXPECT_GT(CountNear(shot, c.x0, c.y0, c.x1, c.y1, c.signature), 120) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FlowScreensTest,

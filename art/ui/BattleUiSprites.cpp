@@ -1,4 +1,4 @@
-#include "battle_ui/BattleUiSprites.h"
+#include "art/ui/BattleUiSprites.h"
 
 #include <algorithm>
 
@@ -77,12 +77,26 @@ void Badge(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillConvex(body, c);
 }
 
+// The cup in a metal of its own, faded by the image colour's alpha.
+SpriteRegistry::Drawer MetalCup(Color metal) {
+    return [metal](UiPainter& p, const UiRect& r, const Color& c) {
+        Cup(p, r, Color{metal.r, metal.g, metal.b, metal.a * c.a});
+    };
+}
+
+constexpr Color kBronze{0.8f, 0.5f, 0.25f, 1.f};
+constexpr Color kSilver{0.82f, 0.85f, 0.9f, 1.f};
+constexpr Color kGold{1.f, 0.8f, 0.2f, 1.f};
+
 }  // namespace
 
 void BattleUiSprites::RegisterAll(SpriteRegistry& registry) {
     registry.Register(std::string(kFlag), Flag);
     registry.Register(std::string(kPause), Pause);
     registry.Register(std::string(kCup), Cup);
+    registry.Register(std::string(kCupBronze), MetalCup(kBronze));
+    registry.Register(std::string(kCupSilver), MetalCup(kSilver));
+    registry.Register(std::string(kCupGold), MetalCup(kGold));
     registry.Register(std::string(kPerson), Person);
     registry.Register(std::string(kChest), Chest);
     registry.Register(std::string(kBadge), Badge);

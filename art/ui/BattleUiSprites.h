@@ -10,7 +10,9 @@ class SpriteRegistry;
 // colour (two-tone icons darken their details from it):
 //   BattleUi/Flag     a pennant on a pole (the stage flags of the bonus island)
 //   BattleUi/Pause    two bars (the in-battle menu button)
-//   BattleUi/Cup      a trophy with handles on a stand (the league cups)
+//   BattleUi/Cup      a trophy with handles on a stand, in the image colour
+//   BattleUi/CupBronze, BattleUi/CupSilver, BattleUi/CupGold
+//                     the league cups: the trophy in its metal (the image colour's alpha fades it)
 //   BattleUi/Person   a head and shoulders (a character reward)
 //   BattleUi/Chest    a chest with a lid and a lock (chests broken)
 //   BattleUi/Badge    a shield-shaped rank badge
@@ -19,6 +21,9 @@ public:
     static constexpr std::string_view kFlag = "BattleUi/Flag";
     static constexpr std::string_view kPause = "BattleUi/Pause";
     static constexpr std::string_view kCup = "BattleUi/Cup";
+    static constexpr std::string_view kCupBronze = "BattleUi/CupBronze";
+    static constexpr std::string_view kCupSilver = "BattleUi/CupSilver";
+    static constexpr std::string_view kCupGold = "BattleUi/CupGold";
     static constexpr std::string_view kPerson = "BattleUi/Person";
     static constexpr std::string_view kChest = "BattleUi/Chest";
     static constexpr std::string_view kBadge = "BattleUi/Badge";
