@@ -6,7 +6,6 @@
 #include "ads_analytics/AdsIntegration.h"
 #include "ads_analytics/AnalyticsProfile.h"
 #include "ads_analytics/BattleEvents.h"
-#include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/GameResultController.h"
 #include "battle_ui/ReviveController.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "services/EnumHelper.h"
 #include "services/Localization.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 
@@ -105,7 +105,7 @@ void GameController::MenuPressed(bool open) {
 }
 
 void GameController::PlayClickSound() {
-    if (hooks) hooks->PlayClickSound();
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Click();
 }
 
 void GameController::ShowReviveScreen() {
@@ -140,7 +140,7 @@ void GameController::ShowResultScreen(bool win) {
     if (GameResultController* screen = gameResultController.get())
         screen->Show(win, startLeague, startZone, startArena);
     if (AdsIntegration* ads = AdsIntegration::Instance())
-        ads->ShowInterstitial([] {}, kLevelFinishedPlacement);
+        ads->ShowInterstitial([] {}, AdsIntegration::kLevelFinished);
 }
 
 void GameController::ShowStageIndicators() {

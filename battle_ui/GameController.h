@@ -42,13 +42,11 @@ public:
     static constexpr const char* kTag = "GameController";
     static constexpr double kStreakHoldSeconds = 1.0;  // then the banner fades over ~1 s
     static constexpr const char* kMenuScreen = "MenuScreen";
-    static constexpr const char* kLevelFinishedPlacement = "level_finished";
-    static constexpr const char* kGoHomePlacement = "go_home";
 
     // ---- scene data -----------------------------------------------------------------------
-    Ref<FadeScreen> fadeScreen;                    // home (always "MenuScreen")
-    Ref<LoadingScreen> loadingScreen;              // restart, next stage
-    std::shared_ptr<const BattleFlowHooks> hooks;  // the click
+    Ref<FadeScreen> fadeScreen;        // home (always "MenuScreen")
+    Ref<LoadingScreen> loadingScreen;  // restart, next stage
+    std::shared_ptr<const BattleFlowHooks> hooks;
     Ref<ArenaController> arenaController;
     Ref<ReviveController> reviveController;
     Ref<GameObject> menu;

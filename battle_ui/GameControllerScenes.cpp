@@ -39,7 +39,7 @@ void GameController::Leave() {
     Ref<FadeScreen> fade = fadeScreen;
     auto home = [fade] { FadeHome(fade); };
     if (AdsIntegration* ads = AdsIntegration::Instance())
-        ads->ShowInterstitial(home, kGoHomePlacement);
+        ads->ShowInterstitial(home, AdsIntegration::kGoHome);
     else
         home();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ads_analytics/AdsIntegration.h"
 #include "ads_analytics/AdsLoader.h"
 #include "ads_analytics/AnalyticsProfile.h"
 #include "ads_analytics/BattleEvents.h"
@@ -197,7 +198,7 @@ void GameResultController::DoubleReward() {
         screen->UpdateInfo();
     };
     if (AdsLoader* loader = adsLoader.get())
-        loader->Show(done, kDoubleRewardPlacement);
+        loader->Show(done, AdsIntegration::kDoubleReward);
     else
         done(false);
 }

@@ -34,7 +34,6 @@ class ZoneCompletedController;
 class GameResultController : public Component {
 public:
     static constexpr float RankAnimationSeconds = 1.f;
-    static constexpr const char* kDoubleRewardPlacement = "double_reward";
 
     // ---- scene data -----------------------------------------------------------------------
     Ref<AdsLoader> adsLoader;  // the waiting panel of the rewarded video

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads_analytics/AdsIntegration.h"
 #include "ads_analytics/AdsLoader.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -57,7 +58,7 @@ void ReviveController::Revive() {
             offer->pause = false;
     };
     if (AdsLoader* loader = adsLoader.get())
-        loader->Show(done, kPlacement);
+        loader->Show(done, AdsIntegration::kRevive);
     else
         done(false);
 }

@@ -21,7 +21,6 @@ class Transform;
 class ReviveController : public Component {
 public:
     static constexpr float TotalTime = 5.f;  // seconds
-    static constexpr const char* kPlacement = "revive";
 
     // ---- scene data -----------------------------------------------------------------------
     Ref<AdsLoader> adsLoader;   // the waiting panel of the rewarded video

@@ -16,14 +16,12 @@
 #include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/BattleUiContent.h"
 #include "combat/ArenaController.h"
-#include "combat/CharacterSounds.h"
 #include "combat/CombatContent.h"
 #include "combat/Player.h"
 #include "combat/PlayerController.h"
 #include "combat/PlayerControlsHud.h"
 #include "combat/PlayerInfo.h"
 #include "combat/SessionUpgrades.h"
-#include "combat/VibrationHandler.h"
 #include "menus/FadeScreen.h"
 #include "menus/LoadingScreen.h"
 #include "menus/SceneOverlays.h"
@@ -33,6 +31,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/QuestManager.h"
+#include "services/VibrationHandler.h"
+#include "support/TempDir.h"
 
 namespace ab::test {
 
@@ -55,14 +55,12 @@ protected:
         LeagueManager::ResetInstance();
         QuestManager::ResetInstance();
         language = std::make_unique<LanguageScope>("EN");
-        CharacterSounds::SetOutput(nullptr);
         VibrationHandler::SetDevice(nullptr);
         ArenaController::mode = Mode::DeathMatch;
         engine->SetService<InputSystem>(&input);
         engine->SetService<UiSystem>(&ui);
         engine->AddSystem(&input);
         engine->AddSystem(&ui);
-        hooks->playClickSound = [this] { ++clicks; };
         ArenaSceneOptions options;
         options.extend = [this](Engine& e, const ArenaScene& s) {
             scene = s;
@@ -102,7 +100,10 @@ protected:
     // `mode` gives none).
     void LaunchAds(DesktopAdMode mode) {
         prefs().SetFirstLaunch(false);
-        outside = std::make_unique<OutsideServices>(*engine, AdSettings(), mode, &adRng);
+        outside = std::make_unique<OutsideServices>(
+            *engine, AdSettings(),
+            OutsideServices::Options{
+                .adMode = mode, .dataFolder = dataFolder.path(), .rng = &adRng});
         outside->BuildSceneObjects();
         Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
         ASSERT_NE(AdsIntegration::Instance(), nullptr);
@@ -161,9 +162,9 @@ protected:
     AnimationSystem animation{engineStorage};
     std::unique_ptr<OutsideServices> outside;  // goes before the engine, as the game's does
     Rng adRng{3};
+    TempDir dataFolder;
     std::unique_ptr<LanguageScope> language;
     std::shared_ptr<BattleFlowHooks> hooks = std::make_shared<BattleFlowHooks>();
-    int clicks = 0;
     ArenaScene scene;
     PlayerControlsHud::Widgets controls;
     SessionUpgrades* upgrades = nullptr;

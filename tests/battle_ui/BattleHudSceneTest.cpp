@@ -21,7 +21,6 @@
 #include "combat/CombatContent.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
-#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/Vendor.h"
 #include "platform/animation/AnimationSystem.h"
@@ -29,6 +28,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {

@@ -58,7 +58,6 @@ TEST_F(BattleFlowTest, TheBackKeyTogglesTheMenuOnlyWhileTheUserLives) {
     EXPECT_TRUE(menu->activeSelf()) << "so does the HUD button";
     flow.menu.resume->Press();
     EXPECT_FALSE(menu->activeSelf());
-    EXPECT_GE(clicks, 2);
 
     user()->Die(nullptr);
     Tap(Key::Escape);

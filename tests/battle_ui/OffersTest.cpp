@@ -9,6 +9,7 @@
 #include "battle_ui/ReviveController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/TempDir.h"
 
 namespace ab {
 namespace {
@@ -43,7 +44,9 @@ protected:
         s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
         s.privacyPolicyUrl = "https://example.com/privacy";
         s.storePageUrl = "https://example.com/store";
-        outside = std::make_unique<OutsideServices>(engine, s, mode, &rng);
+        outside = std::make_unique<OutsideServices>(
+            engine, s,
+            OutsideServices::Options{.adMode = mode, .dataFolder = dataFolder.path(), .rng = &rng});
         outside->BuildSceneObjects();
         Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
     }
@@ -57,6 +60,7 @@ protected:
     }
 
     Rng rng{5};
+    test::TempDir dataFolder;
     std::unique_ptr<OutsideServices> outside;
     ReviveController* revive = nullptr;
     BonusAdsOfferController* bonus = nullptr;
