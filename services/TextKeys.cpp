@@ -16,6 +16,24 @@ constexpr TextKeyUse kUsed[] = {
     {"n_hps", 1},
     {"day_n", 1},
 
+    // menus: loading, dialogs
+    {"loading"},
+    {"league_locked", 1},
+
+    // ads: the consent panel, the waiting panel, the desktop ad video (its "reward in" text is
+    // taken as a pattern and formatted with the seconds left)
+    {"consent_title"},
+    {"consent_text"},
+    {"privacy_policy"},
+    {"accept"},
+    {"loading_video"},
+    {"cancel"},
+    {"ad_video_title"},
+    {"ad_video_tap"},
+    {"ad_video_reward_in", 1},
+    {"ad_video_reward_earned"},
+    {"close"},
+
     // quests and daily rewards
     {"quests"},
     {"new_quests_daily"},
