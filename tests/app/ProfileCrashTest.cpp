@@ -3,8 +3,9 @@
 // acknowledged before the kill (written by the test, or reported done by the child), with each
 // write either wholly there or not at all.
 //
-// The kill lands at a random moment: mostly just after the child's first write into the
-// write-ahead log (seen through inotify), sometimes anywhere in its run. AB_CRASH_KILLS sets the
+// The kill lands at a random moment: for half the runs between the child's first write into
+// the write-ahead log (seen through inotify) and the end of its writing, for the other half
+// anywhere in its run. AB_CRASH_KILLS sets the
 // number of kills (default kDefaultKills, a few seconds); AB_CRASH_SEED the random seed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -40,7 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultKills = 16;
 constexpr std::uint32_t kDefaultSeed = 20240305;
-constexpr auto kMaxKillDelay = std::chrono::microseconds(4000);  // after the first log write
 constexpr int kWatchTimeoutMs = 20000;
 
 int EnvInt(const char* name, int fallback) {
@@ -97,10 +97,16 @@ protected:
         ASSERT_TRUE(store->SetString(K::WeaponsVersion, oldVersion_));
     }
 
-    // Runs arena-brawl with `args` and kills it with SIGKILL at a random moment. True when the
-    // child ended by itself with exit code 0 (it acknowledged its work) before the kill.
-    bool RunAndKill(const std::vector<std::string>& args, bool afterFirstWrite,
-                    Clock::duration anywhereWithin) {
+    enum class KillAt {
+        Never,            // let it finish: the runs that measure how long a run writes
+        AfterFirstWrite,  // at a random moment after its first write-ahead-log write
+        Anywhere,         // at a random moment of its whole run
+    };
+
+    // Runs arena-brawl with `args` and kills it with SIGKILL as `when` says, at most `within`
+    // after the moment it counts from. True when the child ended by itself with exit code 0 (it
+    // acknowledged its work) before the kill.
+    bool Run(const std::vector<std::string>& args, KillAt when, Clock::duration within) {
         const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         EXPECT_GE(watch, 0);
         inotify_add_watch(watch, dir_.path().c_str(), IN_MODIFY);
@@ -116,6 +122,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
+        const Clock::time_point started = Clock::now();
         const bool spawned =
             posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
@@ -123,20 +130,24 @@ protected:
         if (!spawned) return false;
 
         const double u = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (afterFirstWrite) {
+        Clock::time_point from = started;
+        double fraction = u;
+        if (when != KillAt::Anywhere) {
             WaitForLogWrite(watch, child);
-            // Short delays are likelier: most land inside the write itself.
-            std::this_thread::sleep_for(
-                std::chrono::duration_cast<Clock::duration>(kMaxKillDelay * (u * u)));
-        } else {
-            const auto until =
-                Clock::now() + std::chrono::duration_cast<Clock::duration>(anywhereWithin * u);
-            while (Clock::now() < until && !Ended(child))
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            from = firstWrite_ = Clock::now();
+            fraction = u * u;  // short delays are likelier: many land inside a write
         }
+        const Clock::time_point killAt =
+            when == KillAt::Never
+                ? Clock::time_point::max()
+                : from + std::chrono::duration_cast<Clock::duration>(within * fraction);
+        while (Clock::now() < killAt && !Ended(child))
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ended_ = Clock::now();
+        runTime_ = ended_ - started;
         close(watch);
         if (WIFEXITED(status)) {
             EXPECT_EQ(WEXITSTATUS(status), 0) << "the child failed on its own";
@@ -257,6 +268,8 @@ protected:
     std::filesystem::path file_;
     std::string oldVersion_, newVersion_;
     std::mt19937 rng_{static_cast<std::uint32_t>(EnvInt("AB_CRASH_SEED", kDefaultSeed))};
+    Clock::time_point firstWrite_, ended_;  // of the last run
+    Clock::duration runTime_{};
     int killed_ = 0, finished_ = 0;
     std::map<std::string, int> outcomes_;  // what the kills left, for the record
 };
@@ -266,28 +279,30 @@ TEST_F(ProfileCrash, KillsDuringCatalogueMergesAndResetsLoseNothingAcknowledged)
     const std::vector<std::string> merge{"catalogue", "--json"};
     const std::vector<std::string> reset{"profile", "reset", "--yes"};
 
-    // One undisturbed run of each tells how long a run takes, for kills anywhere in it.
-    Populate();
-    auto started = Clock::now();
-    ASSERT_TRUE(RunAndKill(merge, false, std::chrono::seconds(60)));
-    const Clock::duration mergeTime = Clock::now() - started;
-    CheckAfter(false, true);
-    Populate();
-    started = Clock::now();
-    ASSERT_TRUE(RunAndKill(reset, false, std::chrono::seconds(60)));
-    const Clock::duration resetTime = Clock::now() - started;
-    CheckAfter(true, true);
+    // One undisturbed run of each tells how long it runs and how long it writes.
+    struct Span {
+        Clock::duration run, writing;
+    };
+    Span spans[2];
+    for (int r = 0; r < 2; ++r) {
+        Populate();
+        ASSERT_TRUE(Run(r == 0 ? merge : reset, KillAt::Never, {}));
+        spans[r] = {runTime_, ended_ - firstWrite_};
+        CheckAfter(r == 1, true);
+    }
     EXPECT_TRUE(Open()->Keys().empty());
     killed_ = finished_ = 0;
     outcomes_.clear();
 
     for (int i = 0; i < kills; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
-        const bool anywhere = i % 4 == 3;
         const bool resetting = i % 2 == 1;
+        const bool anywhere = i % 4 >= 2;  // both kinds of run, both kinds of moment
+        const Span& span = spans[resetting ? 1 : 0];
         Populate();
-        const bool acknowledged = resetting ? RunAndKill(reset, !anywhere, resetTime)
-                                            : RunAndKill(merge, !anywhere, mergeTime);
+        const bool acknowledged =
+            Run(resetting ? reset : merge, anywhere ? KillAt::Anywhere : KillAt::AfterFirstWrite,
+                anywhere ? span.run : span.writing);
         CheckAfter(resetting, acknowledged);
         if (HasFailure()) break;
     }
