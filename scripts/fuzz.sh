@@ -33,7 +33,9 @@ usage() {
 
 build() {
     export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
-    scripts/setup.sh build "$BUILD" fuzz >/dev/null
+    # Several fuzz.sh runs may start together (one per target): one builds, the others wait.
+    mkdir -p "$BUILD"
+    flock "$BUILD/.build-lock" scripts/setup.sh build "$BUILD" fuzz >/dev/null
 }
 
 # run TARGET CORPUS_DIR libFuzzer-options...
