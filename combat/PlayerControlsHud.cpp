@@ -73,7 +73,8 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
                              Color{1, 1, 1, 1}, {}, false);
         GameObject* fill =
             Widget(e, &button->transform(), "Cooldown", Vec2{0.5f}, Vec2{0}, Vec2{kAbilitySize});
-        w.cooldowns[k] = Picture(fill, kCooldownColor, {}, false);
+        // Cut to the button's circle: the pie never spills past the round button.
+        w.cooldowns[k] = Picture(fill, kCooldownColor, "Icons/Circle", false);
         Image::MakeFilled(*w.cooldowns[k], FillMethod::Radial360, FillOrigin::Top);
         button->SetActive(false);  // shown once the user holds this ability
     }

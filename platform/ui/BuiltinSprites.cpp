@@ -27,15 +27,40 @@ void FillFan(UiPainter& p, Vec2 center, const std::vector<Vec2>& rim, const Colo
     p.FillTriangles(tris, c);
 }
 
-void Star(UiPainter& p, const UiRect& r, const Color& c) {
+// The star's five points and five inner corners round its centre.
+FillOutline StarOutline(const UiRect& r) {
     const IconSquare s(r);
-    std::vector<Vec2> rim;
+    FillOutline o{s(0.5f, 0.53f), {}};
     for (int i = 0; i < 10; ++i) {
         const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.f - 0.5f);
         const float radius = i % 2 == 0 ? 0.5f : 0.2f;
-        rim.push_back(s(0.5f + radius * std::cos(a), 0.53f + radius * std::sin(a)));
+        o.rim.push_back(s(0.5f + radius * std::cos(a), 0.53f + radius * std::sin(a)));
     }
-    FillFan(p, s(0.5f, 0.53f), rim, c);
+    return o;
+}
+
+void Star(UiPainter& p, const UiRect& r, const Color& c) {
+    const FillOutline o = StarOutline(r);
+    FillFan(p, o.center, o.rim, c);
+}
+
+// A disc of `radius` (a share of the icon's square) in the square's middle.
+FillOutline Disc(const UiRect& r, float radius) {
+    const IconSquare s(r);
+    return FillOutline::Circle(
+        UiRect{s(0.5f - radius, 0.5f - radius), s(0.5f + radius, 0.5f + radius)});
+}
+
+FillOutline ShieldOutline(const UiRect& r) {
+    const IconSquare s(r);
+    return FillOutline{
+        s(0.5f, 0.5f),
+        {s(0.15f, 0.1f), s(0.85f, 0.1f), s(0.85f, 0.5f), s(0.5f, 0.95f), s(0.15f, 0.5f)}};
+}
+
+FillOutline PlayOutline(const UiRect& r) {
+    const IconSquare s(r);
+    return FillOutline{s(0.45f, 0.5f), {s(0.2f, 0.1f), s(0.9f, 0.5f), s(0.2f, 0.9f)}};
 }
 
 void Heart(UiPainter& p, const UiRect& r, const Color& c) {
@@ -97,33 +122,36 @@ void Sword(UiPainter& p, const UiRect& r, const Color& c) {
 
 void Shield(UiPainter& p, const UiRect& r, const Color& c) {
     const IconSquare s(r);
-    const Vec2 body[] = {s(0.15f, 0.1f), s(0.85f, 0.1f), s(0.85f, 0.5f), s(0.5f, 0.95f),
-                         s(0.15f, 0.5f)};
-    p.FillConvex(body, c);
+    p.FillConvex(ShieldOutline(r).rim, c);
     p.StrokeLine(s(0.5f, 0.18f), s(0.5f, 0.82f), s.len(0.06f), Shade(c, 0.7f));
 }
 
 }  // namespace
 
 void BuiltinSprites::RegisterAll(SpriteRegistry& reg) {
-    reg.Register("Icons/Circle", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const IconSquare s(r);
-        p.FillCircle(s(0.5f, 0.5f), s.len(0.5f), c);
-    });
-    reg.Register("Icons/Ring", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const IconSquare s(r);
-        p.StrokeCircle(s(0.5f, 0.5f), s.len(0.44f), s.len(0.1f), c);
-    });
-    reg.Register("Icons/Star", Star);
+    reg.Register(
+        "Icons/Circle",
+        [](UiPainter& p, const UiRect& r, const Color& c) {
+            const IconSquare s(r);
+            p.FillCircle(s(0.5f, 0.5f), s.len(0.5f), c);
+        },
+        [](const UiRect& r) { return Disc(r, 0.5f); });
+    reg.Register(
+        "Icons/Ring",
+        [](UiPainter& p, const UiRect& r, const Color& c) {
+            const IconSquare s(r);
+            p.StrokeCircle(s(0.5f, 0.5f), s.len(0.44f), s.len(0.1f), c);
+        },
+        [](const UiRect& r) { return Disc(r, 0.49f); });  // its outer edge
+    reg.Register("Icons/Star", Star, StarOutline);
     reg.Register("Icons/Heart", Heart);
     reg.Register("Icons/Skull", Skull);
-    reg.Register("Icons/Coin", Coin);
+    reg.Register("Icons/Coin", Coin, [](const UiRect& r) { return Disc(r, 0.45f); });
     reg.Register("Icons/Lock", Lock);
-    reg.Register("Icons/Play", [](UiPainter& p, const UiRect& r, const Color& c) {
-        const IconSquare s(r);
-        const Vec2 tri[] = {s(0.2f, 0.1f), s(0.9f, 0.5f), s(0.2f, 0.9f)};
-        p.FillConvex(tri, c);
-    });
+    reg.Register(
+        "Icons/Play",
+        [](UiPainter& p, const UiRect& r, const Color& c) { p.FillConvex(PlayOutline(r).rim, c); },
+        PlayOutline);
     reg.Register("Icons/Cross", [](UiPainter& p, const UiRect& r, const Color& c) {
         const IconSquare s(r);
         p.StrokeLine(s(0.15f, 0.15f), s(0.85f, 0.85f), s.len(0.16f), c);
@@ -137,7 +165,7 @@ void BuiltinSprites::RegisterAll(SpriteRegistry& reg) {
     reg.Register("Icons/Bolt", Bolt);
     reg.Register("Icons/Flame", Flame);
     reg.Register("Icons/Sword", Sword);
-    reg.Register("Icons/Shield", Shield);
+    reg.Register("Icons/Shield", Shield, ShieldOutline);
     reg.Register("Icons/Arrow", [](UiPainter& p, const UiRect& r, const Color& c) {
         const IconSquare s(r);
         p.StrokeLine(s(0.1f, 0.5f), s(0.6f, 0.5f), s.len(0.14f), c);

@@ -12,6 +12,8 @@ class SpriteRegistry;
 //   Icons/Circle Icons/Ring Icons/Star Icons/Heart Icons/Skull Icons/Coin Icons/Lock
 //   Icons/Play Icons/Cross Icons/Check Icons/Bolt Icons/Flame Icons/Sword Icons/Shield
 //   Icons/Arrow
+// Circle, Ring, Coin, Star, Shield and Play give their outline, so fills showing them keep
+// their shape (see SpriteRegistry).
 class BuiltinSprites {
 public:
     static constexpr std::array<std::string_view, 15> kNames = {

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <optional>
+
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
 
@@ -26,21 +28,37 @@ void Image::Paint(UiPainter& painter, const UiRect& rect, float scale,
         drawWhole(rect);
         return;
     }
-    const FillShape shape =
-        ImageFill::Compute(rect, fillMethod, fillOrigin, fillClockwise, fillAmount);
-    if (!shape.isRect) {
-        if (!shape.triangles.empty()) painter.FillTriangles(shape.triangles, c);
-        return;
-    }
-    if (shape.rect.empty()) return;
-    if (icon) {
-        // Cut the whole icon to the filled part so it does not squash.
+    if (fillAmount <= 0.f) return;
+    const bool bar = fillMethod != FillMethod::Radial360;
+    if (bar && icon) {
+        // Cut the whole icon to the filled part: it keeps its own shape and does not squash.
+        const FillShape shape = ImageFill::Compute(rect, fillMethod, fillOrigin, true, fillAmount);
+        if (shape.rect.empty()) return;
         painter.PushClip(shape.rect);
         (*icon)(painter, rect, c);
         painter.PopClip();
-    } else {
-        painter.FillRect(shape.rect, c, cornerRadius * scale);
+        return;
     }
+    std::optional<FillOutline> outline;
+    if (icon) {
+        if (const SpriteRegistry::Outline* shape = sprites.FindOutline(sprite))
+            outline = (*shape)(rect);
+    } else if (cornerRadius > 0.f) {
+        outline = FillOutline::Rounded(rect, cornerRadius * scale);
+    }
+    if (!outline) {
+        const FillShape shape =
+            ImageFill::Compute(rect, fillMethod, fillOrigin, fillClockwise, fillAmount);
+        if (shape.isRect) {
+            if (!shape.rect.empty()) painter.FillRect(shape.rect, c);
+        } else if (!shape.triangles.empty()) {
+            painter.FillTriangles(shape.triangles, c);
+        }
+        return;
+    }
+    const FillShape shape =
+        ImageFill::Compute(*outline, rect, fillMethod, fillOrigin, fillClockwise, fillAmount);
+    if (!shape.triangles.empty()) painter.FillTriangles(shape.triangles, c);
 }
 
 }  // namespace ab

@@ -10,7 +10,8 @@ namespace ab {
 // A coloured rectangle or icon. As a filled image it shows `fillAmount` (0..1, clamped when
 // drawn) of itself: health and rank bars fill horizontally, cooldowns and countdowns radially.
 // A registered icon (`sprite`, see SpriteRegistry) is drawn whole, or cut to the filled part
-// of a bar; a pie fill draws the plain colour.
+// of a bar. A pie over an icon is drawn in the image colour within the icon's outline (a
+// round icon's pie stays round); a plain image with rounded corners keeps them in every fill.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };

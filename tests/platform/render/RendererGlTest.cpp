@@ -19,6 +19,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "support/SharedGlWindow.h"
 
 // SDL keeps its D-Bus connection (screen-saver inhibition) for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -30,48 +31,8 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-// The window every GL test draws into, opened once per process, or nullptr with the reason none
-// can be had. Without a display the offscreen driver (EGL, no X server) is tried before giving
-// up. It stays open until the process ends: closing the last context unloads the GL driver,
-// whose never-freed allocations would then show up as leaks nobody can name or free.
 Window* SharedWindow(std::string* error) {
-    static std::string reason;
-    static Window* window = [] {
-        WindowSettings s;
-        s.width = kWidth;
-        s.height = kHeight;
-        s.vsync = false;
-        auto w = Window::Open(s, &reason);
-        if (!w && !std::getenv("SDL_VIDEODRIVER")) {
-            ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
-            w = Window::Open(s, &reason);
-        }
-        return w.release();
-    }();
-    if (error) *error = reason;
-    return window;
+    return test::SharedGlWindow(kWidth, kHeight, error);
 }
 
 class RendererGl : public testing::Test {
@@ -229,8 +190,8 @@ TEST(Window, WithoutADisplayTheErrorSaysWhatToDo) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-            ScopedEnv display("DISPLAY", nullptr);
+            test::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+            test::ScopedEnv display("DISPLAY", nullptr);
             std::string error;
             const bool opened = Window::Open(WindowSettings{}, &error) != nullptr;
             std::fprintf(stderr, "%s\n", error.c_str());
