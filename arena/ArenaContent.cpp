@@ -45,6 +45,8 @@ std::shared_ptr<const ArenaContent> ArenaContent::Load(
     content->leagues = LeagueTuning::Load(dataDir / LeagueTuning::kFileName, &capacity);
     content->vendorAnimator =
         AnimatorControllerLoader::Load(dataDir / kArenaFolder / kVendorAnimatorFile);
+    content->chestAnimator =
+        AnimatorControllerLoader::Load(dataDir / kAnimationFolder / kChestAnimatorFile);
     return content;
 }
 

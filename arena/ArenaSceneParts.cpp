@@ -10,6 +10,7 @@
 #include "combat/CombatContent.h"
 #include "combat/RunePlacement.h"
 #include "combat/Spawn.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Engine.h"
 
@@ -111,6 +112,8 @@ void ArenaSceneParts::BuildChests(Engine& engine, Transform& root, const ArenaLa
             Point(engine, group, "Chest_" + std::to_string(i), c.position, c.yawDegrees);
         chest->SetLayer(Layers::kChest);
         chest->AddComponent<BoxCollider>(size, Vec3{0, size.y * 0.5f, 0});
+        // The animator first: the chest takes it when it wakes, its look follows it.
+        chest->AddComponent<Animator>(content.chestAnimator);
         ArenaFixtures::BuildChest(engine, &chest->transform(), theme);
         auto* component = chest->AddComponent<Chest>();
         component->indicatorTemplate = content.combat->chestIndicator;

@@ -1,5 +1,7 @@
 #include "art/arena/ArenaFixtures.h"
 
+#include "art/arena/ChestMotion.h"
+
 #include "art/effects/EffectMotion.h"
 #include "art/models/BodyExtras.h"
 #include "art/models/CharacterBody.h"
@@ -18,6 +20,7 @@ namespace {
 using P = MeshPrimitives;
 using MP = MaterialPalette;
 constexpr std::uint32_t kGold = 0xE0B030;
+constexpr int kChestCoins = 5;
 
 CharacterLook VendorFigure(ArenaFixtures::VendorLook look) {
     CharacterLook l;
@@ -43,16 +46,47 @@ GameObject* ArenaFixtures::BuildChest(Engine& engine, Transform* parent, const A
     kit.Part(t, "Body", P::Box(), theme.prop, {0, 0.25f, 0}, {0.9f, 0.5f, 0.6f})
         ->GetComponent<MeshRenderer>()
         ->castShadow = true;
-    kit.Part(t, "Lid", P::Cylinder(), theme.prop, {0, 0.5f, 0}, {0.6f, 0.9f, 0.4f}, {0, 0, 90});
     const auto band = MP::Metal(kGold);
-    for (float x : {-0.32f, 0.32f}) {
+    for (float x : {-0.32f, 0.32f})
         kit.Part(t, "Band", P::Box(), band, {x, 0.25f, 0}, {0.06f, 0.52f, 0.62f});
-        kit.Part(t, "LidBand", P::Cylinder(), band, {x, 0.5f, 0}, {0.62f, 0.06f, 0.42f},
-                 {0, 0, 90});
-    }
     kit.Part(t, "Lock", P::Box(), band, {0, 0.42f, 0.31f}, {0.12f, 0.14f, 0.04f});
     kit.Part(t, "Keyhole", P::Box(), MP::Solid(0x1A1410), {0, 0.41f, 0.335f},
              {0.03f, 0.06f, 0.01f});
+    // The gold heaped inside, seen once the lid is up.
+    Transform& glow =
+        kit.Part(t, "Gold", P::Box(), MP::Glow(0xFFD040, 1.f), {0, 0.48f, 0}, {0.8f, 0.05f, 0.5f})
+            ->transform();
+
+    // The lid turns about its back edge.
+    Transform& hinge = kit.Joint(t, "LidHinge", {0, 0.5f, -0.3f});
+    kit.Part(hinge, "Lid", P::Cylinder(), theme.prop, {0, 0, 0.3f}, {0.6f, 0.9f, 0.4f}, {0, 0, 90});
+    for (float x : {-0.32f, 0.32f})
+        kit.Part(hinge, "LidBand", P::Cylinder(), band, {x, 0, 0.3f}, {0.62f, 0.06f, 0.42f},
+                 {0, 0, 90});
+
+    // Coins that spring out when it opens, and a burst of golden sparks.
+    Transform& coins = kit.Joint(t, "Coins", {0, 0.5f, 0});
+    for (int i = 0; i < kChestCoins; ++i)
+        kit.Part(coins, "Coin", P::Cylinder(), band, {0, 0, 0}, {0.16f, 0.03f, 0.16f});
+    GameObject* sparks = engine.CreateObject("Sparks", &t);
+    sparks->transform().SetLocalPosition({0, 0.55f, 0});
+    ParticleEmitter::Settings burst;
+    burst.burstCount = 24;
+    burst.lifetimeSeconds = 0.7f;
+    burst.speed = 3.f;
+    burst.spreadDegrees = 35.f;
+    burst.emitRadius = 0.25f;
+    burst.startSize = 0.09f;
+    burst.startColor = Color{1.f, 0.85f, 0.3f, 1};
+    burst.endColor = Color{1.f, 0.6f, 0.1f, 0};
+    sparks->AddComponent<ParticleEmitter>(burst);
+    sparks->SetActive(false);
+
+    auto* motion = root->AddComponent<ChestMotion>();
+    motion->lidHinge = &hinge;
+    motion->glow = &glow;
+    motion->coins = &coins;
+    motion->sparks = sparks;
     return root;
 }
 

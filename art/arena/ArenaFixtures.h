@@ -18,7 +18,9 @@ public:
         Trader,  // blue-robed merchant with scrolls and a coin chest
     };
 
-    // A treasure chest about 0.9 wide: wooden body, rounded lid, metal bands and a lock.
+    // A treasure chest about 0.9 wide: wooden body, rounded lid on a hinge, metal bands and a
+    // lock, gold inside, coins and sparks for the opening. Its ChestMotion plays the chest's
+    // animator ("Hit", "Open") when the object above the model has one.
     static GameObject* BuildChest(Engine& engine, Transform* parent, const ArenaTheme& theme);
     // A stone pedestal about 0.8 high with a glowing ring where runes appear.
     static GameObject* BuildRunePedestal(Engine& engine, Transform* parent,

@@ -4,18 +4,19 @@
 #include "arena/ArenaDimensions.h"
 #include "arena/ArenaSceneBuilder.h"
 #include "art/arena/ArenaThemes.h"
+#include "art/arena/ChestMotion.h"
 #include "combat/ArenaController.h"
 #include "combat/Chest.h"
 #include "combat/Player.h"
 #include "combat/ResourceManager.h"
 #include "combat/Rune.h"
 #include "combat/RunePlacement.h"
-#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "league/LeagueSettings.h"
 #include "league/Zoning.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "profile/ProfileFixture.h"
+#include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
@@ -174,14 +176,21 @@ TEST_F(ArenaSceneTest, OnlyALeagueStageShowsTheSafeZone) {
     EXPECT_TRUE(ring->gameObject().activeInHierarchy());
 }
 
+// Chests also carry the chest animator ("Hit", "Open") that their look follows.
 TEST_F(ArenaSceneTest, RunePointsProduceRunesAndChestsStandOnTheChestLayer) {
     LoadLeagueArena(4);
     const auto placements = scene.root->GetComponentsInChildren<RunePlacement>();
     ASSERT_EQ(placements.size(), Layout().runePoints.size());
     const auto chests = scene.root->GetComponentsInChildren<Chest>();
     ASSERT_EQ(chests.size(), Layout().chests.size());
-    for (const Chest* c : chests)
+    for (const Chest* c : chests) {
         EXPECT_EQ(c->gameObject().layer(), Layers::kChest);
+        const Animator* animator = c->GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->HasParameter(Chest::HitChest));
+        EXPECT_TRUE(animator->HasParameter(Chest::OpenChest));
+        EXPECT_EQ(c->gameObject().GetComponentsInChildren<ChestMotion>().size(), 1u);
+    }
     engine.RunFor(5.1, kFrame);
     for (const RunePlacement* p : placements) {
         ASSERT_NE(p->rune(), nullptr);

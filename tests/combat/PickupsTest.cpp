@@ -5,6 +5,8 @@
 #include "combat/ReusableFx.h"
 #include "combat/RuneIndicator.h"
 #include "combat/RunePlacement.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLoader.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -188,8 +190,8 @@ TEST_F(PickupsTest, ARunePointCountsDownAndReplacesItsRune) {
     EXPECT_EQ(arena->Runes().size(), 1u);
 }
 
-// A chest between the user and a bot: the bot's blow only cracks it, the user's second blow
-// opens it, and a third blow in its last second does nothing.
+// A chest between the user and a bot: the bot's blow only cracks it (its animator plays "Hit"),
+// the user's second blow opens it ("Open"), and a third blow in its last second does nothing.
 TEST_F(PickupsTest, TheSecondHitOpensAChestAndAThirdDoesNothing) {
     AddCanvas(engine);
     ArenaController* arena = Field(*this);
@@ -202,6 +204,8 @@ TEST_F(PickupsTest, TheSecondHitOpensAChestAndAThirdDoesNothing) {
     GameObject* chestObject = engine.CreateObject("Chest");
     chestObject->SetLayer(Layers::kChest);
     chestObject->AddComponent<BoxCollider>(Vec3{1, 1, 1}, Vec3{0, 0.5f, 0});
+    Animator* animator = chestObject->AddComponent<Animator>(
+        AnimatorControllerLoader::Load(std::string(AB_DATA_DIR) + "/animation/chest.json"));
     Chest* chest;
     {
         Engine::BuildScope scope(engine);
@@ -212,24 +216,37 @@ TEST_F(PickupsTest, TheSecondHitOpensAChestAndAThirdDoesNothing) {
     ASSERT_TRUE(indicator);
     EXPECT_EQ(indicator->transform().parent()->gameObject().name(), "Bars");
     EXPECT_EQ(indicator->health, 1.f);
+    Frames(2);
+    EXPECT_TRUE(animator->IsInState("Idle"));
 
     bot->DealDamage(0);
     EXPECT_EQ(chest->hits, 1);
+    EXPECT_TRUE(animator->GetTrigger(Chest::HitChest));
+    EXPECT_FALSE(animator->GetTrigger(Chest::OpenChest));
     EXPECT_EQ(indicator->health, 0.5f);
     EXPECT_EQ(bot->Info->Chests, 0);
     EXPECT_EQ(user->Info->CurrentHealth, 1000);  // the chest stood in the way, not the user
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Hit"));
+    Run(0.6);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "the jolt is over";
 
     user->DealDamage(0);
     EXPECT_EQ(chest->hits, 0);
+    EXPECT_TRUE(animator->GetTrigger(Chest::OpenChest));
     EXPECT_EQ(user->Info->Chests, 1);
     EXPECT_EQ(user->Info->Coins, 40);
     EXPECT_EQ(user->Info->Xp, 1);
     EXPECT_TRUE(user->yellowUp->isActive());
     Frames(1);
     EXPECT_FALSE(chest->indicator());  // gone at once
+    EXPECT_TRUE(animator->IsInState("Open"));
 
     Run(0.5);
     bot->DealDamage(0);
+    EXPECT_FALSE(animator->GetTrigger(Chest::HitChest)) << "an opened chest takes no hit";
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Open"));
     EXPECT_EQ(bot->Info->Chests, 0);
     EXPECT_EQ(user->Info->Chests, 1);
     Run(0.6);

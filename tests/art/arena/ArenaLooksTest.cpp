@@ -4,7 +4,11 @@
 #include "art/arena/ArenaFixtures.h"
 #include "art/arena/ArenaProps.h"
 #include "art/arena/ArenaThemes.h"
+#include "art/arena/ChestMotion.h"
 #include "art/arena/RenderShowcase.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerLoader.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/SceneCollector.h"
 #include "platform/scene/Engine.h"
@@ -80,6 +84,53 @@ TEST(ArenaFixtures, FixturesStandOnTheGroundAtTheirSize) {
         ArenaFixtures::BuildVendor(engine, nullptr, theme, ArenaFixtures::VendorLook::Trader);
     EXPECT_NE(test::Signature(*trader), test::Signature(*cases[2].root));
     EXPECT_NE(trader->transform().Find("Figure/Hips/Spine/Head"), nullptr) << "label anchor";
+}
+
+// The chest's look follows its animator (the game's controller): a hit rocks it and rattles the
+// lid, then it rests; the opening lifts the lid, shows the gold, throws coins and sparks and
+// shrinks the chest away by the clip's end.
+TEST(ArenaFixtures, AChestShowsItsHitAndItsOpening) {
+    Engine engine;
+    AnimationSystem animation{engine};
+    GameObject* chest = engine.CreateObject("Chest_0");
+    auto* animator = chest->AddComponent<Animator>(
+        AnimatorControllerLoader::Load(std::string(AB_DATA_DIR) + "/animation/chest.json"));
+    GameObject* model =
+        ArenaFixtures::BuildChest(engine, &chest->transform(), ArenaThemes::ForZone(0));
+    Transform* lid = model->transform().Find("LidHinge");
+    Transform* coins = model->transform().Find("Coins");
+    Transform* sparks = model->transform().Find("Sparks");
+    ASSERT_TRUE(lid && coins && sparks);
+    const auto lidAngle = [&] { return glm::degrees(glm::angle(lid->localRotation())); };
+    const auto rest = test::WorldBounds(*model);
+    engine.RunFrames(3);
+    EXPECT_NEAR(lidAngle(), 0.f, 1e-3f);
+    EXPECT_FALSE(coins->gameObject().activeSelf());
+    EXPECT_FALSE(sparks->gameObject().activeSelf());
+
+    animator->SetTrigger("Hit");
+    float rocked = 0.f, rattled = 0.f;
+    for (int i = 0; i < 20; ++i) {
+        engine.RunFrames(1);
+        rocked = std::max(rocked, glm::degrees(glm::angle(model->transform().localRotation())));
+        rattled = std::max(rattled, lidAngle());
+    }
+    EXPECT_GT(rocked, 3.f);
+    EXPECT_GT(rattled, 5.f);
+    engine.RunFor(0.5);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_NEAR(lidAngle(), 0.f, 1e-3f);
+    EXPECT_NEAR(test::WorldBounds(*model).size().y, rest.size().y, 1e-3f) << "back at rest";
+
+    animator->SetTrigger("Open");
+    engine.RunFor(0.45);
+    EXPECT_TRUE(animator->IsInState("Open"));
+    EXPECT_NEAR(lidAngle(), ChestMotion::kLidOpenDegrees, 1.f);
+    EXPECT_TRUE(coins->gameObject().activeSelf());
+    EXPECT_TRUE(sparks->gameObject().activeSelf());
+    EXPECT_GT(coins->GetChild(0)->localPosition().y, 0.3f) << "a coin in the air";
+    engine.RunFor(0.55);
+    EXPECT_LT(model->transform().localScale().x, 0.05f) << "gone when the clip ends";
 }
 
 TEST(RenderShowcase, AFullArenaFitsTheDrawCallBudget) {
