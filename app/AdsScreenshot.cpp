@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "ads_analytics/AdsIntegration.h"
 #include "ads_analytics/AdsLoader.h"
 #include "ads_analytics/AdsLoaderPanel.h"
-#include "ads_analytics/OutsideServices.h"
-#include "app/AppContext.h"
 #include "app/GameWorld.h"
 #include "profile/Preferences.h"
 
@@ -18,20 +17,22 @@ bool AdsScreenshot::IsAdScreen(std::string_view screen) {
     return false;
 }
 
-MenuScreenshot::Dressing AdsScreenshot::Dressing(const AppContext& ctx, std::string_view screen) {
+DesktopAdMode AdsScreenshot::AdMode(std::string_view screen) {
+    return screen == "adwait" ? DesktopAdMode::None : DesktopAdMode::Fill;
+}
+
+MenuScreenshot::Dressing AdsScreenshot::Dressing(const AppContext&, std::string_view screen) {
     const std::string name(screen);
-    const auto folder = ctx.ProfilePath().parent_path();
-    return [name, folder](GameWorld& world) -> std::shared_ptr<void> {
-        const bool consent = name == "consent";
-        Preferences::Instance().SetFirstLaunch(consent);
-        auto outside = std::make_shared<OutsideServices>(
-            world.engine(), DeploymentSettings::Instance(),
-            OutsideServices::Options{
-                .adMode = name == "adwait" ? DesktopAdMode::None : DesktopAdMode::Fill,
-                .dataFolder = folder});
-        outside->BuildSceneObjects();
-        if (!consent) AdsLoaderPanel::Build(world.engine())->Show([](bool) {}, "more_coins");
-        return outside;
+    return [name](GameWorld& world) -> std::shared_ptr<void> {
+        if (name == "consent") {
+            // The first launch's panel, as the ad wrapper shows it before anything is accepted.
+            Preferences::Instance().SetFirstLaunch(true);
+            if (AdsIntegration* ads = AdsIntegration::Instance())
+                if (GameObject* panel = ads->gdpr.get()) panel->SetActive(true);
+            return nullptr;
+        }
+        AdsLoaderPanel::Build(world.engine())->Show([](bool) {}, "more_coins");
+        return nullptr;
     };
 }
 

@@ -18,8 +18,10 @@ public:
     static constexpr const char* kScreens[] = {"consent", "ad", "adwait"};
 
     static bool IsAdScreen(std::string_view screen);
-    // What MenuScreenshot adds for `screen`.
+    // What MenuScreenshot adds for `screen`, over the world's own outside services.
     static MenuScreenshot::Dressing Dressing(const AppContext& ctx, std::string_view screen);
+    // The desktop ad service's mode the world runs for `screen`.
+    static DesktopAdMode AdMode(std::string_view screen);
 };
 
 }  // namespace ab

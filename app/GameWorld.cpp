@@ -1,6 +1,8 @@
 #include "app/GameWorld.h"
 
 #include "app/BattleDressing.h"
+#include "ads_analytics/DeploymentSettings.h"
+#include "ads_analytics/OutsideServices.h"
 #include "arena/ArenaContent.h"
 #include "arena/ArenaLayout.h"
 #include "menus/GameSettings.h"
@@ -9,10 +11,13 @@
 
 namespace ab {
 
-GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content)
+GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content,
+                     OutsideServices::Options outside)
     : content_(content),
       arena_(std::move(content), CrowdSettings{},
-             [this](Engine& e, const ArenaScene& scene) { DressBattle(e, scene); }) {
+             [this](Engine& e, const ArenaScene& scene) { DressBattle(e, scene); }),
+      outside_(std::make_unique<OutsideServices>(arena_.engine(), DeploymentSettings::Instance(),
+                                                 std::move(outside))) {
     MenuScene::Register(
         engine().scenes(), [this](Engine& e) { BuildServices(e); },
         [this](const MenuSceneParts& parts) { menu_ = parts; });
@@ -23,11 +28,13 @@ GameWorld::~GameWorld() = default;
 void GameWorld::BuildServices(Engine& e) const {
     ArenaSceneBuilder::BuildServices(e, *content_);
     e.CreateObject("GameSettings")->AddComponent<GameSettings>();
+    outside_->BuildSceneObjects();
 }
 
 void GameWorld::DressBattle(Engine& e, const ArenaScene& scene) {
     Engine::BuildScope scope(e);
     e.CreateObject("GameSettings")->AddComponent<GameSettings>();
+    outside_->BuildSceneObjects();
     BattleSceneParts parts;
     parts.arena = scene;
     parts.controls = arena_.controls();

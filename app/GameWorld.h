@@ -7,6 +7,7 @@
 
 #include "app/BattleFlowWiring.h"
 #include "app/HeadlessArena.h"
+#include "ads_analytics/OutsideServices.h"
 #include "menus/MenuScene.h"
 
 namespace ab {
@@ -18,8 +19,11 @@ class ArenaContent;
 // registry holding the menu "MenuScreen" and the fifteen arena scenes "Arena_1_1" … "Arena_5_3".
 //
 // Every scene starts with the scene services, kept across scene loads (a copy made by a later
-// load destroys itself): "LeagueSettings", "ResourceManager" and "GameSettings" (which applies
-// the stored settings once per run). An arena scene is the battle as the player meets it: the
+// load destroys itself): "LeagueSettings", "ResourceManager", "GameSettings" (which applies
+// the stored settings once per run) and the outside services' objects ("AdsIntegration" with
+// the consent panel and the ad's card, attribution, application services, social), over the
+// desktop stand-ins set up with `outside` (OutsideServices, from the deployment settings;
+// headless worlds default to ads that close at once with their reward). An arena scene is the battle as the player meets it: the
 // arena, the user's controls and level-up panel (HeadlessArena), the battle HUD
 // (BattleDressing), the loading, fade and fade-in overlays (SceneOverlays), then the battle flow
 // (BattleFlowWiring::Build, which gets every part as BattleSceneParts).
@@ -30,7 +34,8 @@ class GameWorld {
 public:
     static constexpr double kFrameSeconds = HeadlessArena::kFrameSeconds;
 
-    explicit GameWorld(std::shared_ptr<const ArenaContent> content);
+    explicit GameWorld(std::shared_ptr<const ArenaContent> content,
+                       OutsideServices::Options outside = {.adMode = DesktopAdMode::Instant});
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -45,6 +50,7 @@ public:
     // The battle half of the world: the user's controls and level-up panel of the arena scene
     // built last (what an autopilot drives).
     HeadlessArena& arena() { return arena_; }
+    OutsideServices& outside() { return *outside_; }
 
     const std::string& activeScene() { return engine().activeSceneName(); }
     // The menu's parts while "MenuScreen" is the active scene, else none.
@@ -58,6 +64,8 @@ private:
 
     std::shared_ptr<const ArenaContent> content_;
     HeadlessArena arena_;
+    // Made after the engine and destroyed before it, as the ad service asks.
+    std::unique_ptr<OutsideServices> outside_;
     std::optional<MenuSceneParts> menu_;
     std::optional<BattleSceneParts> battle_;
     std::string battleScene_;

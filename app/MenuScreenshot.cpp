@@ -10,7 +10,9 @@
 #include "menus/MenuController.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Screenshot.h"
+#include "menus/RateUsController.h"
 #include "platform/ui/Button.h"
+#include "profile/Preferences.h"
 
 namespace ab {
 namespace {
@@ -19,12 +21,16 @@ void Open(const MenuSceneParts& menu, const std::string& screen) {
     if (screen == "characters" && menu.characters) menu.characters->Press();
     if (screen == "weapons" && menu.weapons) menu.weapons->Press();
     if (screen == "league" && menu.controller) menu.controller->SelectLeaguePress(true);
+    if (screen == "rateus" && menu.rateUs) menu.rateUs->Show();
 }
 
 }  // namespace
 
-void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing) {
-    GameWorld world(BattleContent::Load());
+void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing,
+                         DesktopAdMode adMode) {
+    // The profile is a copy in memory: a first launch's consent panel would hide the screen.
+    Preferences::Instance().SetFirstLaunch(false);
+    GameWorld world(BattleContent::Load(), {.adMode = adMode});
     WindowSettings settings;
     settings.width = o.width;
     settings.height = o.height;

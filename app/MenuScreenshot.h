@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/outside/DesktopAdMode.h"
+
 namespace ab {
 
 class GameWorld;
@@ -19,7 +21,9 @@ public:
     // what it returns is kept until the shot is written and released before the world.
     using Dressing = std::function<std::shared_ptr<void>(GameWorld& world)>;
 
-    static void Run(const ScreenshotOptions& options, const Dressing& dressing = {});
+    // The world's desktop ad service runs in `adMode`.
+    static void Run(const ScreenshotOptions& options, const Dressing& dressing = {},
+                    DesktopAdMode adMode = DesktopAdMode::Instant);
 };
 
 }  // namespace ab

@@ -95,7 +95,8 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
     if (ScreenshotOptions::IsBattleScreen(o.screen)) return BattleScreenshot::Run(o);
     if (AdsScreenshot::IsAdScreen(o.screen))
-        return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen));
+        return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen),
+                                   AdsScreenshot::AdMode(o.screen));
     if (!o.screen.empty()) return MenuScreenshot::Run(o);
 
     // The battle as the game shows it: the whole world, started on the arena.

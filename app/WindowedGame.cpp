@@ -83,17 +83,14 @@ int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
 std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) {
     const auto launched = SteadyClock::now();
     Preferences::Bind(ctx.SharedStore());
-    GameWorld world(BattleContent::Load());
+    GameWorld world(BattleContent::Load(),
+                    {.adMode = ctx.AdMode(true), .dataFolder = ctx.ProfilePath().parent_path()});
     GameAudio audio(world.engine(), true);
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
     DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
     std::unique_ptr<GameView> view = GameView::Open(world.engine(), WindowSettings{}, error);
     if (!view) return std::nullopt;
-    OutsideServices outside(
-        world.engine(), DeploymentSettings::Instance(),
-        {.adMode = ctx.AdMode(true), .dataFolder = ctx.ProfilePath().parent_path()});
-    outside.BuildSceneObjects();  // kept across battles; the consent panel shows on a first launch
     view->window().SetTitle("Arena Brawl");
 
     if (!world.Start()) throw AppError("cannot load the menu scene");

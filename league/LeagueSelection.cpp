@@ -1,18 +1,16 @@
 #include "league/LeagueSelection.h"
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/BattleEvents.h"
 #include "combat/ArenaController.h"
 #include "league/LeagueIndicator.h"
 #include "league/LeagueManager.h"
 #include "league/LeagueZone.h"
 #include "menus/LoadingScreen.h"
-#include "platform/core/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/Text.h"
-#include "profile/ArmoryManager.h"
 #include "profile/Preferences.h"
-#include "profile/RankManager.h"
 #include "services/Localization.h"
 #include "services/MusicManager.h"
 #include "services/UiSoundsManager.h"
@@ -77,25 +75,10 @@ void LeagueSelection::StartBattle(GameObject* zonePage) {
 
     league.SetActiveZone(i);
     ArenaController::mode = Mode::League;
-    ArmoryManager& armory = ArmoryManager::Instance();
     Preferences& prefs = Preferences::Instance();
-    const WeaponData* weapon = armory.GetWeaponData(prefs.GetWeapon());
-    const CharacterData* character = armory.GetCharacterData(prefs.GetCharacter());
-    const int count = prefs.GetLeagueCount() + 1;
-    prefs.SetLeagueCount(count);
-    if (weapon && character)
-        Analytics::ReportAndFlush(
-            AnalyticsEvent("player_battle_start")
-                .Add("game_mode", "league")
-                .Add("league", league.ActiveLeague() + 1)
-                .Add("zone", i + 1)
-                .Add("arena", 1)
-                .Add("weapon", TextFormat::F("{0:G}_{1}", weapon->quality, weapon->name))
-                .Add("weapon_level", weapon->lvl)
-                .Add("skin", TextFormat::F("{0:G}_{1}", character->quality, character->name))
-                .Add("skin_level", character->lvl)
-                .Add("battle_count", count)
-                .Add("account_level", RankManager::Instance().Rank() + 1));
+    prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
+    BattleEvents::StartFromLeagueMap(AnalyticsProfile::Loadout(true),
+                                     BattleEvents::Stage{league.ActiveLeague() + 1, i + 1, 1});
     league.PrepareForBattle();
     if (LoadingScreen* loading = loadingScreen.get()) {
         loading->gameObject().SetActive(true);

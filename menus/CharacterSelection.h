@@ -22,7 +22,7 @@ public:
 protected:
     Text* LevelText() const override { return characterLevel.get(); }
     std::string StoredSelection() const override;
-    std::string_view Kind() const override { return "skin"; }
+    ProfileEvents::ItemType Type() const override { return ProfileEvents::ItemType::Skin; }
     int UpgradePrice(const ItemCell& cell) const override;
     int UpgradeGain(const ItemCell& cell) const override;
     void OpenItem(const ItemCell& cell) override;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Mathf.h"
 #include "platform/scene/Component.h"
@@ -75,6 +76,9 @@ public:
     // The colour and localization key of a quality.
     Color QualityColor(Quality quality) const;
     static const char* QualityKey(Quality quality);
+    // A record's name as players read it: words split before capitals and digits
+    // ("VikingChief" -> "Viking Chief", "Sword1" -> "Sword 1").
+    static std::string DisplayName(std::string_view name);
 
     void Awake() override { UpdateInfo(); }
 

@@ -1,15 +1,14 @@
 #include "menus/ItemSelection.h"
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "menus/ItemCell.h"
 #include "menus/NotEnoughCoins.h"
 #include "platform/core/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "profile/CurrencyManager.h"
-#include "profile/Preferences.h"
-#include "profile/QuestStats.h"
-#include "profile/RankManager.h"
+#include "profile/QuestManager.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -17,11 +16,6 @@ namespace {
 
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
-}
-
-// "{0:G}_{1}": the quality's name, an underscore and the record's name.
-std::string ItemName(const ItemRecord& r) {
-    return TextFormat::F("{0:G}_{1}", r.quality, r.name);
 }
 
 }  // namespace
@@ -78,6 +72,12 @@ void ItemSelection::Select(ItemCell& cell) {
     cell.SetSelected(true);
     selectedCell = &cell;
 
+    if (Text* t = itemName.get()) t->text = ItemCell::DisplayName(r.name);
+    if (Text* t = itemQuality.get()) {
+        t->text = texts.Translate(ItemCell::QualityKey(r.quality));
+        t->color = cell.QualityColor(r.quality);
+    }
+
     Announce(cell, unlocked);
     FillPerks(cell);
 }
@@ -95,7 +95,8 @@ void ItemSelection::Buy() {
         ShowShortage();
         return;
     }
-    currency.SpendCoins(r.price, "buy", TextFormat::F("{0}/{1}", Kind(), ItemName(r)));
+    currency.SpendCoins(r.price, ProfileEvents::kBuy,
+                        ProfileEvents::BuyItemId(Type(), r.quality, r.name));
     OpenItem(*cell);
     Select(*cell);
 }
@@ -111,23 +112,16 @@ void ItemSelection::Upgrade() {
         return;
     }
     const int reached = r.lvl + 2;  // the level after the upgrade, as shown (stored from 0)
-    currency.SpendCoins(price, "upgrade",
-                        TextFormat::F("{0}/{1}/{2}", Kind(), ItemName(r), reached));
+    currency.SpendCoins(price, ProfileEvents::kUpgrade,
+                        ProfileEvents::UpgradeItemId(Type(), r.quality, r.name, reached));
     UpgradeItem(*cell);
     Select(*cell);
 
-    Preferences& prefs = Preferences::Instance();
-    QuestStats stats = prefs.GetQuestStats();
-    CountUpgrade(stats);
-    prefs.SetQuestStats(stats);
-
-    Analytics::Report(AnalyticsEvent("item_upgrade")
-                          .Add("type", Kind())
-                          .Add("name", ItemName(r))
-                          .Add("level", reached)
-                          .Add("currency", "soft")
-                          .Add("value", -price)
-                          .Add("account_level", RankManager::Instance().Rank() + 1));
+    QuestManager& quests = QuestManager::Instance();
+    CountUpgrade(quests.QuestStats());
+    quests.CheckQuestsCompletion();
+    ProfileEvents::ItemUpgrade(Type(), ProfileEvents::ItemName(r.quality, r.name), reached, price,
+                               AnalyticsProfile::AccountLevel());
 }
 
 }  // namespace ab

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads_analytics/ProfileEvents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -43,6 +44,8 @@ public:
     Ref<Text> upgradeCost;
     Ref<GameObject> upgradeBtn;
     Ref<Text> maxLevel;  // its object shows only at the maximum level
+    Ref<Text> itemName;     // the selected item's name (may be none)
+    Ref<Text> itemQuality;  // and its quality, in the quality's colour (may be none)
 
     // ---- state -----------------------------------------------------------------------------
     Ref<ItemCell> selectedCell;
@@ -63,8 +66,8 @@ protected:
 
     virtual Text* LevelText() const = 0;
     virtual std::string StoredSelection() const = 0;
-    // "skin" or "weapon": the item's kind in coin bookkeeping and analytics.
-    virtual std::string_view Kind() const = 0;
+    // The item's kind in coin bookkeeping and analytics ("skin" or "weapon").
+    virtual ProfileEvents::ItemType Type() const = 0;
     virtual int UpgradePrice(const ItemCell& cell) const = 0;
     virtual int UpgradeGain(const ItemCell& cell) const = 0;
     virtual void OpenItem(const ItemCell& cell) = 0;

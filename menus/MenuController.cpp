@@ -1,6 +1,11 @@
 #include "menus/MenuController.h"
 
-#include "ads_analytics/Analytics.h"
+#include "ads_analytics/AdsIntegration.h"
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/AnalyticsProfile.h"
+#include "ads_analytics/BattleEvents.h"
+#include "ads_analytics/DeploymentSettings.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "combat/ArenaController.h"
 #include "combat/Character.h"
 #include "combat/ResourceManager.h"
@@ -13,6 +18,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Rng.h"
 #include "platform/core/TextFormat.h"
+#include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +28,12 @@
 #include "platform/ui/Text.h"
 #include "profile/ArmoryManager.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardController.h"
+#include "profile/DailyRewardManager.h"
+#include "profile/NotificationsManager.h"
 #include "profile/Preferences.h"
+#include "profile/QuestManager.h"
+#include "profile/QuestsController.h"
 #include "profile/RankManager.h"
 #include "services/MusicManager.h"
 #include "services/UiSoundsManager.h"
@@ -63,6 +74,10 @@ void MenuController::Start() {
     }
     if (InputField* field = nickInput.get()) field->SetTextWithoutNotify(nick);
 
+    if (DailyRewardManager::Instance().ShouldDisplayReward())
+        if (DailyRewardController* panel = dailyReward.get()) panel->Show();
+    QuestManager::Instance().UpdateQuests();
+    NotificationsManager::Instance().CheckNotificationData();
     if (LeagueManager::Instance().ShowLeagueSelection()) SelectLeaguePress(true);
 }
 
@@ -85,6 +100,9 @@ void MenuController::UpdateUI() {
     if (Text* t = skullsValue.get()) t->text = TextFormat::F("{0}", currency.Skulls());
     if (Button* league = battleRoyaleBtn.get()) league->interactable = ranks.Rank() >= kLeagueRank;
     Show(unlockBattleRoyaleText, ranks.Rank() < kLeagueRank);
+    const int finished = QuestManager::Instance().CompleteQuestsCount();
+    Show(questIndicator, finished > 0);
+    if (Text* t = questIndicatorValue.get()) t->text = TextFormat::F("{0}", finished);
 }
 
 // ---- panels ---------------------------------------------------------------------------------
@@ -92,7 +110,7 @@ void MenuController::UpdateUI() {
 std::string MenuController::TopmostOpenPanel() const {
     if (ComponentOpen(leagueSelection)) return "leagueSelection";
     if (IsOpen(modeSelection.get())) return "modeSelection";
-    if (IsOpen(questsController.get())) return "questsController";
+    if (ComponentOpen(questsController)) return "questsController";
     if (ComponentOpen(characterSelection)) return "characterSelection";
     if (ComponentOpen(weaponSelection)) return "weaponSelection";
     if (IsOpen(exitDialog.get())) return "exitDialog";
@@ -126,7 +144,12 @@ void MenuController::SelectLeaguePress(bool open) {
 }
 
 void MenuController::QuestsPress(bool open) {
-    Show(questsController, open);
+    if (QuestsController* quests = questsController.get()) {
+        if (open)
+            quests->Show();
+        else
+            quests->Hide();
+    }
     PlayClickSound();
 }
 
@@ -245,22 +268,10 @@ void MenuController::PlaceCharacterOnScreen(bool open) {
 
 void MenuController::StartDeathMatch() {
     ArenaController::mode = Mode::DeathMatch;
-    ArmoryManager& armory = ArmoryManager::Instance();
     Preferences& prefs = Preferences::Instance();
-    const WeaponData* weapon = armory.GetWeaponData(prefs.GetWeapon());
-    const CharacterData* character = armory.GetCharacterData(prefs.GetCharacter());
-    const int count = prefs.GetDeathMatchCount() + 1;
-    prefs.SetDeathMatchCount(count);
-    if (weapon && character)
-        Analytics::ReportAndFlush(
-            AnalyticsEvent("player_battle_start")
-                .Add("game_mode", "death_match")
-                .Add("weapon", TextFormat::F("{0:G}_{1}", weapon->quality, weapon->name))
-                .Add("weapon_level", weapon->lvl)
-                .Add("skin", TextFormat::F("{0:G}_{1}", character->quality, character->name))
-                .Add("skin_level", character->lvl)
-                .Add("battle_count", count)
-                .Add("account_level", RankManager::Instance().Rank() + 1));
+    prefs.SetDeathMatchCount(prefs.GetDeathMatchCount() + 1);
+    // The loadout is read after the count was raised: the first battle reports 1.
+    BattleEvents::StartFromMenu(AnalyticsProfile::Loadout(false));
     if (LoadingScreen* loading = loadingScreen.get()) {
         loading->gameObject().SetActive(true);
         loading->LoadScene(LoadingScreen::RandomGameScreen());
@@ -269,12 +280,27 @@ void MenuController::StartDeathMatch() {
     if (MusicManager* music = MusicManager::Instance()) music->PlayBattleMusic();
 }
 
-void MenuController::OpenTerms() {
+void MenuController::AcceptGdpr() {
     PlayClickSound();
+    if (AdsIntegration* ads = AdsIntegration::Instance()) ads->AcceptGdpr();
 }
 
-void MenuController::GetMoreCoins(const std::string&) {
+void MenuController::OpenTerms() {
     PlayClickSound();
+    Application::OpenURL(DeploymentSettings::Instance().privacyPolicyUrl);
+}
+
+void MenuController::GetMoreCoins(const std::string& placement) {
+    PlayClickSound();
+    AdsLoader* loader = adsLoader.get();
+    if (!loader) return;
+    loader->Show(
+        [](bool watched) {
+            if (watched)
+                CurrencyManager::Instance().AddCoins(kRewardedCoins, ProfileEvents::kReward,
+                                                     ProfileEvents::kAdsWatch);
+        },
+        placement);
 }
 
 }  // namespace ab

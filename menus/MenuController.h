@@ -11,15 +11,18 @@
 
 namespace ab {
 
+class AdsLoader;
 class Animator;
 class Button;
 class Camera;
 class Character;
 class CharacterSelection;
+class DailyRewardController;
 class Image;
 class InputField;
 class LeagueSelection;
 class LoadingScreen;
+class QuestsController;
 class StatList;
 class Text;
 class WeaponSelection;
@@ -35,8 +38,10 @@ class WeaponSelection;
 // Start, in order: the camera position is remembered; the stored character ("character",
 // default "Warrior") and weapon ("weapon", default "Sword1") go onto the rig; the stat list is
 // filled; an empty nickname becomes "Player#N" (N uniform in 100..9998) and is stored; the
-// nickname goes into its field; the menu reopens on the league map when a zone was passed
-// (LeagueManager::ShowLeagueSelection). No other dialog opens on entering the menu.
+// nickname goes into its field; the daily-reward panel opens when a reward is due; the quests
+// are brought up to date; a launch from a reminder is reported; the menu reopens on the league
+// map when a zone was passed (LeagueManager::ShowLeagueSelection). No other dialog opens on
+// entering the menu (the consent panel is the ad wrapper's own).
 //
 // Every frame UpdateUI refreshes the profile texts, then the device back key (Escape, the
 // controller's Back or B) runs Navigate(false).
@@ -74,9 +79,10 @@ public:
     Ref<GameObject> menuUi;
     Ref<CharacterSelection> characterSelection;
     Ref<WeaponSelection> weaponSelection;
-    Ref<GameObject> questsController;  // the quest panel
+    Ref<QuestsController> questsController;
     Ref<Character> currentCharacter;
-    Ref<GameObject> dailyReward;  // the daily-reward panel
+    Ref<AdsLoader> adsLoader;
+    Ref<DailyRewardController> dailyReward;
     Ref<GameObject> exitDialog;
     Ref<GameObject> questIndicator;
     Ref<Text> questIndicatorValue;
@@ -98,11 +104,15 @@ public:
     void CharactersPressed(bool open);
     void WeaponsPressed(bool open);
     void ExitPressed(bool open);
+    // Ends the game (the window's loop ends with the frame).
     void ExitApplication();
     void StatsPressed(Animator* stateMachine);
     void OnNickChanged();
     void StartDeathMatch();
+    void AcceptGdpr();
+    // Opens the privacy policy (DeploymentSettings::privacyPolicyUrl) in the browser.
     void OpenTerms();
+    // A rewarded video through `adsLoader`; a watched one adds kRewardedCoins.
     void GetMoreCoins(const std::string& placement);
     void PlayClickSound();
     // Called by the selection screens.

@@ -3,10 +3,10 @@
 #include "combat/Character.h"
 #include "menus/CharacterRotation.h"
 #include "menus/MenuController.h"
-#include "menus/MenuIcons.h"
+#include "art/menu/MenuIcons.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuScene.h"
-#include "menus/MenuSprites.h"
+#include "art/menu/MenuSprites.h"
 #include "menus/StatCell.h"
 #include "menus/StatList.h"
 #include "menus/StatListPanel.h"
@@ -152,6 +152,7 @@ Animator* BuildStatList(Engine& e, Transform* root, MenuController& menu, Vec2 a
                                             TextAnchor::MiddleRight, 0.f);
         cell->valueField->GetComponent<RectTransform>()->Stretch(Vec2{0.f}, Vec2{20.f, 0.f});
         list->*(r.cell) = cell;
+        MenuKit::Tooltip(e, *row, T((std::string(r.key) + "_hint").c_str()), false);
         y -= kStatRow;
     }
     menu.statList = list;

@@ -1,6 +1,7 @@
 #include "menus/MenuKit.h"
 
-#include "menus/MenuSprites.h"
+#include "art/menu/MenuSprites.h"
+#include "menus/DetailsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kIconShare = 0.62f;   // an icon's side, as a share of its button's height
 constexpr float kLabelInset = 0.06f;  // the label's side margins, as a share of the width
 constexpr float kDialogTab = 96.f;    // header height
+constexpr Vec2 kTooltip{440.f, 130.f};
 
 }  // namespace
 
@@ -106,6 +108,19 @@ GameObject* MenuKit::Dialog(Engine& e, Transform* root, std::string name, Vec2 s
     Caption(e, &tab->transform(), "Title", std::move(title), MenuLook::kLarge, MenuLook::kText,
             TextAnchor::MiddleCenter);
     return shade;
+}
+
+void MenuKit::Tooltip(Engine& e, GameObject& owner, std::string text, bool above) {
+    const Vec2 anchor = above ? Vec2{0.5f, 1.f} : Vec2{0.f, 0.5f};
+    const Vec2 at = above ? Vec2{0.f, kTooltip.y / 2 + 12.f} : Vec2{-kTooltip.x / 2 - 16.f, 0.f};
+    GameObject* tip = Widget(e, &owner.transform(), "Details", anchor, at, kTooltip);
+    Picture(tip, MenuLook::kPanelDeep, MenuSprites::kPanel);
+    Text* label = Caption(e, &tip->transform(), "Text", std::move(text), MenuLook::kTiny,
+                          MenuLook::kText, TextAnchor::MiddleCenter, 16.f);
+    label->wrap = true;
+    auto* details = owner.AddComponent<DetailsController>();
+    details->details = tip;
+    tip->SetActive(false);
 }
 
 Text* MenuKit::Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,

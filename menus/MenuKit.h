@@ -63,6 +63,9 @@ public:
     // shade (show and hide it); the panel is its child "Panel".
     static GameObject* Dialog(Engine& e, Transform* root, std::string name, Vec2 size,
                               std::string title);
+    // A tooltip over `owner`: a hidden panel with `text` above it, shown while the mouse rests
+    // on `owner` or the focus is on it (DetailsController). `above` false puts it to the left.
+    static void Tooltip(Engine& e, GameObject& owner, std::string text, bool above = true);
     // A small round badge with a number (finished quests, new items).
     static Text* Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,
                        const Color& color);

@@ -1,14 +1,25 @@
 #include "menus/MenuScene.h"
 
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/AdsLoaderPanel.h"
+#include "art/menu/ItemIcons.h"
+#include "art/menu/ZoneEmblems.h"
 #include "combat/Character.h"
+#include "menus/LeagueMapBuilder.h"
+#include "menus/SelectionScreens.h"
+#include "platform/ui/Button.h"
+#include "profile/DailyRewardController.h"
+#include "profile/DailyRewardPanel.h"
+#include "profile/QuestsController.h"
+#include "profile/QuestsPanel.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenuBackdrop.h"
 #include "menus/MenuController.h"
 #include "menus/MenuDialogs.h"
 #include "menus/MenuHud.h"
-#include "menus/MenuIcons.h"
+#include "art/menu/MenuIcons.h"
 #include "menus/MenuKit.h"
-#include "menus/MenuSprites.h"
+#include "art/menu/MenuSprites.h"
 #include "menus/SafeAreaController.h"
 #include "menus/SceneOverlays.h"
 #include "platform/render/Camera.h"
@@ -46,6 +57,8 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     if (UiSystem* ui = e.Service<UiSystem>()) {
         MenuSprites::RegisterAll(ui->sprites());
         MenuIcons::RegisterAll(ui->sprites());
+        ItemIcons::RegisterAll(ui->sprites());
+        ZoneEmblems::RegisterAll(ui->sprites());
     }
 
     const MenuBackdrop::Parts backdrop = MenuBackdrop::Build(e);
@@ -58,6 +71,11 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     parts.camera = backdrop.camera;
     parts.rig = backdrop.rig;
 
+    parts.loadingScreen = SceneOverlays::BuildLoadingScreen(e);
+    menu->loadingScreen = parts.loadingScreen;
+    parts.adsLoader = AdsLoaderPanel::Build(e);
+    menu->adsLoader = parts.adsLoader;
+
     Transform* safe = SafeCanvas(e, "MenuCanvas", MenuLook::kSortingOrder, &parts.canvas);
     GameObject* ui = MenuKit::Fill(e, safe, "MenuUi");
     menu->menuUi = ui;
@@ -65,11 +83,44 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
 
     Transform* dialogs = SafeCanvas(e, "Dialogs", MenuLook::kDialogSortingOrder, nullptr);
     parts.dialogs = dialogs;
+    parts.notEnoughCoins = MenuDialogs::BuildNotEnoughCoins(e, dialogs, parts.adsLoader, parts);
+
+    Transform* screens = SafeCanvas(e, "Screens", MenuLook::kScreenSortingOrder, nullptr);
+    const SelectionScreenParts characters =
+        SelectionScreens::BuildCharacters(e, screens, *menu, parts.notEnoughCoins);
+    parts.characterCells = characters.cellButtons;
+    parts.charactersBack = characters.back;
+    parts.buyCharacter = characters.buy;
+    parts.upgradeCharacter = characters.upgrade;
+    const SelectionScreenParts weapons =
+        SelectionScreens::BuildWeapons(e, screens, *menu, parts.notEnoughCoins);
+    parts.weaponCells = weapons.cellButtons;
+    parts.weaponsBack = weapons.back;
+    parts.buyWeapon = weapons.buy;
+    parts.upgradeWeapon = weapons.upgrade;
+    const LeagueMapParts league = LeagueMapBuilder::Build(e, screens, *menu);
+    parts.leagueMap = league.map;
+    parts.zoneView = league.view;
+    parts.leagueBack = league.back;
+    parts.zones = league.zones;
+
     MenuDialogs::BuildModeSelection(e, dialogs, *menu, parts);
     MenuDialogs::BuildExitDialog(e, dialogs, *menu, parts);
+    parts.rateUs = MenuDialogs::BuildRateUs(e, dialogs, parts);
+    const QuestsPanel::Parts quests = QuestsPanel::Build(e, dialogs);
+    parts.questsPanel = quests.controller;
+    parts.questsClose = quests.close;
+    menu->questsController = quests.controller;
+    if (quests.close) {
+        Ref<MenuController> m(menu);
+        quests.close->onClick = [m] {
+            if (MenuController* c = m.get()) c->QuestsPress(false);
+        };
+    }
+    const DailyRewardPanel::Parts daily = DailyRewardPanel::Build(e, dialogs);
+    parts.dailyReward = daily.controller;
+    menu->dailyReward = daily.controller;
 
-    parts.loadingScreen = SceneOverlays::BuildLoadingScreen(e);
-    menu->loadingScreen = parts.loadingScreen;
     SceneOverlays::BuildFadeIn(e);
     return parts;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace ab {
 
@@ -16,6 +18,12 @@ class InputField;
 class LeagueSelection;
 class LoadingScreen;
 class MenuController;
+class NotEnoughCoins;
+class PagingScrollView;
+class QuestsController;
+class RateUsController;
+class DailyRewardController;
+class AdsLoader;
 class SceneRegistry;
 class Text;
 class Transform;
@@ -51,6 +59,30 @@ struct MenuSceneParts {
     Button* exit = nullptr;         // opens the exit dialog
     Button* exitConfirm = nullptr;  // quits
     Button* exitCancel = nullptr;
+    // The selection screens (cards in catalogue order) and the league map.
+    std::vector<Button*> characterCells, weaponCells;
+    Button* charactersBack = nullptr;
+    Button* weaponsBack = nullptr;
+    Button* buyCharacter = nullptr;
+    Button* upgradeCharacter = nullptr;
+    Button* buyWeapon = nullptr;
+    Button* upgradeWeapon = nullptr;
+    LeagueSelection* leagueMap = nullptr;
+    PagingScrollView* zoneView = nullptr;
+    Button* leagueBack = nullptr;
+    std::array<Button*, 5> zones{};
+    // The dialogs and the other helpers' panels.
+    NotEnoughCoins* notEnoughCoins = nullptr;
+    Button* watchVideo = nullptr;
+    Button* shortageClose = nullptr;
+    RateUsController* rateUs = nullptr;
+    std::array<Button*, 5> stars{};
+    Button* rate = nullptr;
+    Button* rateLater = nullptr;
+    QuestsController* questsPanel = nullptr;
+    Button* questsClose = nullptr;
+    DailyRewardController* dailyReward = nullptr;
+    AdsLoader* adsLoader = nullptr;
 };
 
 class MenuScene {

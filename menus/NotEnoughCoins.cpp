@@ -1,13 +1,27 @@
 #include "menus/NotEnoughCoins.h"
 
+#include "ads_analytics/AdsLoader.h"
+#include "ads_analytics/ProfileEvents.h"
 #include "platform/scene/GameObject.h"
 #include "profile/CurrencyManager.h"
 
 namespace ab {
 
+void NotEnoughCoins::WatchAds(const std::string& placement) {
+    AdsLoader* loader = adsLoader.get();
+    if (!loader) return;
+    Ref<NotEnoughCoins> self(this);
+    loader->Show(
+        [self](bool watched) {
+            if (NotEnoughCoins* dialog = self.get()) dialog->OnVideoFinished(watched);
+        },
+        placement);
+}
+
 void NotEnoughCoins::OnVideoFinished(bool watched) {
     if (!watched) return;
-    CurrencyManager::Instance().AddCoins(kRewardCoins, "reward", "ads_watch");
+    CurrencyManager::Instance().AddCoins(kRewardCoins, ProfileEvents::kReward,
+                                         ProfileEvents::kAdsWatch);
     Close();
 }
 

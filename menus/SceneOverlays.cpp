@@ -5,7 +5,7 @@
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenuKit.h"
-#include "menus/MenuSprites.h"
+#include "art/menu/MenuSprites.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"

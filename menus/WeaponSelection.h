@@ -20,7 +20,7 @@ public:
 protected:
     Text* LevelText() const override { return weaponLevel.get(); }
     std::string StoredSelection() const override;
-    std::string_view Kind() const override { return "weapon"; }
+    ProfileEvents::ItemType Type() const override { return ProfileEvents::ItemType::Weapon; }
     int UpgradePrice(const ItemCell& cell) const override;
     int UpgradeGain(const ItemCell& cell) const override;
     void OpenItem(const ItemCell& cell) override;

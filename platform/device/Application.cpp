@@ -13,6 +13,10 @@
 
 extern char** environ;
 
+#ifndef AB_PACKAGE_ID
+#define AB_PACKAGE_ID "org.arenabrawl.ArenaBrawl"
+#endif
+
 namespace ab {
 namespace {
 
@@ -86,6 +90,36 @@ bool Application::IsWebAddress(std::string_view address) {
     const std::string_view host =
         at == std::string_view::npos ? authority : authority.substr(at + 1);
     return !host.empty() && host.front() != ':';
+}
+
+std::string_view Application::PackageIdentifier() {
+    return AB_PACKAGE_ID;
+}
+
+std::string Application::WithQuery(std::string_view address, std::string_view key,
+                                   std::string_view value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out(address);
+    const size_t hash = out.find('#');
+    std::string fragment;
+    if (hash != std::string::npos) {
+        fragment = out.substr(hash);
+        out.erase(hash);
+    }
+    out += out.find('?') == std::string::npos ? '?' : '&';
+    out += key;
+    out += '=';
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out + fragment;
 }
 
 Application::OpenResult Application::OpenURL(std::string_view address) {

@@ -34,6 +34,14 @@ public:
 
     // The opener program (tests and unusual desktops); kDefaultOpener by default.
     static void SetOpener(std::string program);
+
+    // The application's package identifier (reverse domain name), as app stores and the
+    // desktop's launcher know it.
+    static std::string_view PackageIdentifier();
+    // `address` with the query parameter key=value appended ("?" or "&" as the address needs);
+    // the value is percent-encoded.
+    static std::string WithQuery(std::string_view address, std::string_view key,
+                                 std::string_view value);
 };
 
 }  // namespace ab

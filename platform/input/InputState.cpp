@@ -86,6 +86,7 @@ void InputState::NextFrame() {
     text_ = std::exchange(pendingText_, {});
     quit_ = std::exchange(pendingQuit_, false);
     screen_ = pendingScreen_;
+    hover_ = pendingHover_;
     padCount_ = pendingPadCount_;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     void RequestQuit() { pendingQuit_ = true; }
     // Window size in points; also the space of pointer positions.
     void SetScreenSize(Vec2 size) { pendingScreen_ = size; }
+    // Where the mouse is over the window, buttons up or down (none once it has left the
+    // window): what widgets under it show as hovered.
+    void SetHoverPosition(std::optional<Vec2> position) { pendingHover_ = position; }
 
     // ---- the frame boundary --------------------------------------------------------------
     void NextFrame();
@@ -63,6 +67,7 @@ public:
     const std::string& text() const { return text_; }
     bool quitRequested() const { return quit_; }
     Vec2 screenSize() const { return screen_; }
+    const std::optional<Vec2>& hoverPosition() const { return hover_; }
 
 private:
     template <typename E>
@@ -82,6 +87,7 @@ private:
     std::vector<PointerEvent> pendingPointerEvents_;
     std::string pendingText_;
     Vec2 pendingScreen_{1280, 720};
+    std::optional<Vec2> pendingHover_;
     int pendingPadCount_ = 0;
     bool pendingQuit_ = false;
 
@@ -93,6 +99,7 @@ private:
     std::vector<std::int64_t> pointersDown_;
     std::string text_;
     Vec2 screen_{1280, 720};
+    std::optional<Vec2> hover_;
     int padCount_ = 0;
     bool quit_ = false;
 };

@@ -76,11 +76,13 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
                 state.PointerUp(PointerEvent::kMouse, p);
             break;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            state.PointerMove(PointerEvent::kMouse,
-                              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            const Vec2 p{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            state.PointerMove(PointerEvent::kMouse, p);
+            state.SetHoverPosition(p);
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -100,6 +102,8 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
                 windowSize_ =
                     Vec2{static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
                 state.SetScreenSize(windowSize_);
+            } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                state.SetHoverPosition(std::nullopt);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 state.ReleaseAll();
                 for (Pad& p : pads_) {

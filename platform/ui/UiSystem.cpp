@@ -128,18 +128,25 @@ std::vector<UiNode> UiSystem::CollectScreenNodes() const {
     return nodes;
 }
 
-std::pair<Component*, PointerHandler*> UiSystem::HandlerAt(Vec2 point) const {
+GameObject* UiSystem::TopHitAt(Vec2 point, const Canvas** canvas) const {
     const std::vector<UiNode> nodes = CollectScreenNodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->rect.Contains(point) || (it->clip && !it->clip->Contains(point))) continue;
         if (!IsHitTarget(*it->object)) continue;
-        // The topmost hit object decides; the pointer goes to the nearest handler above it.
-        for (const Transform* t = &it->object->transform(); t; t = t->parent()) {
-            auto found = AcceptingHandlerOn(t->gameObject(), false);
-            if (found.second) return found;
-            if (&t->gameObject() == &it->canvas->gameObject()) break;
-        }
-        return {nullptr, nullptr};
+        if (canvas) *canvas = it->canvas;
+        return it->object;
+    }
+    return nullptr;
+}
+
+std::pair<Component*, PointerHandler*> UiSystem::HandlerAt(Vec2 point) const {
+    const Canvas* canvas = nullptr;
+    const GameObject* hit = TopHitAt(point, &canvas);
+    // The topmost hit object decides; the pointer goes to the nearest handler above it.
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        auto found = AcceptingHandlerOn(t->gameObject(), false);
+        if (found.second) return found;
+        if (&t->gameObject() == &canvas->gameObject()) break;
     }
     return {nullptr, nullptr};
 }
@@ -185,6 +192,7 @@ void UiSystem::PollInput() {
         pointers_.Handle(ev);
         pointerWentDown = pointerWentDown || ev.phase == PointerEvent::Phase::Down;
     }
+    hover_.Update(*this, state.hoverPosition());
     FeedFocusedField();
     input_->SetKeyboardCaptured(focused_.get() != nullptr);
     if (pointerWentDown)

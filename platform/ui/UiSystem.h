@@ -9,6 +9,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UiHoverTracker.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/ui/UiTree.h"
 
@@ -24,10 +25,11 @@ class UiPainter;
 
 // Runs the widgets of every active canvas.
 //   PollInput (after the InputSystem): this frame's pointer steps go to the widgets under them
-//     (topmost first, see PointerHandler); typed text and Backspace / Enter / Escape go to the
-//     input field being edited; otherwise the topmost shown FocusGroup takes the navigation
-//     keys; then every active ControlsRouter feeds the keyboard and controller controls into
-//     its joystick and buttons (nothing while that focus group captures the controls).
+//     (topmost first, see PointerHandler); the widgets under the mouse hear it arrive and leave
+//     (HoverHandler); typed text and Backspace / Enter / Escape go to the input field being
+//     edited; otherwise the topmost shown FocusGroup takes the navigation keys; then every
+//     active ControlsRouter feeds the keyboard and controller controls into its joystick and
+//     buttons (nothing while that focus group captures the controls).
 //   Draw: every canvas through the painter: world-space canvases first, then screen-space
 //     canvases by sortingOrder (ties in creation order); last the outline of the focused
 //     button.
@@ -63,6 +65,9 @@ public:
 
     // All screen-space widgets in drawing order (see UiTree).
     std::vector<UiNode> CollectScreenNodes() const;
+    // The topmost object a pointer at `point` hits (a raycast graphic or a pointer widget), and
+    // its canvas; nullptr when nothing is there.
+    GameObject* TopHitAt(Vec2 point, const Canvas** canvas = nullptr) const;
     // The widget that takes a pointer going down at `point`: the nearest pointer handler
     // (accepting pointers) at or above the topmost hit object; none when nothing is there.
     std::pair<Component*, PointerHandler*> HandlerAt(Vec2 point) const;
@@ -89,6 +94,7 @@ private:
     std::vector<Ref<FocusGroup>> focusGroups_;
     Ref<InputField> focused_;
     UiPointerRouter pointers_;
+    UiHoverTracker hover_;
 };
 
 }  // namespace ab

@@ -1,4 +1,4 @@
-#include "menus/MenuSprites.h"
+#include "art/menu/MenuSprites.h"
 
 #include <algorithm>
 

@@ -17,6 +17,8 @@ class SpriteRegistry;
 //   MenuIcons/Crown    a crown with three points (legendary, league badges)
 //   MenuIcons/Gift     a wrapped box with a bow (daily rewards)
 //   MenuIcons/Info     an "i" in a circle (terms)
+//   MenuIcons/Back     an arrow pointing left (back)
+//   MenuIcons/Speed    a running boot with speed lines (move speed)
 class MenuIcons {
 public:
     static constexpr std::string_view kPerson = "MenuIcons/Person";
@@ -29,6 +31,8 @@ public:
     static constexpr std::string_view kCrown = "MenuIcons/Crown";
     static constexpr std::string_view kGift = "MenuIcons/Gift";
     static constexpr std::string_view kInfo = "MenuIcons/Info";
+    static constexpr std::string_view kBack = "MenuIcons/Back";
+    static constexpr std::string_view kSpeed = "MenuIcons/Speed";
 
     static void RegisterAll(SpriteRegistry& registry);
 };

@@ -1,4 +1,4 @@
-#include "menus/MenuIcons.h"
+#include "art/menu/MenuIcons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +128,22 @@ void Info(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillRect(s.rect(0.44f, 0.43f, 0.56f, 0.76f), c, s.len(0.03f));
 }
 
+void Back(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    p.StrokeLine(s(0.4f, 0.5f), s(0.88f, 0.5f), s.len(0.16f), c);
+    const Vec2 head[] = {s(0.1f, 0.5f), s(0.48f, 0.16f), s(0.48f, 0.84f)};
+    p.FillConvex(head, c);
+}
+
+void Speed(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    const Vec2 shaft[] = {s(0.42f, 0.14f), s(0.66f, 0.14f), s(0.66f, 0.66f), s(0.42f, 0.66f)};
+    p.FillConvex(shaft, c);
+    p.FillRect(s.rect(0.3f, 0.6f, 0.9f, 0.84f), c, s.len(0.08f));
+    for (float y : {0.3f, 0.45f, 0.6f})
+        p.StrokeLine(s(0.06f, y), s(0.3f, y), s.len(0.06f), c);
+}
+
 }  // namespace
 
 void MenuIcons::RegisterAll(SpriteRegistry& registry) {
@@ -141,6 +157,8 @@ void MenuIcons::RegisterAll(SpriteRegistry& registry) {
     registry.Register(std::string(kCrown), Crown);
     registry.Register(std::string(kGift), Gift);
     registry.Register(std::string(kInfo), Info);
+    registry.Register(std::string(kBack), Back);
+    registry.Register(std::string(kSpeed), Speed);
 }
 
 }  // namespace ab

@@ -1,0 +1,352 @@
+#include "menus/SelectionScreens.h"
+
+#include <string>
+
+#include "art/menu/ItemIcons.h"
+#include "art/menu/MenuIcons.h"
+#include "art/menu/MenuSprites.h"
+#include "art/models/CharacterModels.h"
+#include "art/models/WeaponModels.h"
+#include "combat/Character.h"
+#include "menus/CharacterCell.h"
+#include "menus/CharacterRotation.h"
+#include "menus/CharacterSelection.h"
+#include "menus/MenuController.h"
+#include "menus/MenuKit.h"
+#include "menus/NotEnoughCoins.h"
+#include "menus/PerkCell.h"
+#include "menus/WeaponCell.h"
+#include "menus/WeaponSelection.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/Localization.h"
+
+namespace ab {
+namespace {
+
+using L = MenuLook;
+constexpr int kColumns = 5;
+constexpr Vec2 kCell{176.f, 200.f};
+constexpr float kGap = 10.f;
+constexpr Vec2 kGridPanel{960.f, 880.f};
+constexpr Vec2 kDetails{840.f, 350.f};
+constexpr Vec2 kPerk{132.f, 112.f};
+constexpr Vec2 kActionButton{430.f, 104.f};
+
+std::string T(const char* key) {
+    return Localization::Instance().Translate(key);
+}
+
+struct PerkSpec {
+    Perk::Modificator kind;
+    std::string_view icon;
+    Color tint;
+    const char* label;
+    const char* hint;
+};
+
+// What differs between the two screens.
+struct ScreenSpec {
+    const char* name;
+    const char* titleKey;
+    std::vector<std::string> items;
+    std::vector<PerkSpec> perks;
+    std::string_view gainIcon;  // what an upgrade raises: health or damage
+};
+
+const PerkSpec kHealth{Perk::Modificator::Health, "Icons/Heart", Color{1.f, 0.35f, 0.4f, 1.f},
+                       "stat_health", "stat_health_hint"};
+const PerkSpec kSpeed{Perk::Modificator::MoveSpeed, MenuIcons::kSpeed, Color{0.5f, 0.9f, 1.f, 1.f},
+                      "stat_move_speed", "stat_move_speed_hint"};
+const PerkSpec kEvasion{Perk::Modificator::Evasion, "Icons/Shield", Color{0.6f, 0.8f, 1.f, 1.f},
+                        "stat_evasion", "stat_evasion_hint"};
+const PerkSpec kRegen{Perk::Modificator::Regen, "Icons/Check", Color{0.4f, 1.f, 0.5f, 1.f},
+                      "stat_regen", "stat_regen_hint"};
+const PerkSpec kDamage{Perk::Modificator::Damage, "Icons/Sword", Color{1.f, 0.75f, 0.35f, 1.f},
+                       "stat_damage", "stat_damage_hint"};
+const PerkSpec kAttackSpeed{Perk::Modificator::AttackSpeed, "Icons/Bolt", L::kGold,
+                            "stat_attack_speed", "stat_attack_speed_hint"};
+const PerkSpec kCrit{Perk::Modificator::Crit, "Icons/Star", Color{1.f, 0.5f, 0.2f, 1.f},
+                     "stat_crit", "stat_crit_hint"};
+const PerkSpec kBleed{Perk::Modificator::Bleed, "Icons/Flame", Color{0.95f, 0.25f, 0.2f, 1.f},
+                      "stat_bleed", "stat_bleed_hint"};
+const PerkSpec kVampirism{Perk::Modificator::Vampirism, "Icons/Heart",
+                          Color{0.8f, 0.1f, 0.35f, 1.f}, "stat_vampirism", "stat_vampirism_hint"};
+
+void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
+    GameObject* o = &cell.gameObject();
+    Transform* t = &o->transform();
+    Image* frame = MenuKit::Picture(o, L::kCommon, MenuSprites::kCard, true);
+    cell.qualityFrame = frame;
+    cell.common = L::kCommon;
+    cell.rare = L::kRare;
+    cell.epic = L::kEpic;
+    cell.legend = L::kLegend;
+
+    GameObject* icon = MenuKit::Widget(e, t, "Icon", Vec2{0.5f}, Vec2{0.f, 4.f}, Vec2{136.f});
+    MenuKit::Picture(icon, L::kText, ItemIcons::Name(item));
+    GameObject* name = MenuKit::Widget(e, t, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -22.f},
+                                       Vec2{kCell.x - 12.f, 34.f});
+    MenuKit::Label(name, ItemCell::DisplayName(item), L::kTiny, L::kText, TextAnchor::MiddleCenter,
+                   true);
+    GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
+                                          Vec2{kCell.x - 12.f, 30.f});
+    cell.qualityText = MenuKit::Label(quality, "", L::kTiny * 0.9f, L::kTextMuted,
+                                      TextAnchor::MiddleCenter, true);
+
+    // Not owned: a price band over the foot of the card.
+    GameObject* closed = MenuKit::Widget(e, t, "Closed", Vec2{0.5f, 0.f}, Vec2{0.f, 24.f},
+                                         Vec2{kCell.x - 14.f, 40.f});
+    MenuKit::Picture(closed, L::kPill, MenuSprites::kPill);
+    GameObject* coins = MenuKit::Fill(e, &closed->transform(), "Coins");
+    GameObject* coin = MenuKit::Widget(e, &coins->transform(), "Coin", Vec2{0.f, 0.5f},
+                                       Vec2{24.f, 0.f}, Vec2{30.f});
+    MenuKit::Picture(coin, L::kGold, "Icons/Coin");
+    cell.openPrice = MenuKit::Caption(e, &coins->transform(), "Price", "", L::kTiny, L::kGold,
+                                      TextAnchor::MiddleCenter, 0.f);
+    cell.openPrice->GetComponent<RectTransform>()->Stretch(Vec2{34.f, 0.f}, Vec2{4.f, 0.f});
+    cell.coinsValue = coins;
+    GameObject* daily = MenuKit::Fill(e, &closed->transform(), "DailyReward");
+    GameObject* gift = MenuKit::Widget(e, &daily->transform(), "Gift", Vec2{0.f, 0.5f},
+                                       Vec2{24.f, 0.f}, Vec2{30.f});
+    MenuKit::Picture(gift, L::kGreen, MenuIcons::kGift);
+    Text* dailyText = MenuKit::Caption(e, &daily->transform(), "Text", T("daily_reward_item"),
+                                       L::kTiny * 0.8f, L::kText, TextAnchor::MiddleCenter, 0.f);
+    dailyText->GetComponent<RectTransform>()->Stretch(Vec2{34.f, 0.f}, Vec2{4.f, 0.f});
+    cell.dailyReward = daily;
+    cell.closed = closed;
+
+    // Rank-locked: the whole card dims under a lock and the rank that opens it.
+    GameObject* locked = MenuKit::Fill(e, t, "Locked", Vec2{4.f}, Vec2{4.f});
+    MenuKit::Picture(locked, L::kLockShade, MenuSprites::kPill);
+    GameObject* lock = MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f},
+                                       Vec2{0.f, 18.f}, Vec2{64.f});
+    MenuKit::Picture(lock, L::kGold, "Icons/Lock");
+    GameObject* rank = MenuKit::Widget(e, &locked->transform(), "Rank", Vec2{0.5f},
+                                       Vec2{0.f, -38.f}, Vec2{kCell.x - 20.f, 40.f});
+    GameObject* star = MenuKit::Widget(e, &rank->transform(), "Star", Vec2{0.5f},
+                                       Vec2{-30.f, 0.f}, Vec2{38.f});
+    MenuKit::Picture(star, L::kGold, "Icons/Star");
+    cell.rankValue = MenuKit::Caption(e, &rank->transform(), "Value", "", L::kSmall, L::kText,
+                                      TextAnchor::MiddleLeft, 0.f);
+    cell.rankValue->GetComponent<RectTransform>()->Stretch(Vec2{kCell.x / 2 - 30.f, 0.f}, Vec2{0.f});
+    cell.locked = locked;
+
+    GameObject* selected = MenuKit::Fill(e, t, "Selection", Vec2{-6.f}, Vec2{-6.f});
+    MenuKit::Picture(selected, L::kGold, MenuSprites::kFrame);
+    selected->SetActive(false);
+    cell.selection = selected;
+}
+
+// The row of perk cells in the details panel.
+GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec>& perks) {
+    GameObject* panel = MenuKit::Widget(e, details, "Perks", Vec2{0.f, 1.f},
+                                        Vec2{kDetails.x / 2, -172.f},
+                                        Vec2{kDetails.x - 40.f, kPerk.y});
+    float x = kPerk.x / 2;
+    for (const PerkSpec& p : perks) {
+        GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.f, 0.5f},
+                                        Vec2{x, 0.f}, kPerk - Vec2{8.f});
+        MenuKit::Picture(o, Color{1.f, 1.f, 1.f, 0.06f}, MenuSprites::kPill);
+        GameObject* icon = MenuKit::Widget(e, &o->transform(), "Icon", Vec2{0.5f, 1.f},
+                                           Vec2{0.f, -26.f}, Vec2{40.f});
+        MenuKit::Picture(icon, p.tint, p.icon);
+        auto* cell = o->AddComponent<PerkCell>();
+        cell->perk = p.kind;
+        GameObject* value = MenuKit::Widget(e, &o->transform(), "Value", Vec2{0.5f},
+                                            Vec2{0.f, -6.f}, Vec2{kPerk.x - 16.f, 36.f});
+        cell->valueField = MenuKit::Label(value, "", L::kSmall, L::kText, TextAnchor::MiddleCenter,
+                                          true);
+        GameObject* label = MenuKit::Widget(e, &o->transform(), "Label", Vec2{0.5f, 0.f},
+                                            Vec2{0.f, 18.f}, Vec2{kPerk.x - 12.f, 26.f});
+        MenuKit::Label(label, T(p.label), L::kTiny * 0.75f, L::kTextMuted);
+        MenuKit::Tooltip(e, *o, T(p.hint));
+        x += kPerk.x;
+    }
+    return panel;
+}
+
+// A note in a pill with an icon on its left. The text sits on the pill itself, so showing or
+// hiding the text's object shows or hides the whole note.
+Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::string_view icon,
+           const Color& tint) {
+    GameObject* pill = MenuKit::Widget(e, parent, name, Vec2{0.f, 0.f}, position,
+                                       Vec2{kActionButton.x + 160.f, 84.f});
+    MenuKit::Picture(pill, L::kPill, MenuSprites::kPill);
+    Text* text = MenuKit::Label(pill, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
+    GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f},
+                                    Vec2{46.f, 0.f}, Vec2{52.f});
+    MenuKit::Picture(i, tint, icon);
+    pill->SetActive(false);
+    return text;
+}
+
+template <typename Screen, typename Cell>
+SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
+                           NotEnoughCoins* shortage, const ScreenSpec& spec,
+                           void (MenuController::*toggle)(bool),
+                           void (Screen::*select)(Cell*)) {
+    SelectionScreenParts parts;
+    Ref<MenuController> m(&menu);
+    GameObject* o = MenuKit::Fill(e, root, spec.name);
+    auto* screen = o->AddComponent<Screen>();
+    parts.screen = screen;
+    screen->controller = &menu;
+    screen->notEnoughCoins = shortage;
+    Transform* t = &o->transform();
+
+    // The character's side: a drag area that turns the rig.
+    GameObject* turn = MenuKit::Widget(e, t, "Turntable", Vec2{0.f, 0.5f}, Vec2{430.f, 120.f},
+                                       Vec2{760.f, 640.f});
+    MenuKit::Picture(turn, Color{0.f, 0.f, 0.f, 0.f}, {}, true);
+    auto* rotation = turn->AddComponent<CharacterRotation>();
+    if (Character* rig = menu.currentCharacter.get()) rotation->target = &rig->transform();
+
+    parts.back = MenuKit::IconButton(e, t, "Back", Vec2{0.f, 1.f},
+                                     Vec2{L::kMargin + 56.f, -L::kMargin - 56.f}, Vec2{112.f},
+                                     L::kRed, MenuIcons::kBack, [m, toggle] {
+                                         if (MenuController* c = m.get()) (c->*toggle)(false);
+                                     })
+                     .button;
+    GameObject* title = MenuKit::Widget(e, t, "Title", Vec2{0.f, 1.f},
+                                        Vec2{L::kMargin + 140.f + 300.f, -L::kMargin - 56.f},
+                                        Vec2{600.f, 100.f});
+    MenuKit::Label(title, T(spec.titleKey), L::kTitle, L::kText, TextAnchor::MiddleLeft, true);
+    GameObject* coins = MenuKit::Widget(e, t, "Coins", Vec2{1.f, 1.f},
+                                        Vec2{-L::kMargin - 170.f, -L::kMargin - 43.f},
+                                        Vec2{340.f, 86.f});
+    MenuKit::Picture(coins, L::kPill, MenuSprites::kPill);
+    GameObject* coin = MenuKit::Widget(e, &coins->transform(), "Icon", Vec2{0.f, 0.5f},
+                                       Vec2{46.f, 0.f}, Vec2{66.f});
+    MenuKit::Picture(coin, L::kGold, "Icons/Coin");
+    screen->coins = MenuKit::Caption(e, &coins->transform(), "Value", "0", L::kLarge, L::kText,
+                                     TextAnchor::MiddleLeft, 0.f);
+    screen->coins->template GetComponent<RectTransform>()->Stretch(Vec2{92.f, 0.f}, Vec2{20.f, 0.f});
+
+    // The grid of cards.
+    GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 0.5f},
+                                        Vec2{-L::kMargin - kGridPanel.x / 2, -56.f}, kGridPanel);
+    MenuKit::Picture(panel, L::kPanelDeep, MenuSprites::kPanel, true);
+    GameObject* items = MenuKit::Fill(e, &panel->transform(), "Items");
+    screen->items = items;
+    const float width = kColumns * kCell.x + (kColumns - 1) * kGap;
+    for (size_t i = 0; i < spec.items.size(); ++i) {
+        const int col = static_cast<int>(i) % kColumns;
+        const int row = static_cast<int>(i) / kColumns;
+        const Vec2 at{-width / 2 + kCell.x / 2 + col * (kCell.x + kGap),
+                      kGridPanel.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
+        GameObject* c = MenuKit::Widget(e, &items->transform(), spec.items[i], Vec2{0.5f}, at, kCell);
+        auto* cell = c->AddComponent<Cell>();
+        BuildCell(e, *cell, spec.items[i]);
+        Ref<Screen> s(screen);
+        Ref<Cell> self(cell);
+        parts.cellButtons.push_back(c->AddComponent<Button>([s, self, select] {
+            if (Screen* sc = s.get()) (sc->*select)(self.get());
+        }));
+        parts.cellButtons.back()->targetGraphic = cell->qualityFrame.get();
+        parts.cells.push_back(cell);
+    }
+
+    // The selected item's details, under the character.
+    GameObject* details = MenuKit::Widget(e, t, "Details", Vec2{0.f, 0.f},
+                                          Vec2{L::kMargin + kDetails.x / 2, L::kMargin + kDetails.y / 2},
+                                          kDetails);
+    MenuKit::Picture(details, L::kPanel, MenuSprites::kPanel, true);
+    Transform* d = &details->transform();
+    GameObject* name = MenuKit::Widget(e, d, "Name", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -52.f},
+                                       Vec2{kDetails.x - 48.f, 70.f});
+    screen->itemName = MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleLeft, true);
+    GameObject* quality = MenuKit::Widget(e, d, "Quality", Vec2{0.f, 1.f},
+                                          Vec2{kDetails.x / 2, -52.f}, Vec2{kDetails.x - 48.f, 70.f});
+    screen->itemQuality = MenuKit::Label(quality, "", L::kBody, L::kText, TextAnchor::MiddleRight,
+                                         true);
+    screen->perksPanel = BuildPerks(e, d, spec.perks);
+
+    const Vec2 actionAt{kDetails.x / 2, 70.f};
+    MenuKit::ButtonParts upgrade = MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f},
+                                       actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                                       kActionButton, L::kGreen, "", [s = Ref<Screen>(screen)] {
+                                           if (Screen* sc = s.get()) sc->Upgrade();
+                                       });
+    parts.upgrade = upgrade.button;
+    screen->upgradeBtn = upgrade.object;
+    // The gain on the left of the button, the price on the right.
+    upgrade.label->text.clear();
+    GameObject* gainIcon = MenuKit::Widget(e, &upgrade.object->transform(), "GainIcon",
+                                           Vec2{0.f, 0.5f}, Vec2{50.f, 4.f}, Vec2{44.f});
+    MenuKit::Picture(gainIcon, L::kText, spec.gainIcon);
+    screen->upgradeValue = MenuKit::Caption(e, &upgrade.object->transform(), "Gain", "", L::kBody,
+                                            L::kText, TextAnchor::MiddleLeft, 0.f);
+    screen->upgradeValue->template GetComponent<RectTransform>()->Stretch(Vec2{80.f, 8.f},
+                                                                          Vec2{kActionButton.x / 2, 0.f});
+    GameObject* costCoin = MenuKit::Widget(e, &upgrade.object->transform(), "Coin",
+                                           Vec2{0.5f, 0.5f}, Vec2{30.f, 4.f}, Vec2{42.f});
+    MenuKit::Picture(costCoin, L::kGold, "Icons/Coin");
+    screen->upgradeCost = MenuKit::Caption(e, &upgrade.object->transform(), "Cost", "", L::kBody,
+                                           L::kText, TextAnchor::MiddleLeft, 0.f);
+    screen->upgradeCost->template GetComponent<RectTransform>()->Stretch(
+        Vec2{kActionButton.x / 2 + 60.f, 8.f}, Vec2{12.f, 0.f});
+    GameObject* level = MenuKit::Widget(e, &upgrade.object->transform(), "Level", Vec2{0.5f, 1.f},
+                                        Vec2{0.f, 26.f}, Vec2{kActionButton.x, 40.f});
+    Text* levelText = MenuKit::Label(level, "", L::kSmall, L::kGold, TextAnchor::MiddleCenter, true);
+    if constexpr (std::is_same_v<Screen, CharacterSelection>)
+        screen->characterLevel = levelText;
+    else
+        screen->weaponLevel = levelText;
+
+    MenuKit::ButtonParts buy = MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f},
+                                   actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                                   kActionButton, L::kPlay, T("buy"), [s = Ref<Screen>(screen)] {
+                                       if (Screen* sc = s.get()) sc->Buy();
+                                   });
+    parts.buy = buy.button;
+    screen->buyBtn = buy.object;
+    buy.label->GetComponent<RectTransform>()->Stretch(Vec2{24.f, 8.f}, Vec2{kActionButton.x / 2, 0.f});
+    GameObject* buyCoin = MenuKit::Widget(e, &buy.object->transform(), "Coin", Vec2{0.5f, 0.5f},
+                                          Vec2{30.f, 4.f}, Vec2{42.f});
+    MenuKit::Picture(buyCoin, L::kGold, "Icons/Coin");
+    screen->buyCost = MenuKit::Caption(e, &buy.object->transform(), "Cost", "", L::kBody, L::kText,
+                                       TextAnchor::MiddleLeft, 0.f);
+    screen->buyCost->template GetComponent<RectTransform>()->Stretch(
+        Vec2{kActionButton.x / 2 + 60.f, 8.f}, Vec2{12.f, 0.f});
+
+    const Vec2 noteAt{kDetails.x / 2, 66.f};
+    Text* rank = Note(e, d, "RequiredRank", noteAt, "Icons/Lock", L::kGold);
+    screen->requiredRank = rank;
+    Text* max = Note(e, d, "MaxLevel", noteAt, MenuIcons::kCrown, L::kGold);
+    screen->maxLevel = max;
+    o->SetActive(false);
+    return parts;
+}
+
+}  // namespace
+
+SelectionScreenParts SelectionScreens::BuildCharacters(Engine& e, Transform* root,
+                                                       MenuController& menu,
+                                                       NotEnoughCoins* shortage) {
+    const ScreenSpec spec{"CharacterSelection", "characters", CharacterModels::Names(),
+                          {kHealth, kSpeed, kEvasion, kRegen}, "Icons/Heart"};
+    SelectionScreenParts parts = Build<CharacterSelection, CharacterCell>(
+        e, root, menu, shortage, spec, &MenuController::CharactersPressed,
+        &CharacterSelection::CharacterSelected);
+    menu.characterSelection = static_cast<CharacterSelection*>(parts.screen);
+    return parts;
+}
+
+SelectionScreenParts SelectionScreens::BuildWeapons(Engine& e, Transform* root,
+                                                    MenuController& menu,
+                                                    NotEnoughCoins* shortage) {
+    const ScreenSpec spec{"WeaponSelection", "weapons", WeaponModels::Names(),
+                          {kDamage, kAttackSpeed, kCrit, kBleed, kVampirism, kEvasion},
+                          "Icons/Sword"};
+    SelectionScreenParts parts = Build<WeaponSelection, WeaponCell>(
+        e, root, menu, shortage, spec, &MenuController::WeaponsPressed,
+        &WeaponSelection::WeaponSelected);
+    menu.weaponSelection = static_cast<WeaponSelection*>(parts.screen);
+    return parts;
+}
+
+}  // namespace ab
