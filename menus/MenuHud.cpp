@@ -138,7 +138,7 @@ Animator* BuildStatList(Engine& e, Transform* root, MenuController& menu, Vec2 a
     for (const Row& r : rows) {
         GameObject* row = MenuKit::Widget(e, &panel->transform(), r.key, Vec2{0.5f, 1.f},
                                           Vec2{0.f, y}, Vec2{kStatPanel.x - 40.f, kStatRow - 6.f});
-        MenuKit::Picture(row, Color{1.f, 1.f, 1.f, 0.05f}, MenuSprites::kPill);
+        MenuKit::Picture(row, Color{1.f, 1.f, 1.f, 0.05f}, MenuSprites::kPill, true);
         GameObject* icon = MenuKit::Widget(e, &row->transform(), "Icon", Vec2{0.f, 0.5f},
                                            Vec2{34.f, 0.f}, Vec2{40.f});
         MenuKit::Picture(icon, r.tint, r.icon);

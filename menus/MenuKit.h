@@ -65,6 +65,7 @@ public:
                               std::string title);
     // A tooltip over `owner`: a hidden panel with `text` above it, shown while the mouse rests
     // on `owner` or the focus is on it (DetailsController). `above` false puts it to the left.
+    // `owner` must stop the pointer (a blocking picture) for the mouse to find it.
     static void Tooltip(Engine& e, GameObject& owner, std::string text, bool above = true);
     // A small round badge with a number (finished quests, new items).
     static Text* Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,

@@ -150,7 +150,7 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec
     for (const PerkSpec& p : perks) {
         GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.f, 0.5f},
                                         Vec2{x, 0.f}, kPerk - Vec2{8.f});
-        MenuKit::Picture(o, Color{1.f, 1.f, 1.f, 0.06f}, MenuSprites::kPill);
+        MenuKit::Picture(o, Color{1.f, 1.f, 1.f, 0.06f}, MenuSprites::kPill, true);
         GameObject* icon = MenuKit::Widget(e, &o->transform(), "Icon", Vec2{0.5f, 1.f},
                                            Vec2{0.f, -26.f}, Vec2{40.f});
         MenuKit::Picture(icon, p.tint, p.icon);
