@@ -35,7 +35,9 @@ public:
     static constexpr double kFrameSeconds = HeadlessArena::kFrameSeconds;
 
     explicit GameWorld(std::shared_ptr<const ArenaContent> content,
-                       OutsideServices::Options outside = {.adMode = DesktopAdMode::Instant});
+                       OutsideServices::Options outside = {.adMode = DesktopAdMode::Instant,
+                                                           .dataFolder = {},
+                                                           .rng = nullptr});
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

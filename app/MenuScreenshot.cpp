@@ -30,7 +30,7 @@ void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing,
                          DesktopAdMode adMode) {
     // The profile is a copy in memory: a first launch's consent panel would hide the screen.
     Preferences::Instance().SetFirstLaunch(false);
-    GameWorld world(BattleContent::Load(), {.adMode = adMode});
+    GameWorld world(BattleContent::Load(), {.adMode = adMode, .dataFolder = {}, .rng = nullptr});
     WindowSettings settings;
     settings.width = o.width;
     settings.height = o.height;

@@ -9,6 +9,7 @@
 #include "profile/Preferences.h"
 #include "profile/QuestStats.h"
 #include "profile/Stats.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -84,6 +85,10 @@ void CharacterSelection::UpdatePerksPanel(const CharacterData& record) {
             o.SetActive(false);
         }
     }
+}
+
+void CharacterSelection::PlaySelectSound() const {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->SelectCharacter();
 }
 
 }  // namespace ab

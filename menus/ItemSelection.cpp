@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "profile/CurrencyManager.h"
 #include "profile/QuestManager.h"
+#include "services/UiSoundsManager.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -80,10 +81,15 @@ void ItemSelection::Select(ItemCell& cell) {
 
     Announce(cell, unlocked);
     FillPerks(cell);
+    PlaySelectSound();
 }
 
 void ItemSelection::ShowShortage() {
     if (NotEnoughCoins* dialog = notEnoughCoins.get()) dialog->gameObject().SetActive(true);
+}
+
+void ItemSelection::PlayUpgradeSound() {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Upgrade();
 }
 
 void ItemSelection::Buy() {
@@ -91,6 +97,7 @@ void ItemSelection::Buy() {
     if (!cell) return;
     const ItemRecord r = cell->Record();
     CurrencyManager& currency = CurrencyManager::Instance();
+    PlayUpgradeSound();  // buying sounds like an upgrade, with or without the coins
     if (currency.Coins() < r.price) {
         ShowShortage();
         return;
@@ -107,6 +114,7 @@ void ItemSelection::Upgrade() {
     const ItemRecord r = cell->Record();
     const int price = UpgradePrice(*cell);
     CurrencyManager& currency = CurrencyManager::Instance();
+    PlayUpgradeSound();
     if (currency.Coins() < price) {
         ShowShortage();
         return;

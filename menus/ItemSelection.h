@@ -76,9 +76,12 @@ protected:
     // Tells the menu (OnCharacterSelected / OnWeaponSelected) and fills the perk panel.
     virtual void Announce(const ItemCell& cell, bool isAllowed) = 0;
     virtual void FillPerks(const ItemCell& cell) = 0;
+    // The selection's sound (a clip drawn from the character's or weapon's list).
+    virtual void PlaySelectSound() const = 0;
 
 private:
     void ShowShortage();
+    static void PlayUpgradeSound();
 };
 
 }  // namespace ab

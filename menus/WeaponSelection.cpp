@@ -8,6 +8,7 @@
 #include "profile/Preferences.h"
 #include "profile/QuestStats.h"
 #include "profile/Stats.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {
@@ -78,6 +79,10 @@ void WeaponSelection::UpdatePerksPanel(const WeaponData& record) {
             o.SetActive(first != nullptr);
         }
     }
+}
+
+void WeaponSelection::PlaySelectSound() const {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->SelectWeapon();
 }
 
 }  // namespace ab

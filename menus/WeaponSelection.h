@@ -28,6 +28,7 @@ protected:
     void CountUpgrade(QuestStats& stats) const override;
     void Announce(const ItemCell& cell, bool isAllowed) override;
     void FillPerks(const ItemCell& cell) override;
+    void PlaySelectSound() const override;
 };
 
 }  // namespace ab
