@@ -39,8 +39,9 @@ struct BattleSceneParts {
 // wakes with the scene and may reference any of `parts`. It builds the battle flow
 // (BattleFlowBuilder: the GameController with the top HUD, the in-battle menu, the revive and
 // bonus offers, the result screen and the rank-up window) on the HUD the scene has, going home
-// through the fade screen and on to a battle through the loading screen. The HUD must have
-// been built for the flow (BattleDressing with `battleFlow`).
+// through the fade screen and on to a battle through the loading screen, and the rating dialog
+// the rank-up window opens when it closes (RateUsDialog). The HUD must have been built for the
+// flow (BattleDressing with `battleFlow`).
 class BattleFlowWiring {
 public:
     static BattleFlowBuilder::Flow Build(Engine& engine, const BattleSceneParts& parts);

@@ -1,8 +1,8 @@
 #include "app/GameWorld.h"
 
-#include "app/BattleDressing.h"
 #include "ads_analytics/DeploymentSettings.h"
 #include "ads_analytics/OutsideServices.h"
+#include "app/BattleDressing.h"
 #include "arena/ArenaContent.h"
 #include "arena/ArenaLayout.h"
 #include "menus/GameSettings.h"
@@ -11,8 +11,7 @@
 
 namespace ab {
 
-GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content,
-                     OutsideServices::Options outside)
+GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content, OutsideServices::Options outside)
     : content_(content),
       arena_(std::move(content), CrowdSettings{},
              [this](Engine& e, const ArenaScene& scene) { DressBattle(e, scene); }),

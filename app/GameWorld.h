@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "ads_analytics/OutsideServices.h"
 #include "app/BattleFlowWiring.h"
 #include "app/HeadlessArena.h"
-#include "ads_analytics/OutsideServices.h"
 #include "menus/MenuScene.h"
 
 namespace ab {
@@ -23,10 +23,10 @@ class ArenaContent;
 // the stored settings once per run) and the outside services' objects ("AdsIntegration" with
 // the consent panel and the ad's card, attribution, application services, social), over the
 // desktop stand-ins set up with `outside` (OutsideServices, from the deployment settings;
-// headless worlds default to ads that close at once with their reward). An arena scene is the battle as the player meets it: the
-// arena, the user's controls and level-up panel (HeadlessArena), the battle HUD
-// (BattleDressing), the loading, fade and fade-in overlays (SceneOverlays), then the battle flow
-// (BattleFlowWiring::Build, which gets every part as BattleSceneParts).
+// headless worlds default to ads that close at once with their reward). An arena scene is the
+// battle as the player meets it: the arena, the user's controls and level-up panel (HeadlessArena),
+// the battle HUD (BattleDressing), the loading, fade and fade-in overlays (SceneOverlays), then the
+// battle flow (BattleFlowWiring::Build, which gets every part as BattleSceneParts).
 //
 // Scene changes go through the game's own screens: the menu's loading screen into a battle, the
 // battle's fade screen home. Start loads the first scene at once.
@@ -35,9 +35,8 @@ public:
     static constexpr double kFrameSeconds = HeadlessArena::kFrameSeconds;
 
     explicit GameWorld(std::shared_ptr<const ArenaContent> content,
-                       OutsideServices::Options outside = {.adMode = DesktopAdMode::Instant,
-                                                           .dataFolder = {},
-                                                           .rng = nullptr});
+                       OutsideServices::Options outside = {
+                           .adMode = DesktopAdMode::Instant, .dataFolder = {}, .rng = nullptr});
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

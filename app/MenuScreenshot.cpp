@@ -8,11 +8,10 @@
 #include "app/GameWorld.h"
 #include "app/ScreenshotOptions.h"
 #include "menus/MenuController.h"
+#include "menus/RateUsController.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Screenshot.h"
-#include "menus/RateUsController.h"
 #include "platform/ui/Button.h"
-#include "profile/Preferences.h"
 
 namespace ab {
 namespace {
@@ -28,8 +27,6 @@ void Open(const MenuSceneParts& menu, const std::string& screen) {
 
 void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing,
                          DesktopAdMode adMode) {
-    // The profile is a copy in memory: a first launch's consent panel would hide the screen.
-    Preferences::Instance().SetFirstLaunch(false);
     GameWorld world(BattleContent::Load(), {.adMode = adMode, .dataFolder = {}, .rng = nullptr});
     WindowSettings settings;
     settings.width = o.width;

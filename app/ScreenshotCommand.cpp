@@ -91,6 +91,9 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Bind(ctx.SharedStore());
     FirstNickname::Ensure();  // the one value a shot stores: the name the menu would give
     Preferences::Bind(ReadOnlyCopy(ctx.Store()));
+    // A copy in memory: a first launch's consent panel would cover the screen shown (the
+    // consent screen asks for it itself).
+    Preferences::Instance().SetFirstLaunch(false);
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
     if (ScreenshotOptions::IsBattleScreen(o.screen)) return BattleScreenshot::Run(o);

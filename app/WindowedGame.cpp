@@ -83,10 +83,9 @@ int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
 std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) {
     const auto launched = SteadyClock::now();
     Preferences::Bind(ctx.SharedStore());
-    GameWorld world(BattleContent::Load(),
-                    {.adMode = ctx.AdMode(true),
-                     .dataFolder = ctx.ProfilePath().parent_path(),
-                     .rng = nullptr});
+    GameWorld world(BattleContent::Load(), {.adMode = ctx.AdMode(true),
+                                            .dataFolder = ctx.ProfilePath().parent_path(),
+                                            .rng = nullptr});
     GameAudio audio(world.engine(), true);
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });

@@ -9,8 +9,8 @@
 #include "platform/ui/Text.h"
 #include "profile/CurrencyManager.h"
 #include "profile/QuestManager.h"
-#include "services/UiSoundsManager.h"
 #include "services/Localization.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 namespace {

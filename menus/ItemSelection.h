@@ -43,7 +43,7 @@ public:
     Ref<Text> upgradeValue;
     Ref<Text> upgradeCost;
     Ref<GameObject> upgradeBtn;
-    Ref<Text> maxLevel;  // its object shows only at the maximum level
+    Ref<Text> maxLevel;     // its object shows only at the maximum level
     Ref<Text> itemName;     // the selected item's name (may be none)
     Ref<Text> itemQuality;  // and its quality, in the quality's colour (may be none)
 

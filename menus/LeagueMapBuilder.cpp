@@ -32,9 +32,8 @@ constexpr float kBadge = 118.f;
 constexpr const char* kZoneNames[] = {"zone_outskirts", "zone_shambles", "zone_tundra",
                                       "zone_desert", "zone_dungeon"};
 // Bronze, silver, gold.
-constexpr Color kLeagueColors[] = {{0.80f, 0.50f, 0.26f, 1.f},
-                                   {0.78f, 0.82f, 0.88f, 1.f},
-                                   {1.f, 0.80f, 0.22f, 1.f}};
+constexpr Color kLeagueColors[] = {
+    {0.80f, 0.50f, 0.26f, 1.f}, {0.78f, 0.82f, 0.88f, 1.f}, {1.f, 0.80f, 0.22f, 1.f}};
 
 std::string T(const char* key) {
     return Localization::Instance().Translate(key);
@@ -45,12 +44,12 @@ void BuildBadges(Engine& e, Transform* root, LeagueSelection& map) {
                                       Vec2{3 * kBadge + 120.f, kBadge});
     map.leagueIndicators = row;
     for (int i = 0; i < 3; ++i) {
-        GameObject* b = MenuKit::Widget(e, &row->transform(), "League" + std::to_string(i + 1),
-                                        Vec2{0.5f}, Vec2{(i - 1) * (kBadge + 60.f), 0.f},
-                                        Vec2{kBadge});
+        GameObject* b =
+            MenuKit::Widget(e, &row->transform(), "League" + std::to_string(i + 1), Vec2{0.5f},
+                            Vec2{(i - 1) * (kBadge + 60.f), 0.f}, Vec2{kBadge});
         MenuKit::Picture(b, kLeagueColors[i], "Icons/Circle");
-        GameObject* icon = MenuKit::Widget(e, &b->transform(), "Icon", Vec2{0.5f}, Vec2{0.f},
-                                           Vec2{kBadge * 0.6f});
+        GameObject* icon =
+            MenuKit::Widget(e, &b->transform(), "Icon", Vec2{0.5f}, Vec2{0.f}, Vec2{kBadge * 0.6f});
         MenuKit::Picture(icon, Color{0.2f, 0.12f, 0.06f, 0.85f}, MenuIcons::kTrophy);
         auto* badge = b->AddComponent<LeagueIndicator>();
         GameObject* locked = MenuKit::Fill(e, &b->transform(), "Locked");
@@ -61,8 +60,8 @@ void BuildBadges(Engine& e, Transform* root, LeagueSelection& map) {
         GameObject* passed = MenuKit::Widget(e, &b->transform(), "Passed", Vec2{1.f, 0.f},
                                              Vec2{-14.f, 14.f}, Vec2{kBadge * 0.42f});
         MenuKit::Picture(passed, L::kGreen, "Icons/Circle");
-        GameObject* check = MenuKit::Widget(e, &passed->transform(), "Check", Vec2{0.5f},
-                                            Vec2{0.f}, Vec2{kBadge * 0.28f});
+        GameObject* check = MenuKit::Widget(e, &passed->transform(), "Check", Vec2{0.5f}, Vec2{0.f},
+                                            Vec2{kBadge * 0.28f});
         MenuKit::Picture(check, L::kText, "Icons/Check");
         badge->locked = locked;
         badge->passed = passed;
@@ -110,8 +109,8 @@ Button* BuildZone(Engine& e, Transform* pages, int i, LeagueSelection& map) {
     // Locked: the card dims under a lock.
     GameObject* locked = MenuKit::Fill(e, c, "Locked", Vec2{6.f}, Vec2{6.f});
     MenuKit::Picture(locked, L::kLockShade, MenuSprites::kPill);
-    GameObject* lock = MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f},
-                                       Vec2{0.f, 40.f}, Vec2{120.f});
+    GameObject* lock =
+        MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f}, Vec2{0.f, 40.f}, Vec2{120.f});
     MenuKit::Picture(lock, L::kGold, "Icons/Lock");
     GameObject* lockText = MenuKit::Widget(e, &locked->transform(), "Text", Vec2{0.5f},
                                            Vec2{0.f, -60.f}, Vec2{kCard.x - 80.f, 60.f});
@@ -119,8 +118,8 @@ Button* BuildZone(Engine& e, Transform* pages, int i, LeagueSelection& map) {
     zone->locked = locked;
 
     // Passed: a check and the word.
-    GameObject* passed = MenuKit::Widget(e, c, "Passed", Vec2{0.5f, 0.f}, Vec2{0.f, 62.f},
-                                         Vec2{360.f, 84.f});
+    GameObject* passed =
+        MenuKit::Widget(e, c, "Passed", Vec2{0.5f, 0.f}, Vec2{0.f, 62.f}, Vec2{360.f, 84.f});
     MenuKit::Picture(passed, L::kGreen, MenuSprites::kPill);
     GameObject* check = MenuKit::Widget(e, &passed->transform(), "Check", Vec2{0.f, 0.5f},
                                         Vec2{50.f, 0.f}, Vec2{52.f});
@@ -155,14 +154,16 @@ LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuControlle
     Ref<MenuController> m(&menu);
     parts.back = MenuKit::IconButton(e, t, "Back", Vec2{0.f, 1.f},
                                      Vec2{L::kMargin + 56.f, -L::kMargin - 56.f}, Vec2{112.f},
-                                     L::kRed, MenuIcons::kBack, [m] {
+                                     L::kRed, MenuIcons::kBack,
+                                     [m] {
                                          if (MenuController* c = m.get())
                                              c->SelectLeaguePress(false);
                                      })
                      .button;
-    GameObject* title = MenuKit::Widget(e, t, "Title", Vec2{0.5f, 1.f}, Vec2{0.f, -90.f},
-                                        Vec2{1100.f, 110.f});
-    map->leagueTitle = MenuKit::Label(title, "", L::kTitle, L::kGold, TextAnchor::MiddleCenter, true);
+    GameObject* title =
+        MenuKit::Widget(e, t, "Title", Vec2{0.5f, 1.f}, Vec2{0.f, -90.f}, Vec2{1100.f, 110.f});
+    map->leagueTitle =
+        MenuKit::Label(title, "", L::kTitle, L::kGold, TextAnchor::MiddleCenter, true);
     BuildBadges(e, t, *map);
 
     GameObject* view = MenuKit::Widget(e, t, "Zones", Vec2{0.5f}, Vec2{0.f, -110.f}, kView);
@@ -183,9 +184,9 @@ LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuControlle
     for (int dir : {-1, 1}) {
         MenuKit::IconButton(e, t, dir < 0 ? "Previous" : "Next", Vec2{dir < 0 ? 0.f : 1.f, 0.5f},
                             Vec2{dir * -(L::kMargin + 60.f), -110.f}, Vec2{110.f}, L::kBlue,
-                            dir < 0 ? MenuIcons::kBack : std::string_view("Icons/Arrow"),
-                            [s, dir] {
-                                if (PagingScrollView* v = s.get()) v->GoToScreen(v->CurrentPage() + dir);
+                            dir < 0 ? MenuIcons::kBack : std::string_view("Icons/Arrow"), [s, dir] {
+                                if (PagingScrollView* v = s.get())
+                                    v->GoToScreen(v->CurrentPage() + dir);
                             });
     }
     auto* keys = o->AddComponent<PageKeys>();

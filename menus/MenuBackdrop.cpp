@@ -1,10 +1,10 @@
 #include "menus/MenuBackdrop.h"
 
 #include "art/menu/MenuStage.h"
+#include "art/models/CharacterModels.h"
 #include "combat/Character.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
-#include "art/models/CharacterModels.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {

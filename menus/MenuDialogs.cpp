@@ -1,14 +1,14 @@
 #include "menus/MenuDialogs.h"
 
-#include "menus/MenuController.h"
 #include "ads_analytics/AdsLoader.h"
-#include "menus/NotEnoughCoins.h"
-#include "menus/RateUsController.h"
-#include "menus/RatingStar.h"
 #include "art/menu/MenuIcons.h"
+#include "art/menu/MenuSprites.h"
+#include "menus/MenuController.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuScene.h"
-#include "art/menu/MenuSprites.h"
+#include "menus/NotEnoughCoins.h"
+#include "menus/RateUsController.h"
+#include "menus/RateUsDialog.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,8 +26,6 @@ constexpr Vec2 kCardButton{420.f, 120.f};
 constexpr Vec2 kExitPanel{960.f, 500.f};
 constexpr Vec2 kExitButton{320.f, 116.f};
 constexpr Vec2 kShortagePanel{1000.f, 560.f};
-constexpr Vec2 kRatePanel{1100.f, 660.f};
-constexpr float kStar = 130.f;
 
 std::string T(const char* key) {
     return Localization::Instance().Translate(key);
@@ -132,17 +130,17 @@ void MenuDialogs::BuildExitDialog(Engine& e, Transform* root, MenuController& me
 
 NotEnoughCoins* MenuDialogs::BuildNotEnoughCoins(Engine& e, Transform* root, AdsLoader* ads,
                                                  MenuSceneParts& parts) {
-    GameObject* shade = MenuKit::Dialog(e, root, "NotEnoughCoins", kShortagePanel,
-                                        T("not_enough_coins"));
+    GameObject* shade =
+        MenuKit::Dialog(e, root, "NotEnoughCoins", kShortagePanel, T("not_enough_coins"));
     auto* dialog = shade->AddComponent<NotEnoughCoins>();
     dialog->adsLoader = ads;
     Transform* panel = shade->transform().Find("Panel");
     GameObject* glow = MenuKit::Widget(e, panel, "Glow", Vec2{0.5f}, Vec2{0.f, 60.f}, Vec2{300.f});
     MenuKit::Picture(glow, L::kGold, MenuSprites::kGlow);
     for (int i = 0; i < 3; ++i) {
-        GameObject* coin = MenuKit::Widget(e, panel, "Coin", Vec2{0.5f},
-                                           Vec2{(i - 1) * 70.f, 70.f + (i == 1 ? 20.f : 0.f)},
-                                           Vec2{110.f});
+        GameObject* coin =
+            MenuKit::Widget(e, panel, "Coin", Vec2{0.5f},
+                            Vec2{(i - 1) * 70.f, 70.f + (i == 1 ? 20.f : 0.f)}, Vec2{110.f});
         MenuKit::Picture(coin, L::kGold, "Icons/Coin");
     }
     GameObject* offer = MenuKit::Widget(e, panel, "Offer", Vec2{0.5f}, Vec2{0.f, -60.f},
@@ -153,78 +151,34 @@ NotEnoughCoins* MenuDialogs::BuildNotEnoughCoins(Engine& e, Transform* root, Ads
                    L::kBody, L::kText)
         ->wrap = true;
     Ref<NotEnoughCoins> d(dialog);
-    parts.watchVideo = MenuKit::TextButton(e, panel, "Watch", Vec2{0.5f, 0.f},
-                                           Vec2{-kExitButton.x / 2 - 30.f, 100.f},
-                                           kExitButton + Vec2{60.f, 0.f}, L::kGreen, T("watch_video"),
-                                           [d] {
-                                               if (NotEnoughCoins* c = d.get())
-                                                   c->WatchAds(NotEnoughCoins::kPlacement);
-                                           },
-                                           "Icons/Play", L::kSmall)
-                           .button;
-    parts.shortageClose = MenuKit::TextButton(e, panel, "NoThanks", Vec2{0.5f, 0.f},
-                                              Vec2{kExitButton.x / 2 + 60.f, 100.f}, kExitButton,
-                                              L::kGrey, T("no_thanks"),
-                                              [d] {
-                                                  if (NotEnoughCoins* c = d.get()) c->Close();
-                                              },
-                                              {}, L::kSmall)
-                              .button;
+    parts.watchVideo =
+        MenuKit::TextButton(
+            e, panel, "Watch", Vec2{0.5f, 0.f}, Vec2{-kExitButton.x / 2 - 30.f, 100.f},
+            kExitButton + Vec2{60.f, 0.f}, L::kGreen, T("watch_video"),
+            [d] {
+                if (NotEnoughCoins* c = d.get()) c->WatchAds(NotEnoughCoins::kPlacement);
+            },
+            "Icons/Play", L::kSmall)
+            .button;
+    parts.shortageClose =
+        MenuKit::TextButton(
+            e, panel, "NoThanks", Vec2{0.5f, 0.f}, Vec2{kExitButton.x / 2 + 60.f, 100.f},
+            kExitButton, L::kGrey, T("no_thanks"),
+            [d] {
+                if (NotEnoughCoins* c = d.get()) c->Close();
+            },
+            {}, L::kSmall)
+            .button;
     shade->SetActive(false);
     return dialog;
 }
 
 RateUsController* MenuDialogs::BuildRateUs(Engine& e, Transform* root, MenuSceneParts& parts) {
-    GameObject* shade = MenuKit::Dialog(e, root, "RateUs", kRatePanel, T("rate_us"));
-    auto* rate = shade->AddComponent<RateUsController>();
-    Transform* panel = shade->transform().Find("Panel");
-    GameObject* q = MenuKit::Widget(e, panel, "Question", Vec2{0.5f}, Vec2{0.f, 150.f},
-                                    Vec2{kRatePanel.x - 120.f, 110.f});
-    MenuKit::Label(q, T("rate_us_question"), L::kBody, L::kText)->wrap = true;
-    GameObject* row = MenuKit::Widget(e, panel, "Stars", Vec2{0.5f}, Vec2{0.f, 10.f},
-                                      Vec2{5 * (kStar + 20.f), kStar});
-    rate->stars = row;
-    Ref<RateUsController> r(rate);
-    for (int v = 1; v <= 5; ++v) {
-        GameObject* s = MenuKit::Widget(e, &row->transform(), "Star" + std::to_string(v), Vec2{0.5f},
-                                        Vec2{(v - 3) * (kStar + 20.f), 0.f}, Vec2{kStar});
-        MenuKit::Picture(s, Color{0.f, 0.f, 0.f, 0.35f}, "Icons/Star", true);
-        GameObject* filled = MenuKit::Fill(e, &s->transform(), "Filled", Vec2{6.f}, Vec2{6.f});
-        MenuKit::Picture(filled, L::kGold, "Icons/Star");
-        auto* star = s->AddComponent<RatingStar>();
-        star->star = filled;
-        star->value = v;
-        parts.stars[static_cast<size_t>(v - 1)] = s->AddComponent<Button>([r, v] {
-            if (RateUsController* c = r.get()) c->SetRating(v);
-        });
-        filled->SetActive(false);
-    }
-    GameObject* warning = MenuKit::Widget(e, panel, "Warning", Vec2{0.5f}, Vec2{0.f, -100.f},
-                                          Vec2{kRatePanel.x - 120.f, 60.f});
-    MenuKit::Label(warning, T("rate_us_warning"), L::kSmall, Color{1.f, 0.45f, 0.4f, 1.f},
-                   TextAnchor::MiddleCenter, true);
-    warning->SetActive(false);
-    rate->warning = warning;
-    parts.rate = MenuKit::TextButton(e, panel, "Rate", Vec2{0.5f, 0.f},
-                                     Vec2{-kExitButton.x / 2 - 30.f, 100.f}, kExitButton, L::kPlay,
-                                     T("rate"),
-                                     [r] {
-                                         if (RateUsController* c = r.get()) c->Rate();
-                                     })
-                     .button;
-    parts.rateLater = MenuKit::TextButton(e, panel, "Later", Vec2{0.5f, 0.f},
-                                          Vec2{kExitButton.x / 2 + 30.f, 100.f}, kExitButton,
-                                          L::kGrey, T("later"),
-                                          [r] {
-                                              if (RateUsController* c = r.get()) c->CLose();
-                                          })
-                         .button;
-    MenuKit::IconButton(e, panel, "Close", Vec2{1.f, 1.f}, Vec2{-20.f, -20.f}, Vec2{92.f}, L::kRed,
-                        "Icons/Cross", [r] {
-                            if (RateUsController* c = r.get()) c->CLose();
-                        });
-    shade->SetActive(false);
-    return rate;
+    const RateUsDialog::Parts rate = RateUsDialog::Build(e, root);
+    parts.stars = rate.stars;
+    parts.rate = rate.rate;
+    parts.rateLater = rate.later;
+    return rate.controller;
 }
 
 }  // namespace ab

@@ -16,7 +16,8 @@ void PageDots::LateUpdate() {
     int i = 0;
     for (Transform* child : transform().children()) {
         const bool on = i++ == v->CurrentPage();
-        if (Image* dot = child->gameObject().GetComponent<Image>()) dot->color = on ? current : other;
+        if (Image* dot = child->gameObject().GetComponent<Image>())
+            dot->color = on ? current : other;
         const float s = on ? kCurrentScale : 1.f;
         child->SetLocalScale(Vec3{s, s, 1.f});
     }

@@ -1,11 +1,11 @@
 #include "menus/SceneOverlays.h"
 
+#include "art/menu/MenuSprites.h"
 #include "menus/FadeAnimation.h"
 #include "menus/FadeScreen.h"
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenuKit.h"
-#include "art/menu/MenuSprites.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"

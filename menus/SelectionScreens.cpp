@@ -94,8 +94,8 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
                    true);
     GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
                                           Vec2{kCell.x - 12.f, 30.f});
-    cell.qualityText = MenuKit::Label(quality, "", L::kTiny * 0.9f, L::kTextMuted,
-                                      TextAnchor::MiddleCenter, true);
+    cell.qualityText =
+        MenuKit::Label(quality, "", L::kTiny * 0.9f, L::kTextMuted, TextAnchor::MiddleCenter, true);
 
     // Not owned: a price band over the foot of the card.
     GameObject* closed = MenuKit::Widget(e, t, "Closed", Vec2{0.5f, 0.f}, Vec2{0.f, 24.f},
@@ -122,17 +122,18 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     // Rank-locked: the whole card dims under a lock and the rank that opens it.
     GameObject* locked = MenuKit::Fill(e, t, "Locked", Vec2{4.f}, Vec2{4.f});
     MenuKit::Picture(locked, L::kLockShade, MenuSprites::kPill);
-    GameObject* lock = MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f},
-                                       Vec2{0.f, 18.f}, Vec2{64.f});
+    GameObject* lock =
+        MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f}, Vec2{0.f, 18.f}, Vec2{64.f});
     MenuKit::Picture(lock, L::kGold, "Icons/Lock");
     GameObject* rank = MenuKit::Widget(e, &locked->transform(), "Rank", Vec2{0.5f},
                                        Vec2{0.f, -38.f}, Vec2{kCell.x - 20.f, 40.f});
-    GameObject* star = MenuKit::Widget(e, &rank->transform(), "Star", Vec2{0.5f},
-                                       Vec2{-30.f, 0.f}, Vec2{38.f});
+    GameObject* star =
+        MenuKit::Widget(e, &rank->transform(), "Star", Vec2{0.5f}, Vec2{-30.f, 0.f}, Vec2{38.f});
     MenuKit::Picture(star, L::kGold, "Icons/Star");
     cell.rankValue = MenuKit::Caption(e, &rank->transform(), "Value", "", L::kSmall, L::kText,
                                       TextAnchor::MiddleLeft, 0.f);
-    cell.rankValue->GetComponent<RectTransform>()->Stretch(Vec2{kCell.x / 2 - 30.f, 0.f}, Vec2{0.f});
+    cell.rankValue->GetComponent<RectTransform>()->Stretch(Vec2{kCell.x / 2 - 30.f, 0.f},
+                                                           Vec2{0.f});
     cell.locked = locked;
 
     GameObject* selected = MenuKit::Fill(e, t, "Selection", Vec2{-6.f}, Vec2{-6.f});
@@ -143,9 +144,9 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
 
 // The row of perk cells in the details panel.
 GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec>& perks) {
-    GameObject* panel = MenuKit::Widget(e, details, "Perks", Vec2{0.f, 1.f},
-                                        Vec2{kDetails.x / 2, -172.f},
-                                        Vec2{kDetails.x - 40.f, kPerk.y});
+    GameObject* panel =
+        MenuKit::Widget(e, details, "Perks", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -172.f},
+                        Vec2{kDetails.x - 40.f, kPerk.y});
     float x = kPerk.x / 2;
     for (const PerkSpec& p : perks) {
         GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.f, 0.5f},
@@ -158,8 +159,8 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec
         cell->perk = p.kind;
         GameObject* value = MenuKit::Widget(e, &o->transform(), "Value", Vec2{0.5f},
                                             Vec2{0.f, -6.f}, Vec2{kPerk.x - 16.f, 36.f});
-        cell->valueField = MenuKit::Label(value, "", L::kSmall, L::kText, TextAnchor::MiddleCenter,
-                                          true);
+        cell->valueField =
+            MenuKit::Label(value, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
         GameObject* label = MenuKit::Widget(e, &o->transform(), "Label", Vec2{0.5f, 0.f},
                                             Vec2{0.f, 18.f}, Vec2{kPerk.x - 12.f, 26.f});
         MenuKit::Label(label, T(p.label), L::kTiny * 0.75f, L::kTextMuted);
@@ -177,8 +178,8 @@ Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::s
                                        Vec2{kActionButton.x + 160.f, 84.f});
     MenuKit::Picture(pill, L::kPill, MenuSprites::kPill);
     Text* text = MenuKit::Label(pill, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
-    GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f},
-                                    Vec2{46.f, 0.f}, Vec2{52.f});
+    GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f}, Vec2{46.f, 0.f},
+                                    Vec2{52.f});
     MenuKit::Picture(i, tint, icon);
     pill->SetActive(false);
     return text;
@@ -187,8 +188,7 @@ Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::s
 template <typename Screen, typename Cell>
 SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
                            NotEnoughCoins* shortage, const ScreenSpec& spec,
-                           void (MenuController::*toggle)(bool),
-                           void (Screen::*select)(Cell*)) {
+                           void (MenuController::*toggle)(bool), void (Screen::*select)(Cell*)) {
     SelectionScreenParts parts;
     Ref<MenuController> m(&menu);
     GameObject* o = MenuKit::Fill(e, root, spec.name);
@@ -199,32 +199,34 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     Transform* t = &o->transform();
 
     // The character's side: a drag area that turns the rig.
-    GameObject* turn = MenuKit::Widget(e, t, "Turntable", Vec2{0.f, 0.5f}, Vec2{430.f, 120.f},
-                                       Vec2{760.f, 640.f});
+    GameObject* turn =
+        MenuKit::Widget(e, t, "Turntable", Vec2{0.f, 0.5f}, Vec2{430.f, 120.f}, Vec2{760.f, 640.f});
     MenuKit::Picture(turn, Color{0.f, 0.f, 0.f, 0.f}, {}, true);
     auto* rotation = turn->AddComponent<CharacterRotation>();
     if (Character* rig = menu.currentCharacter.get()) rotation->target = &rig->transform();
 
     parts.back = MenuKit::IconButton(e, t, "Back", Vec2{0.f, 1.f},
                                      Vec2{L::kMargin + 56.f, -L::kMargin - 56.f}, Vec2{112.f},
-                                     L::kRed, MenuIcons::kBack, [m, toggle] {
+                                     L::kRed, MenuIcons::kBack,
+                                     [m, toggle] {
                                          if (MenuController* c = m.get()) (c->*toggle)(false);
                                      })
                      .button;
-    GameObject* title = MenuKit::Widget(e, t, "Title", Vec2{0.f, 1.f},
-                                        Vec2{L::kMargin + 140.f + 300.f, -L::kMargin - 56.f},
-                                        Vec2{600.f, 100.f});
+    GameObject* title =
+        MenuKit::Widget(e, t, "Title", Vec2{0.f, 1.f},
+                        Vec2{L::kMargin + 140.f + 300.f, -L::kMargin - 56.f}, Vec2{600.f, 100.f});
     MenuKit::Label(title, T(spec.titleKey), L::kTitle, L::kText, TextAnchor::MiddleLeft, true);
-    GameObject* coins = MenuKit::Widget(e, t, "Coins", Vec2{1.f, 1.f},
-                                        Vec2{-L::kMargin - 170.f, -L::kMargin - 43.f},
-                                        Vec2{340.f, 86.f});
+    GameObject* coins =
+        MenuKit::Widget(e, t, "Coins", Vec2{1.f, 1.f},
+                        Vec2{-L::kMargin - 170.f, -L::kMargin - 43.f}, Vec2{340.f, 86.f});
     MenuKit::Picture(coins, L::kPill, MenuSprites::kPill);
     GameObject* coin = MenuKit::Widget(e, &coins->transform(), "Icon", Vec2{0.f, 0.5f},
                                        Vec2{46.f, 0.f}, Vec2{66.f});
     MenuKit::Picture(coin, L::kGold, "Icons/Coin");
     screen->coins = MenuKit::Caption(e, &coins->transform(), "Value", "0", L::kLarge, L::kText,
                                      TextAnchor::MiddleLeft, 0.f);
-    screen->coins->template GetComponent<RectTransform>()->Stretch(Vec2{92.f, 0.f}, Vec2{20.f, 0.f});
+    screen->coins->template GetComponent<RectTransform>()->Stretch(Vec2{92.f, 0.f},
+                                                                   Vec2{20.f, 0.f});
 
     // The grid of cards.
     GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 0.5f},
@@ -238,7 +240,8 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         const int row = static_cast<int>(i) / kColumns;
         const Vec2 at{-width / 2 + kCell.x / 2 + col * (kCell.x + kGap),
                       kGridPanel.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
-        GameObject* c = MenuKit::Widget(e, &items->transform(), spec.items[i], Vec2{0.5f}, at, kCell);
+        GameObject* c =
+            MenuKit::Widget(e, &items->transform(), spec.items[i], Vec2{0.5f}, at, kCell);
         auto* cell = c->AddComponent<Cell>();
         BuildCell(e, *cell, spec.items[i]);
         Ref<Screen> s(screen);
@@ -251,26 +254,28 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     }
 
     // The selected item's details, under the character.
-    GameObject* details = MenuKit::Widget(e, t, "Details", Vec2{0.f, 0.f},
-                                          Vec2{L::kMargin + kDetails.x / 2, L::kMargin + kDetails.y / 2},
-                                          kDetails);
+    GameObject* details =
+        MenuKit::Widget(e, t, "Details", Vec2{0.f, 0.f},
+                        Vec2{L::kMargin + kDetails.x / 2, L::kMargin + kDetails.y / 2}, kDetails);
     MenuKit::Picture(details, L::kPanel, MenuSprites::kPanel, true);
     Transform* d = &details->transform();
     GameObject* name = MenuKit::Widget(e, d, "Name", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -52.f},
                                        Vec2{kDetails.x - 48.f, 70.f});
     screen->itemName = MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleLeft, true);
-    GameObject* quality = MenuKit::Widget(e, d, "Quality", Vec2{0.f, 1.f},
-                                          Vec2{kDetails.x / 2, -52.f}, Vec2{kDetails.x - 48.f, 70.f});
-    screen->itemQuality = MenuKit::Label(quality, "", L::kBody, L::kText, TextAnchor::MiddleRight,
-                                         true);
+    GameObject* quality =
+        MenuKit::Widget(e, d, "Quality", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -52.f},
+                        Vec2{kDetails.x - 48.f, 70.f});
+    screen->itemQuality =
+        MenuKit::Label(quality, "", L::kBody, L::kText, TextAnchor::MiddleRight, true);
     screen->perksPanel = BuildPerks(e, d, spec.perks);
 
     const Vec2 actionAt{kDetails.x / 2, 70.f};
-    MenuKit::ButtonParts upgrade = MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f},
-                                       actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
-                                       kActionButton, L::kGreen, "", [s = Ref<Screen>(screen)] {
-                                           if (Screen* sc = s.get()) sc->Upgrade();
-                                       });
+    MenuKit::ButtonParts upgrade =
+        MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f},
+                            actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                            kActionButton, L::kGreen, "", [s = Ref<Screen>(screen)] {
+                                if (Screen* sc = s.get()) sc->Upgrade();
+                            });
     parts.upgrade = upgrade.button;
     screen->upgradeBtn = upgrade.object;
     // The gain on the left of the button, the price on the right.
@@ -280,8 +285,8 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     MenuKit::Picture(gainIcon, L::kText, spec.gainIcon);
     screen->upgradeValue = MenuKit::Caption(e, &upgrade.object->transform(), "Gain", "", L::kBody,
                                             L::kText, TextAnchor::MiddleLeft, 0.f);
-    screen->upgradeValue->template GetComponent<RectTransform>()->Stretch(Vec2{80.f, 8.f},
-                                                                          Vec2{kActionButton.x / 2, 0.f});
+    screen->upgradeValue->template GetComponent<RectTransform>()->Stretch(
+        Vec2{80.f, 8.f}, Vec2{kActionButton.x / 2, 0.f});
     GameObject* costCoin = MenuKit::Widget(e, &upgrade.object->transform(), "Coin",
                                            Vec2{0.5f, 0.5f}, Vec2{30.f, 4.f}, Vec2{42.f});
     MenuKit::Picture(costCoin, L::kGold, "Icons/Coin");
@@ -291,20 +296,23 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         Vec2{kActionButton.x / 2 + 60.f, 8.f}, Vec2{12.f, 0.f});
     GameObject* level = MenuKit::Widget(e, &upgrade.object->transform(), "Level", Vec2{0.5f, 1.f},
                                         Vec2{0.f, 26.f}, Vec2{kActionButton.x, 40.f});
-    Text* levelText = MenuKit::Label(level, "", L::kSmall, L::kGold, TextAnchor::MiddleCenter, true);
+    Text* levelText =
+        MenuKit::Label(level, "", L::kSmall, L::kGold, TextAnchor::MiddleCenter, true);
     if constexpr (std::is_same_v<Screen, CharacterSelection>)
         screen->characterLevel = levelText;
     else
         screen->weaponLevel = levelText;
 
-    MenuKit::ButtonParts buy = MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f},
-                                   actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
-                                   kActionButton, L::kPlay, T("buy"), [s = Ref<Screen>(screen)] {
-                                       if (Screen* sc = s.get()) sc->Buy();
-                                   });
+    MenuKit::ButtonParts buy =
+        MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f},
+                            actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                            kActionButton, L::kPlay, T("buy"), [s = Ref<Screen>(screen)] {
+                                if (Screen* sc = s.get()) sc->Buy();
+                            });
     parts.buy = buy.button;
     screen->buyBtn = buy.object;
-    buy.label->GetComponent<RectTransform>()->Stretch(Vec2{24.f, 8.f}, Vec2{kActionButton.x / 2, 0.f});
+    buy.label->GetComponent<RectTransform>()->Stretch(Vec2{24.f, 8.f},
+                                                      Vec2{kActionButton.x / 2, 0.f});
     GameObject* buyCoin = MenuKit::Widget(e, &buy.object->transform(), "Coin", Vec2{0.5f, 0.5f},
                                           Vec2{30.f, 4.f}, Vec2{42.f});
     MenuKit::Picture(buyCoin, L::kGold, "Icons/Coin");
@@ -327,8 +335,11 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
 SelectionScreenParts SelectionScreens::BuildCharacters(Engine& e, Transform* root,
                                                        MenuController& menu,
                                                        NotEnoughCoins* shortage) {
-    const ScreenSpec spec{"CharacterSelection", "characters", CharacterModels::Names(),
-                          {kHealth, kSpeed, kEvasion, kRegen}, "Icons/Heart"};
+    const ScreenSpec spec{"CharacterSelection",
+                          "characters",
+                          CharacterModels::Names(),
+                          {kHealth, kSpeed, kEvasion, kRegen},
+                          "Icons/Heart"};
     SelectionScreenParts parts = Build<CharacterSelection, CharacterCell>(
         e, root, menu, shortage, spec, &MenuController::CharactersPressed,
         &CharacterSelection::CharacterSelected);
@@ -339,7 +350,9 @@ SelectionScreenParts SelectionScreens::BuildCharacters(Engine& e, Transform* roo
 SelectionScreenParts SelectionScreens::BuildWeapons(Engine& e, Transform* root,
                                                     MenuController& menu,
                                                     NotEnoughCoins* shortage) {
-    const ScreenSpec spec{"WeaponSelection", "weapons", WeaponModels::Names(),
+    const ScreenSpec spec{"WeaponSelection",
+                          "weapons",
+                          WeaponModels::Names(),
                           {kDamage, kAttackSpeed, kCrit, kBleed, kVampirism, kEvasion},
                           "Icons/Sword"};
     SelectionScreenParts parts = Build<WeaponSelection, WeaponCell>(

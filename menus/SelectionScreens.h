@@ -36,8 +36,8 @@ class SelectionScreens {
 public:
     static SelectionScreenParts BuildCharacters(Engine& engine, Transform* root,
                                                 MenuController& menu, NotEnoughCoins* shortage);
-    static SelectionScreenParts BuildWeapons(Engine& engine, Transform* root,
-                                             MenuController& menu, NotEnoughCoins* shortage);
+    static SelectionScreenParts BuildWeapons(Engine& engine, Transform* root, MenuController& menu,
+                                             NotEnoughCoins* shortage);
 };
 
 }  // namespace ab

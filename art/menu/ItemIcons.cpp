@@ -81,11 +81,14 @@ void Headwear(UiPainter& p, const Square& s, const CharacterLook& l, const Color
                 Poly(p, s, {{0.68f, top + 0.08f}, {0.86f, top - 0.1f}, {0.74f, top + 0.12f}}, trim);
             } else if (l.headgear == Headgear::SpikedHelm) {
                 for (float x : {0.38f, 0.5f, 0.62f})
-                    Poly(p, s, {{x - 0.04f, top + 0.02f}, {x, top - 0.09f}, {x + 0.04f, top + 0.02f}},
+                    Poly(p, s,
+                         {{x - 0.04f, top + 0.02f}, {x, top - 0.09f}, {x + 0.04f, top + 0.02f}},
                          trim);
             } else if (l.headgear == Headgear::Kabuto) {
-                Poly(p, s, {{0.36f, top}, {0.26f, top - 0.12f}, {0.5f, top - 0.02f}}, Hex(0xE0B040, tint));
-                Poly(p, s, {{0.64f, top}, {0.74f, top - 0.12f}, {0.5f, top - 0.02f}}, Hex(0xE0B040, tint));
+                Poly(p, s, {{0.36f, top}, {0.26f, top - 0.12f}, {0.5f, top - 0.02f}},
+                     Hex(0xE0B040, tint));
+                Poly(p, s, {{0.64f, top}, {0.74f, top - 0.12f}, {0.5f, top - 0.02f}},
+                     Hex(0xE0B040, tint));
                 p.FillRect(s.rect(0.24f, kHeadY, 0.76f, kHeadY + 0.1f), hat, s.len(0.03f));
             } else if (l.headgear == Headgear::DeathHelm) {
                 p.FillCircle(s(0.43f, kHeadY + 0.02f), s.len(0.04f), Shade(trim, 0.3f));
@@ -152,14 +155,18 @@ void Beards(UiPainter& p, const Square& s, const CharacterLook& l, const Color& 
             p.FillRect(s.rect(0.42f, kHeadY + 0.07f, 0.58f, kHeadY + 0.1f), hair, s.len(0.015f));
             return;
         case Beard::Goatee:
-            Poly(p, s, {{0.45f, kHeadY + 0.12f}, {0.55f, kHeadY + 0.12f}, {0.5f, kHeadY + 0.24f}}, hair);
+            Poly(p, s, {{0.45f, kHeadY + 0.12f}, {0.55f, kHeadY + 0.12f}, {0.5f, kHeadY + 0.24f}},
+                 hair);
             return;
         case Beard::Full:
         case Beard::Braided:
         case Beard::Long: {
             const float bottom = l.beard == Beard::Full ? 0.2f : 0.3f;
-            Poly(p, s, {{0.32f, kHeadY + 0.02f}, {0.68f, kHeadY + 0.02f}, {0.6f, kHeadY + bottom},
-                        {0.4f, kHeadY + bottom}},
+            Poly(p, s,
+                 {{0.32f, kHeadY + 0.02f},
+                  {0.68f, kHeadY + 0.02f},
+                  {0.6f, kHeadY + bottom},
+                  {0.4f, kHeadY + bottom}},
                  hair);
             p.FillRect(s.rect(0.44f, kHeadY + 0.07f, 0.56f, kHeadY + 0.1f), Hex(l.skin, tint));
             return;
@@ -171,14 +178,15 @@ void Portrait(UiPainter& p, const UiRect& r, const Color& tint, const CharacterL
     const Square s(r);
     const Color top = Hex(l.top, tint);
     const Color skin = Hex(l.skin, tint);
-    if (l.extras & kCape) p.FillRect(s.rect(0.16f, 0.6f, 0.84f, 1.f), Hex(l.cape, tint), s.len(0.12f));
+    if (l.extras & kCape)
+        p.FillRect(s.rect(0.16f, 0.6f, 0.84f, 1.f), Hex(l.cape, tint), s.len(0.12f));
     // Shoulders and chest, wider for bulky characters.
     const float half = std::clamp(0.3f * l.bulk, 0.24f, 0.4f);
     p.FillRect(s.rect(0.5f - half, 0.66f, 0.5f + half, 1.f), top, s.len(0.14f));
     p.FillRect(s.rect(0.5f - half * 0.5f, 0.64f, 0.5f + half * 0.5f, 0.7f), Hex(l.trim, tint),
                s.len(0.03f));
     if (l.extras & (kPauldrons | kFurMantle | kEpaulettes)) {
-        const Color pad = (l.extras & kFurMantle) ? Hex(0x8A6A4A, tint)
+        const Color pad = (l.extras & kFurMantle)    ? Hex(0x8A6A4A, tint)
                           : (l.extras & kEpaulettes) ? Hex(0xE0B040, tint)
                                                      : Shade(top, 0.75f);
         p.FillCircle(s(0.5f - half + 0.06f, 0.72f), s.len(0.09f), pad);
@@ -224,7 +232,10 @@ void Weapon(UiPainter& p, const UiRect& r, const Color& tint, std::string_view n
     const Diagonal d{s};
     const bool crystal = name.find("Crystal") != std::string_view::npos;
     const bool bone = name.find("Bone") != std::string_view::npos;
-    Metals m{Hex(crystal ? 0x7EE0FF : bone ? 0xEDE6D0 : 0xC8D0DA, tint),
+    Metals m{Hex(crystal ? 0x7EE0FF
+                 : bone  ? 0xEDE6D0
+                         : 0xC8D0DA,
+                 tint),
              Hex(crystal ? 0xD0F6FF : 0xF0F4F8, tint), Hex(0x7A5230, tint),
              Hex(kind == WeaponKind::Katana ? 0xA02030 : 0x3A2A1E, tint), Hex(0xE0B040, tint)};
     switch (kind) {

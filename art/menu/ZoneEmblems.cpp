@@ -16,9 +16,7 @@ Color Rgb(int r, int g, int b, const Color& tint) {
 // The picture's frame (the image's rectangle, landscape) and unit coordinates in it.
 struct Frame {
     UiRect r;
-    Vec2 operator()(float x, float y) const {
-        return r.min + Vec2{x * r.width(), y * r.height()};
-    }
+    Vec2 operator()(float x, float y) const { return r.min + Vec2{x * r.width(), y * r.height()}; }
     UiRect rect(float x0, float y0, float x1, float y1) const {
         return UiRect{(*this)(x0, y0), (*this)(x1, y1)};
     }

@@ -26,7 +26,8 @@ std::vector<Component*> HandlersFrom(const UiSystem& ui, Vec2 point) {
 }  // namespace
 
 void UiHoverTracker::Update(const UiSystem& ui, const std::optional<Vec2>& mouse) {
-    const std::vector<Component*> now = mouse ? HandlersFrom(ui, *mouse) : std::vector<Component*>{};
+    const std::vector<Component*> now =
+        mouse ? HandlersFrom(ui, *mouse) : std::vector<Component*>{};
     std::vector<Ref<Component>> kept;
     for (const Ref<Component>& r : hovered_) {
         Component* c = r.get();

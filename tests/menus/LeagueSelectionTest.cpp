@@ -101,8 +101,8 @@ TEST_F(LeagueSelectionTest, OnlyThePlayableZoneStartsARun) {
     for (const auto& p : e.parameters())
         keys.push_back(p.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"game_mode", "league", "zone", "arena", "weapon",
-                                              "weapon_level", "skin", "skin_level",
-                                              "battle_count", "account_level"}));
+                                              "weapon_level", "skin", "skin_level", "battle_count",
+                                              "account_level"}));
     EXPECT_EQ(*e.Find("league"), AnalyticsEvent::Value{std::int32_t{2}});
     EXPECT_EQ(*e.Find("zone"), AnalyticsEvent::Value{std::int32_t{3}});
     EXPECT_EQ(*e.Find("arena"), AnalyticsEvent::Value{std::int32_t{1}});

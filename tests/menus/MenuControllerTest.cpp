@@ -116,8 +116,9 @@ TEST_F(MenuControllerTest, ADeathMatchCountsTheBattleBeforeReportingItAndLoadsAn
     EXPECT_EQ(*e.Find("account_level"), AnalyticsEvent::Value{std::int32_t{1}});
     EXPECT_TRUE(parts.loadingScreen->gameObject().activeSelf());
     const std::string& arena = parts.loadingScreen->screenName;
-    EXPECT_NE(std::find(LoadingScreen::GameScreens.begin(), LoadingScreen::GameScreens.end(), arena),
-              LoadingScreen::GameScreens.end())
+    EXPECT_NE(
+        std::find(LoadingScreen::GameScreens.begin(), LoadingScreen::GameScreens.end(), arena),
+        LoadingScreen::GameScreens.end())
         << arena;
 }
 

@@ -116,8 +116,9 @@ TEST_F(RateUsTest, FiveStarsOpenTheStorePageOnceFourDoNotAndBothEndTheShowings) 
 
 TEST_F(RateUsTest, FourDismissalsSpaceTheShowingsAndThenEndThem) {
     Build();
-    const int delays[] = {RateUsController::kFirstDelaySeconds, RateUsController::kLaterDelaySeconds,
-                          RateUsController::kLaterDelaySeconds, RateUsController::kLaterDelaySeconds};
+    const int delays[] = {
+        RateUsController::kFirstDelaySeconds, RateUsController::kLaterDelaySeconds,
+        RateUsController::kLaterDelaySeconds, RateUsController::kLaterDelaySeconds};
     for (int i = 0; i < RateUsController::kMaxDismissals; ++i) {
         ASSERT_TRUE(rate().ShouldDisplayRateUs()) << "showing " << i + 1;
         rate().Show();

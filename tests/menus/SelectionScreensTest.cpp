@@ -3,12 +3,12 @@
 #include "combat/Character.h"
 #include "combat/Weapon.h"
 #include "menus/CharacterCell.h"
-#include "menus/StatCell.h"
-#include "menus/StatList.h"
 #include "menus/CharacterSelection.h"
 #include "menus/MenuController.h"
 #include "menus/MenuFixture.h"
 #include "menus/NotEnoughCoins.h"
+#include "menus/StatCell.h"
+#include "menus/StatList.h"
 #include "menus/WeaponCell.h"
 #include "menus/WeaponSelection.h"
 #include "platform/ui/Button.h"
@@ -84,11 +84,11 @@ TEST_F(SelectionScreensTest, EveryItemStateShowsItsOverlaysAndControls) {
         bool locked, closed, buy, upgrade, unlockNote;
     };
     const Case cases[] = {
-        {"Warrior", false, false, false, true, false},     // owned
-        {"Sheriff", false, true, true, false, false},      // closed, opened for coins
-        {"Barbarian", false, true, false, false, false},   // closed, a daily reward
-        {"Knight", true, false, false, false, true},       // rank-locked (rank 3)
-        {"Admiral", false, false, false, true, false},     // owned from the first launch
+        {"Warrior", false, false, false, true, false},    // owned
+        {"Sheriff", false, true, true, false, false},     // closed, opened for coins
+        {"Barbarian", false, true, false, false, false},  // closed, a daily reward
+        {"Knight", true, false, false, false, true},      // rank-locked (rank 3)
+        {"Admiral", false, false, false, true, false},    // owned from the first launch
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,10 @@ TEST_F(SelectionScreensTest, EveryItemStateShowsItsOverlaysAndControls) {
     ASSERT_TRUE(Card(parts.characterCells, "Knight")->Press());
     EXPECT_EQ(characters().requiredRank->text, "Unlocks at rank 4");
     EXPECT_EQ(Card(parts.characterCells, "Knight")
-                  ->gameObject().GetComponent<CharacterCell>()->rankValue->text, "4");
+                  ->gameObject()
+                  .GetComponent<CharacterCell>()
+                  ->rankValue->text,
+              "4");
 }
 
 TEST_F(SelectionScreensTest, BuyingTakesExactlyThePriceAndOneCoinShortOpensTheShortageDialog) {

@@ -69,7 +69,7 @@ TEST(StatListTest, ChancesAndRegenerationCountOnlyAboveZero) {
     s.Regeneration = 0.f;
     list->Show(s);
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"120", true}, {"5.0", true}, {"45", true}, {"1.10", true}, {"12%", true},
+        {"120", true}, {"5.0", true}, {"45", true},  {"1.10", true},  {"12%", true},
         {"0%", false}, {"0%", false}, {"0%", false}, {"0 hps", false}};
     for (size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(cells[i]->valueField->text, expected[i].first) << i;
@@ -96,8 +96,8 @@ TEST(ImageSwitcherTest, ImagesTakeTurnsFromTheFirstFrame) {
         engine.Step(1.0 / 60.0);
         if (shown.empty() || shown.back() != image->sprite) shown.push_back(image->sprite);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Icons/Coin", "Icons/Star", "Icons/Heart",
-                                               "Icons/Coin"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Icons/Coin", "Icons/Star", "Icons/Heart", "Icons/Coin"}));
     EXPECT_EQ(switcher->spritesQueue().front(), "Icons/Star");
 }
 
