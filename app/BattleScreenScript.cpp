@@ -5,6 +5,8 @@
 
 #include "app/Autopilot.h"
 #include "app/HeadlessArena.h"
+#include "battle_ui/BonusAdsOfferController.h"
+#include "battle_ui/GameController.h"
 #include "battle_ui/GameResultController.h"
 #include "battle_ui/RankUpController.h"
 #include "battle_ui/ReviveController.h"
@@ -12,7 +14,10 @@
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
+#include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
 
@@ -57,7 +62,7 @@ void BattleScreenScript::Prepare() {
     }
     RankManager::ResetInstance();
     LeagueManager::ResetInstance();
-    if (screen == "island") {
+    if (screen == "island" || screen == "bonus") {
         ArenaController::mode = Mode::League;
         LeagueManager::Instance().SetActiveZone(0);
         LeagueManager::Instance().PrepareForBattle();
@@ -76,15 +81,27 @@ bool BattleScreenScript::Advance(HeadlessArena& world, const BattleFlowBuilder::
         pilot.Drive();
         return true;
     }
-    if (screen == "island") {
-        // Every bot falls as soon as it appears, until the stage is cleared.
-        // (the user walks on meanwhile: bots appear only where the camera does not look).
-        if (!arena->completionTriggered()) pilot.Drive();
-        if (!arena->completionTriggered())
+    if (screen == "pause") {
+        if (since_ < 0 && !flow.menu.menu->activeSelf() && flow.top.menuButton)
+            flow.top.menuButton->Press();
+        return !HeldFor(flow.menu.menu->activeSelf(), kOnIslandSeconds, t);
+    }
+    if (screen == "island" || screen == "bonus") {
+        // Every bot falls as soon as it appears, until the stage is cleared (the user walks on
+        // meanwhile: bots appear only where the camera does not look).
+        if (!arena->completionTriggered()) {
+            pilot.Drive();
             for (Player* p : std::vector<Player*>(arena->Players()))
                 if (p != user && !p->IsDead) p->Die(nullptr);
-        return !HeldFor(flow.hud.stageIndicator && flow.hud.stageIndicator->isShowing(),
-                        kOnIslandSeconds, t);
+        }
+        const bool arrived = flow.hud.stageIndicator && flow.hud.stageIndicator->isShowing();
+        if (screen == "island") return !HeldFor(arrived, kOnIslandSeconds, t);
+        // On the island the user walks up to the perk vendor.
+        BonusAdsOfferController* offer = flow.perk.controller;
+        if (arrived && offer && !offer->isShowing() && arena->BonusIsland() &&
+            arena->BonusIsland()->VendorOfferAction)
+            arena->BonusIsland()->VendorOfferAction(VendorType::Perk);
+        return !HeldFor(offer && offer->isShowing(), kOnIslandSeconds, t);
     }
     if (!user->IsDead && since_ < 0) {
         if (screen != "revive") GiveBattle(*user->Info);

@@ -21,6 +21,8 @@ class HeadlessArena;
 //            the items rank 3 unlocks
 //   island   a league stage of zone 1 cleared: the user on the bonus island with the stage
 //            flags, the vendors and the portal
+//   bonus    the same island with the perk vendor's offer open
+//   pause    the in-battle menu opened by its button, a moment into a death match
 class BattleScreenScript {
 public:
     static constexpr double kMaxSeconds = 120.0;  // a script that takes longer has failed

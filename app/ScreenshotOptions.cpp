@@ -60,7 +60,7 @@ ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
         if (!KnownScreen(raw.screen))
             throw AppError("--screen: unknown screen \"" + raw.screen +
                            "\" (menu, characters, weapons, league, rateus, consent, ad, adwait, "
-                           "result, revive, rankup, island)");
+                           "result, revive, rankup, island, bonus, pause)");
         const bool battle = IsBattleScreen(raw.screen);
         if (!battle && !raw.arena.empty())
             throw AppError("--screen and --arena: a menu screen is on no arena");

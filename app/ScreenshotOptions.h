@@ -16,7 +16,8 @@ struct ScreenshotOptions {
     static constexpr const char* kMenuScreens[] = {"menu", "characters", "weapons", "league",
                                                    "rateus"};
     // The battle screens (BattleScreenScript) and the arena they are played on by default.
-    static constexpr const char* kBattleScreens[] = {"result", "revive", "rankup", "island"};
+    static constexpr const char* kBattleScreens[] = {"result", "revive", "rankup",
+                                                     "island", "bonus",  "pause"};
     static constexpr const char* kBattleScreenArena = "Arena_1_1";
 
     // As typed on the command line.

@@ -15,7 +15,7 @@ namespace ab {
 namespace {
 
 using L = BattleFlowLook;
-constexpr Vec2 kCardSize{760, 600};
+constexpr Vec2 kCardSize{760, 560};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ BattleMenuScreen::Widgets BattleMenuScreen::Build(Engine& e, std::function<void(
         UiKit::TextButton(e, body, "Leave", Vec2{0.5f, 1}, Vec2{0, -380}, L::kWideButtonSize,
                           L::kDanger, texts.Translate("leave_battle"), L::kText, std::move(leave));
     GameObject* note =
-        UiKit::Widget(e, body, "Warning", Vec2{0.5f, 0}, Vec2{0, 70}, Vec2{kCardSize.x - 80, 70});
+        UiKit::Widget(e, body, "Warning", Vec2{0.5f, 0}, Vec2{0, 55}, Vec2{kCardSize.x - 80, 60});
     UiKit::Label(note, texts.Translate("leave_battle_warning"), L::kSmallSize, L::kMuted)->wrap =
         true;
     auto* focus = w.menu->AddComponent<FocusGroup>();

@@ -33,7 +33,7 @@ constexpr Vec2 kStageAt{-430, -10};
 constexpr Vec2 kRingSize{250, 250};
 constexpr float kRingThickness = 20.f;
 constexpr float kCountdownSize = 110.f;
-constexpr Vec2 kBonusCard{940, 600};
+constexpr Vec2 kBonusCard{1060, 560};
 constexpr float kBonusIconSize = 130.f;
 const Color kHealColor{1.f, 0.38f, 0.42f, 1.f};
 const Color kBackdrop{0.1f, 0.13f, 0.2f, 1.f};  // behind the character on show
@@ -146,7 +146,7 @@ OfferScreens::Bonus OfferScreens::BuildBonus(Engine& e, Transform* canvas, Bonus
         ->wrap = true;
 
     Ref<BonusAdsOfferController> self(w.controller);
-    const float buttonY = 100.f;
+    const float buttonY = 95.f;
     const float dx = L::kButtonSize.x * 0.5f + 20.f;
     w.accept = UiKit::TextButton(
         e, body, "WatchVideo", Vec2{0.5f, 0}, Vec2{dx, buttonY}, L::kButtonSize, L::kVideo,

@@ -29,7 +29,7 @@ constexpr float kStatsY = -590.f;
 constexpr float kStatSpacing = 330.f;
 constexpr float kDoubleY = 310.f;
 constexpr float kButtonsY = 150.f;
-constexpr Vec2 kGainedChip{260, 56};
+constexpr Vec2 kGainedChip{380, 56};
 constexpr Vec2 kLeagueCard{1040, 700};
 constexpr Vec2 kCupSize{260, 260};
 

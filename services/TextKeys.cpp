@@ -42,13 +42,41 @@ constexpr TextKeyUse kUsed[] = {
     {"daily_rewards"},
     {"daily_reward_ready"},
 
-    // the battle: level-up cards, floating texts, kill feed, defeat banner
+    // the battle: level-up cards, floating texts, kill feed, the result title of a league loss
     {"choose_upgrade"},
     {"miss"},
     {"kill_streaks", 0, true},
     {"defeat"},
     {"restart"},
     {"exit"},
+
+    // the battle flow: top HUD, in-battle menu, revive and bonus offers, result screen,
+    // rank-up window
+    {"players_alive"},
+    {"pause"},
+    {"resume"},
+    {"leave_battle"},
+    {"leave_battle_warning"},
+    {"revive_offer"},
+    {"revive"},
+    {"watch_video"},
+    {"no_thanks"},
+    {"bonus_perk_offer"},
+    {"bonus_heal_offer"},
+    {"battle_over"},
+    {"victory"},
+    {"rank"},
+    {"experience"},
+    {"kills"},
+    {"damage"},
+    {"chests"},
+    {"coins"},
+    {"double_reward"},
+    {"home"},
+    {"continue"},
+    {"rank_up"},
+    {"new_items_unlocked"},
+    {"ok"},
 
     // league: stage flags, vendors, zone and league notices, the league map
     {"stage_cleared"},
