@@ -80,18 +80,20 @@ TEST_P(FlowScreensTest, TheScriptedBattleReachesTheScreenAndTheShotShowsIt) {
     EXPECT_GT(CountNear(shot, c.x0, c.y0, c.x1, c.y1, c.signature), 120) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FlowScreensTest,
-                         ::testing::Values(ScreenCase{"revive", BattleFlowLook::kGold, 0.5f, 0.2f,
-                                                      0.9f, 0.6f, "the countdown ring"},
-                                           ScreenCase{"result", BattleFlowLook::kVideo, 0.3f, 0.6f,
-                                                      0.7f, 0.8f, "the double-reward button"},
-                                           ScreenCase{"rankup", BattleFlowLook::kPrimary, 0.3f,
-                                                      0.7f, 0.7f, 0.95f, "the OK button"},
-                                           ScreenCase{"island", BattleUiLook::kFlagOn, 0.3f, 0.6f,
-                                                      0.7f, 0.95f, "a lit stage flag"}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return std::string(info.param.screen);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FlowScreensTest,
+    ::testing::Values(
+        ScreenCase{"revive", BattleFlowLook::kGold, 0.5f, 0.2f, 0.9f, 0.6f, "the countdown ring"},
+        ScreenCase{"result", BattleFlowLook::kVideo, 0.3f, 0.6f, 0.7f, 0.8f,
+                   "the double-reward button"},
+        ScreenCase{"rankup", BattleFlowLook::kPrimary, 0.3f, 0.7f, 0.7f, 0.95f, "the OK button"},
+        ScreenCase{"island", BattleUiLook::kFlagOn, 0.3f, 0.6f, 0.7f, 0.95f, "a lit stage flag"},
+        ScreenCase{"bonus", BattleFlowLook::kVideo, 0.5f, 0.5f, 0.8f, 0.8f,
+                   "the watch-video button"},
+        ScreenCase{"pause", BattleFlowLook::kPrimary, 0.3f, 0.3f, 0.7f, 0.6f, "the resume button"}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        return std::string(info.param.screen);
+    });
 
 }  // namespace
 }  // namespace ab
