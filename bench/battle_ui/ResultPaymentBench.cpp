@@ -1,6 +1,7 @@
 // The result screen's payment: every profile write of one battle's end in one write batch (the
 // league fail counter, the quest statistics, the coins and the rank experience) on the SQLite
-// profile on disk (target: at most 2 ms median), and the double reward's second payment.
+// profile on disk with five quests on offer (target: at most 2 ms median), and the double
+// reward's second payment.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "profile/CharactersData.h"
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
+#include "profile/QuestManager.h"
 #include "profile/RankManager.h"
 #include "profile/WeaponsData.h"
 
@@ -32,9 +34,12 @@ public:
         CurrencyManager::ResetInstance();
         LeagueManager::ResetInstance();
         LeagueManager::Instance().PrepareForBattle();
+        QuestManager::ResetInstance();
+        QuestManager::Instance().GenerateNewQuests();  // five quests on offer, as after the menu
     }
     ~SqliteProfile() {
         LeagueManager::ResetInstance();
+        QuestManager::ResetInstance();
         RankManager::ResetInstance();
         CurrencyManager::ResetInstance();
         Preferences::Reset();
