@@ -17,13 +17,8 @@ void BattleScreenshot::Run(const ScreenshotOptions& o) {
     BattleScreenScript script(o.screen);
     script.Prepare();
     GameWorld world(BattleContent::Load());
-    WindowSettings settings;
-    settings.width = o.width;
-    settings.height = o.height;
-    settings.vsync = false;
-    settings.hidden = true;
     std::string error;
-    std::unique_ptr<GameView> view = GameView::Open(world.engine(), settings, &error);
+    std::unique_ptr<GameView> view = GameView::Open(world.engine(), o.Window(), &error);
     if (!view) throw AppError(error);
     if (!world.Start(o.arena)) throw AppError("cannot load the arena \"" + o.arena + "\"");
     world.Step();

@@ -28,13 +28,8 @@ void Open(const MenuSceneParts& menu, const std::string& screen) {
 void MenuScreenshot::Run(const ScreenshotOptions& o, const Dressing& dressing,
                          DesktopAdMode adMode) {
     GameWorld world(BattleContent::Load(), {.adMode = adMode, .dataFolder = {}, .rng = nullptr});
-    WindowSettings settings;
-    settings.width = o.width;
-    settings.height = o.height;
-    settings.vsync = false;
-    settings.hidden = true;
     std::string error;
-    std::unique_ptr<GameView> view = GameView::Open(world.engine(), settings, &error);
+    std::unique_ptr<GameView> view = GameView::Open(world.engine(), o.Window(), &error);
     if (!view) throw AppError(error);
     if (!world.Start()) throw AppError("cannot load the menu scene");
     world.Step();  // the menu wakes and starts

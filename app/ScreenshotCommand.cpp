@@ -105,13 +105,8 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     // The battle as the game shows it: the whole world, started on the arena.
     GameWorld game(BattleContent::Load());
     HeadlessArena& world = game.arena();
-    WindowSettings settings;
-    settings.width = o.width;
-    settings.height = o.height;
-    settings.vsync = false;
-    settings.hidden = true;
     std::string error;
-    std::unique_ptr<GameView> view = GameView::Open(game.engine(), settings, &error);
+    std::unique_ptr<GameView> view = GameView::Open(game.engine(), o.Window(), &error);
     if (!view) throw AppError(error);
     if (!game.Start(o.arena)) throw AppError("cannot load the arena \"" + o.arena + "\"");
     Autopilot pilot(world);

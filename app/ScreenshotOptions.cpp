@@ -48,6 +48,15 @@ bool KnownScreen(const std::string& name) {
 
 }  // namespace
 
+WindowSettings ScreenshotOptions::Window() const {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.vsync = false;
+    settings.hidden = true;
+    return settings;
+}
+
 bool ScreenshotOptions::IsBattleScreen(const std::string& screen) {
     for (const char* s : kBattleScreens)
         if (screen == s) return true;

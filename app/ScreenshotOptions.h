@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/render/Window.h"
+
 namespace ab {
 
 // The checked options of `arena-brawl screenshot`: a menu screen (`--screen`), a screen of the
@@ -37,6 +39,8 @@ struct ScreenshotOptions {
     std::string out;  // ends in .png; its folder exists
 
     static ScreenshotOptions Parse(const Raw& raw);
+    // The window a shot is drawn in: hidden, of the asked size, without vsync.
+    WindowSettings Window() const;
     static bool IsBattleScreen(const std::string& screen);
 };
 

@@ -18,6 +18,7 @@
 #include "platform/storage/MemoryStore.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
+#include "support/AdTestSettings.h"
 #include "support/TempDir.h"
 
 namespace ab::test {
@@ -76,16 +77,7 @@ protected:
     // A load asked for in the frame that delivered a close has finished after this.
     void StepPastALoad() { Step(DesktopAdService::kLoadSeconds + 2 * kFrame); }
     DesktopAdService& service() { return outside->ads(); }
-    static DeploymentSettings settings() {
-        DeploymentSettings s;
-        s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
-        s.interstitialAdUnitId = "00000000000000a1";
-        s.rewardedAdUnitId = "00000000000000b2";
-        s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
-        s.privacyPolicyUrl = "https://example.com/privacy";
-        s.storePageUrl = "https://example.com/store";
-        return s;
-    }
+    static DeploymentSettings settings() { return AdTestSettings(); }
     std::vector<AnalyticsEvent> AdEventsNamed(std::string_view name) const {
         return analytics->EventsNamed(name);
     }

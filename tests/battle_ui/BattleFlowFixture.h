@@ -32,6 +32,7 @@
 #include "platform/ui/UiSystem.h"
 #include "profile/QuestManager.h"
 #include "services/VibrationHandler.h"
+#include "support/AdTestSettings.h"
 #include "support/TempDir.h"
 
 namespace ab::test {
@@ -45,11 +46,6 @@ namespace ab::test {
 // simulated time or, with DesktopAdMode::None, never comes and the player gives up (GiveUp).
 class BattleFlowTest : public ProfileTest {
 protected:
-    static const std::shared_ptr<const ArenaContent>& Content() {
-        static const auto content = ArenaContent::Load(
-            AB_DATA_DIR, BattleUiContent::Dress(CombatContent::Load(AB_DATA_DIR)));
-        return content;
-    }
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
@@ -82,7 +78,7 @@ protected:
             parts.hooks = hooks;
             flow = BattleFlowBuilder::Build(e, parts);
         };
-        ArenaSceneBuilder::RegisterAll(engine->scenes(), Content(), options);
+        ArenaSceneBuilder::RegisterAll(engine->scenes(), DressedArenaContent(), options);
     }
     void TearDown() override {
         language.reset();
@@ -101,22 +97,12 @@ protected:
     void LaunchAds(DesktopAdMode mode) {
         prefs().SetFirstLaunch(false);
         outside = std::make_unique<OutsideServices>(
-            *engine, AdSettings(),
+            *engine, AdTestSettings(),
             OutsideServices::Options{
                 .adMode = mode, .dataFolder = dataFolder.path(), .rng = &adRng});
         outside->BuildSceneObjects();
         Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
         ASSERT_NE(AdsIntegration::Instance(), nullptr);
-    }
-    static DeploymentSettings AdSettings() {
-        DeploymentSettings s;
-        s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
-        s.interstitialAdUnitId = "00000000000000a1";
-        s.rewardedAdUnitId = "00000000000000b2";
-        s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
-        s.privacyPolicyUrl = "https://example.com/privacy";
-        s.storePageUrl = "https://example.com/store";
-        return s;
     }
     // The player gives up waiting for the video behind `loader`.
     static void GiveUp(AdsLoader* loader) {

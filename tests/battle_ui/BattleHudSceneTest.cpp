@@ -37,11 +37,6 @@ namespace {
 // scene's extension hook, as the windowed game builds it.
 class BattleHudSceneTest : public test::ProfileTest {
 protected:
-    static const std::shared_ptr<const ArenaContent>& Content() {
-        static const auto content = ArenaContent::Load(
-            AB_DATA_DIR, BattleUiContent::Dress(CombatContent::Load(AB_DATA_DIR)));
-        return content;
-    }
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
@@ -58,7 +53,7 @@ protected:
             parts.island = s.bonusIsland ? &s.bonusIsland->gameObject() : nullptr;
             hud = BattleHudBuilder::Build(e, parts);
         };
-        ArenaSceneBuilder::RegisterAll(engine.scenes(), Content(), options);
+        ArenaSceneBuilder::RegisterAll(engine.scenes(), test::DressedArenaContent(), options);
         ASSERT_TRUE(engine.LoadScene("Arena_1_1"));
         engine.RunFrames(2, test::kFrame);
     }

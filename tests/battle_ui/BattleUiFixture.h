@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "arena/ArenaContent.h"
+#include "battle_ui/BattleUiContent.h"
+#include "combat/CombatContent.h"
 #include "combat/PlayerInfo.h"
 #include "league/LeagueManager.h"
 #include "platform/render/Camera.h"
@@ -18,6 +21,13 @@
 namespace ab::test {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// The arena content with the battle HUD's floating elements on the combatants, loaded once.
+inline const std::shared_ptr<const ArenaContent>& DressedArenaContent() {
+    static const auto content =
+        ArenaContent::Load(AB_DATA_DIR, BattleUiContent::Dress(CombatContent::Load(AB_DATA_DIR)));
+    return content;
+}
 
 // A headless battle view: a fresh profile, English texts, a main camera above and behind the
 // origin looking at it, and the world-space canvas (tag "WorldSpaceCanvas") with its rows

@@ -38,11 +38,6 @@ namespace {
 // only through the input state, as the window's event pump would feed it.
 class ControlsEndToEndTest : public test::ProfileTest {
 protected:
-    static const std::shared_ptr<const ArenaContent>& Content() {
-        static const auto content = ArenaContent::Load(
-            AB_DATA_DIR, BattleUiContent::Dress(CombatContent::Load(AB_DATA_DIR)));
-        return content;
-    }
     void SetUp() override {
         ProfileTest::SetUp();
         LeagueManager::ResetInstance();
@@ -61,7 +56,7 @@ protected:
             BattleHudBuilder::Build(e, parts);
             BuildPanel(e);
         };
-        ArenaSceneBuilder::RegisterAll(engine.scenes(), Content(), options);
+        ArenaSceneBuilder::RegisterAll(engine.scenes(), test::DressedArenaContent(), options);
         ASSERT_TRUE(engine.LoadScene("Arena_1_1"));
         Frames(2);
         user = arena->Player();

@@ -9,6 +9,7 @@
 #include "battle_ui/ReviveController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/AdTestSettings.h"
 #include "support/TempDir.h"
 
 namespace ab {
@@ -37,15 +38,8 @@ protected:
     }
     void LaunchAds(DesktopAdMode mode) {
         prefs().SetFirstLaunch(false);
-        DeploymentSettings s;
-        s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
-        s.interstitialAdUnitId = "00000000000000a1";
-        s.rewardedAdUnitId = "00000000000000b2";
-        s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
-        s.privacyPolicyUrl = "https://example.com/privacy";
-        s.storePageUrl = "https://example.com/store";
         outside = std::make_unique<OutsideServices>(
-            engine, s,
+            engine, test::AdTestSettings(),
             OutsideServices::Options{.adMode = mode, .dataFolder = dataFolder.path(), .rng = &rng});
         outside->BuildSceneObjects();
         Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -13,8 +10,10 @@
 #include "profile/CharactersData.h"
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
+#include "profile/QuestManager.h"
 #include "profile/RankManager.h"
 #include "profile/WeaponsData.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 namespace ab {
@@ -24,14 +23,18 @@ constexpr int kKills = 4;
 constexpr int kCoins = 37;
 constexpr int kXp = kKills * RankManager::KillXp;  // 60 a battle
 
-void BindProfile(const std::filesystem::path& file) {
+// The profile singletons over the SQLite profile in `file`, read afresh; false when it does
+// not open.
+bool BindProfile(const std::filesystem::path& file) {
     RankManager::ResetInstance();
     CurrencyManager::ResetInstance();
     LeagueManager::ResetInstance();
+    QuestManager::ResetInstance();
     std::string error;
     std::shared_ptr<SqliteStore> store = SqliteStore::Open(file, error);
-    if (!store) _exit(2);
+    if (!store) return false;
     Preferences::Bind(store);
+    return true;
 }
 
 // The experience a profile at `rank` with `progress` has gathered since rank 0.
@@ -52,40 +55,26 @@ TEST(PaymentKillTest, AKilledPaymentLeavesTheRewardFullyPaidOrNotAtAll) {
     const auto file = dir / "profile.sqlite";
     int acked = 0;
     for (int round = 0; round < 10; ++round) {
-        int acks[2];
-        ASSERT_EQ(pipe(acks), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(acks[0]);
-            BindProfile(file);
-            LeagueManager::Instance().PrepareForBattle();
-            PlayerInfo user(1, CharactersData::BuiltIn().data.front(),
-                            WeaponsData::BuiltIn().data.front());
-            user.Kills = kKills;
-            user.Coins = kCoins;
-            for (int paid = 1;; ++paid) {
-                if (!BattleReward::PayBattle(user, Mode::League, 30,
-                                             RankManager::Instance().Rank()))
-                    _exit(3);
-                if (write(acks[1], &paid, sizeof paid) != sizeof paid) _exit(4);
-            }
-        }
-        close(acks[1]);
-        int value = 0, seen = 0;
-        while (seen < 2 + round * 3 && read(acks[0], &value, sizeof value) == sizeof value)
-            ++seen;
-        usleep(static_cast<useconds_t>(round * 53));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        while (read(acks[0], &value, sizeof value) == sizeof value)
-            ++seen;
-        close(acks[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " exit " << WEXITSTATUS(status);
-        acked += seen;
+        const test::KilledRun run = test::RunKilled(
+            [&](int fd) {
+                if (!BindProfile(file)) _exit(2);
+                LeagueManager::Instance().PrepareForBattle();
+                PlayerInfo user(1, CharactersData::BuiltIn().data.front(),
+                                WeaponsData::BuiltIn().data.front());
+                user.Kills = kKills;
+                user.Coins = kCoins;
+                for (int paid = 1;; ++paid) {
+                    if (!BattleReward::PayBattle(user, Mode::League, 30,
+                                                 RankManager::Instance().Rank()))
+                        _exit(3);
+                    if (!test::Ack(fd, paid)) _exit(4);
+                }
+            },
+            2 + round * 3, static_cast<unsigned>(round * 53));
+        ASSERT_TRUE(run.killed) << "round " << round << " exit " << run.exitCode;
+        acked += static_cast<int>(run.acks.size());
 
-        BindProfile(file);
+        ASSERT_TRUE(BindProfile(file)) << "the profile must open after the kill";
         Preferences& prefs = Preferences::Instance();
         const QuestStats stats = prefs.GetQuestStats();
         const int battles = stats.battleRoyalePlayed;
@@ -108,6 +97,7 @@ TEST(PaymentKillTest, AKilledPaymentLeavesTheRewardFullyPaidOrNotAtAll) {
     RankManager::ResetInstance();
     CurrencyManager::ResetInstance();
     LeagueManager::ResetInstance();
+    QuestManager::ResetInstance();
     ArmoryManager::ResetInstance();
 }
 

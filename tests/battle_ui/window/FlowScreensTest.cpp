@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "PngPicture.h"
 #include "battle_ui/BattleFlowLook.h"
 #include "battle_ui/BattleUiLook.h"
 #include "support/TempDir.h"
@@ -14,23 +13,7 @@
 namespace ab {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-Picture ReadPng(const std::string& path) {
-    Picture p;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-    image.format = PNG_FORMAT_RGBA;
-    p.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return Picture{};
-    p.width = static_cast<int>(image.width);
-    p.height = static_cast<int>(image.height);
-    return p;
-}
+using Picture = test::PngPicture;
 
 // Pixels in the box (fractions of the picture) within `tolerance` of `c` in every channel.
 int CountNear(const Picture& p, float x0, float y0, float x1, float y1, const Color& c,
@@ -40,7 +23,7 @@ int CountNear(const Picture& p, float x0, float y0, float x1, float y1, const Co
     int n = 0;
     for (int y = static_cast<int>(y0 * p.height); y < static_cast<int>(y1 * p.height); ++y)
         for (int x = static_cast<int>(x0 * p.width); x < static_cast<int>(x1 * p.width); ++x) {
-            const unsigned char* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            const unsigned char* px = p.At(x, y);
             if (std::abs(px[0] - rgb[0]) <= tolerance && std::abs(px[1] - rgb[1]) <= tolerance &&
                 std::abs(px[2] - rgb[2]) <= tolerance)
                 ++n;
@@ -74,7 +57,7 @@ TEST_P(FlowScreensTest, TheScriptedBattleReachesTheScreenAndTheShotShowsIt) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(std::string("the ") + c.screen + " screen"), std::string::npos)
         << run.out;
-    const Picture shot = ReadPng(out);
+    const Picture shot = Picture::Read(out);
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 360);
     EXPECT_GT(CountNear(shot, c.x0, c.y0, c.x1, c.y1, c.signature), 120) << c.what;

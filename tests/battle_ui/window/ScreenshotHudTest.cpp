@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
 
 #include "ChildProcess.h"
+#include "PngPicture.h"
 #include "app/XvfbDisplay.h"
 #include "battle_ui/BattleUiLook.h"
 #include "support/TempDir.h"
@@ -15,28 +14,7 @@
 namespace ab {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char* At(int x, int y) const {
-        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) +
-                      static_cast<size_t>(x)) *
-                     4];
-    }
-};
-
-Picture ReadPng(const std::string& path) {
-    Picture p;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-    image.format = PNG_FORMAT_RGBA;
-    p.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return Picture{};
-    p.width = static_cast<int>(image.width);
-    p.height = static_cast<int>(image.height);
-    return p;
-}
+using Picture = test::PngPicture;
 
 // Pixels within `radius` of the box [x0, x1] x [y0, y1] whose colour is within `tolerance` of
 // `rgb` in every channel.
@@ -66,7 +44,7 @@ TEST(ScreenshotHudTest, AnArenaShotUnderXvfbShowsTheSceneTheUsersRingAndHealthBa
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("private Xvfb"), std::string::npos) << "it drew on the test's display";
 
-    const Picture shot = ReadPng(out);
+    const Picture shot = Picture::Read(out);
     ASSERT_EQ(shot.width, 960);
     ASSERT_EQ(shot.height, 540);
     std::map<unsigned, int> colours;

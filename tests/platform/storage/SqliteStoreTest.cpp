@@ -11,6 +11,7 @@
 #include "platform/storage/SqliteStore.h"
 #include "platform/storage/WriteBatch.h"
 #include "support/FileText.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 namespace ab {
@@ -105,37 +106,25 @@ TEST(SqliteStore, StoredValuesOutsideWhatTheGameWritesReadAsMissing) {
 TEST(SqliteStore, AKilledWriterLosesNoReturnedWrite) {
     test::TempDir dir;
     const auto file = dir / "profile.sqlite";
-    int acks[2];
-    ASSERT_EQ(pipe(acks), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(acks[0]);
-        std::string error;
-        auto store = SqliteStore::Open(file, error);
-        if (!store) _exit(2);
-        for (int i = 0;; ++i) {
-            if (!store->SetInt("k" + std::to_string(i), i)) _exit(3);
-            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(4);
-        }
-    }
-    close(acks[1]);
-    int last = -1, value = 0;
-    while (last < 300 && read(acks[0], &value, sizeof value) == sizeof value)
-        last = value;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    while (read(acks[0], &value, sizeof value) == sizeof value)
-        last = value;  // drain
-    close(acks[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer must have been killed mid-burst";
-    ASSERT_GE(last, 300);
+    const test::KilledRun run = test::RunKilled(
+        [&](int fd) {
+            std::string error;
+            auto store = SqliteStore::Open(file, error);
+            if (!store) _exit(2);
+            for (int i = 0;; ++i) {
+                if (!store->SetInt("k" + std::to_string(i), i)) _exit(3);
+                if (!test::Ack(fd, i)) _exit(4);
+            }
+        },
+        301);
+    ASSERT_TRUE(run.killed) << "the writer must have been killed mid-burst, not exit "
+                            << run.exitCode;
+    ASSERT_GE(run.acks.size(), 301u);
 
     std::string error;
     auto store = SqliteStore::Open(file, error);
     ASSERT_NE(store, nullptr) << error;
-    for (int i = 0; i <= last; ++i)
+    for (int i : run.acks)
         ASSERT_EQ(store->FindInt("k" + std::to_string(i)), i) << i;
 }
 
@@ -147,41 +136,26 @@ TEST(SqliteStore, AKilledBatchIsStoredWholeOrNotAtAll) {
     const auto file = dir / "profile.sqlite";
     int committed = -1;
     for (int round = 0; round < 12; ++round) {
-        int acks[2];
-        ASSERT_EQ(pipe(acks), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(acks[0]);
-            std::string error;
-            auto store = SqliteStore::Open(file, error);
-            if (!store) _exit(2);
-            for (int i = store->GetInt("a") + 1;; ++i) {
-                WriteBatch batch(*store);
-                if (!batch.active()) _exit(3);
-                store->SetInt("a", i);
-                for (int k = 0; k < 8; ++k)  // a longer batch: more moments to be killed in
-                    store->SetString("filler" + std::to_string(k), std::to_string(i));
-                store->SetInt("b", i);
-                if (!batch.Commit()) _exit(4);
-                if (write(acks[1], &i, sizeof i) != sizeof i) _exit(5);
-            }
-        }
-        close(acks[1]);
-        int value = 0, seen = 0;
         // Let it commit a few batches, then kill it at a moment that moves from round to round.
-        while (seen < 3 + round * 7 && read(acks[0], &value, sizeof value) == sizeof value) {
-            committed = value;
-            ++seen;
-        }
-        usleep(static_cast<useconds_t>(round * 37));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        while (read(acks[0], &value, sizeof value) == sizeof value)
-            committed = value;
-        close(acks[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        const test::KilledRun run = test::RunKilled(
+            [&](int fd) {
+                std::string error;
+                auto store = SqliteStore::Open(file, error);
+                if (!store) _exit(2);
+                for (int i = store->GetInt("a") + 1;; ++i) {
+                    WriteBatch batch(*store);
+                    if (!batch.active()) _exit(3);
+                    store->SetInt("a", i);
+                    for (int k = 0; k < 8; ++k)  // a longer batch: more moments to be killed in
+                        store->SetString("filler" + std::to_string(k), std::to_string(i));
+                    store->SetInt("b", i);
+                    if (!batch.Commit()) _exit(4);
+                    if (!test::Ack(fd, i)) _exit(5);
+                }
+            },
+            3 + round * 7, static_cast<unsigned>(round * 37));
+        ASSERT_TRUE(run.killed) << "round " << round << " exit " << run.exitCode;
+        if (!run.acks.empty()) committed = run.acks.back();
 
         std::string error;
         auto store = SqliteStore::Open(file, error);
