@@ -1,6 +1,5 @@
 #include "battle_ui/BattleFlowBuilder.h"
 
-#include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/CoveredHud.h"
 #include "battle_ui/GameController.h"
@@ -13,6 +12,7 @@
 #include "combat/SessionUpgrades.h"
 #include "menus/FadeScreen.h"
 #include "menus/LoadingScreen.h"
+#include "menus/RateUsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
@@ -55,9 +55,8 @@ BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& pa
     f.rankUp = RankUpScreen::Build(e);
 
     f.result.controller->rankUpController = f.rankUp.controller;
-    f.rankUp.controller->hooks = parts.hooks;
+    f.rankUp.controller->rateUsController = parts.rateUs;
 
-    c.hooks = parts.hooks;
     c.fadeScreen = parts.fadeScreen;
     c.loadingScreen = parts.loadingScreen;
     c.arenaController = parts.arena;

@@ -17,8 +17,8 @@ class Canvas;
 class FadeScreen;
 class GameController;
 class LoadingScreen;
+class RateUsController;
 class SessionUpgrades;
-struct BattleFlowHooks;
 
 // Puts the battle flow into an arena scene while it is being built (inside an
 // Engine::BuildScope, after the match controller, the level-up chooser and the battle HUD
@@ -38,7 +38,7 @@ public:
         SessionUpgrades* upgrades = nullptr;
         FadeScreen* fadeScreen = nullptr;        // home
         LoadingScreen* loadingScreen = nullptr;  // restart, next stage (inactive until used)
-        std::shared_ptr<const BattleFlowHooks> hooks;
+        RateUsController* rateUs = nullptr;      // the rating dialog after a rank-up window
         // Put away while a panel is on top (the on-screen controls, the floating HUD).
         std::vector<Canvas*> coveredCanvases;
     };

@@ -24,7 +24,6 @@ class StageIndicator;
 class Summary;
 class Template;
 class Text;
-struct BattleFlowHooks;
 
 // The battle from the user's side, one per arena scene on the object tagged "GameController":
 // the top HUD (level, experience bar, kills, coins, and in league the combatants still alive),
@@ -46,7 +45,6 @@ public:
     // ---- scene data -----------------------------------------------------------------------
     Ref<FadeScreen> fadeScreen;        // home (always "MenuScreen")
     Ref<LoadingScreen> loadingScreen;  // restart, next stage
-    std::shared_ptr<const BattleFlowHooks> hooks;
     Ref<ArenaController> arenaController;
     Ref<ReviveController> reviveController;
     Ref<GameObject> menu;

@@ -1,7 +1,7 @@
 #include "battle_ui/RankUpController.h"
 
-#include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/RankUpWindow.h"
+#include "menus/RateUsController.h"
 #include "platform/scene/GameObject.h"
 #include "profile/ArmoryManager.h"
 #include "profile/RankManager.h"
@@ -19,8 +19,8 @@ void RankUpController::Show() {
 }
 
 void RankUpController::Close() {
-    if (hooks && hooks->shouldDisplayRateUs && hooks->shouldDisplayRateUs() && hooks->showRateUs)
-        hooks->showRateUs();
+    if (RateUsController* rate = rateUsController.get(); rate && rate->ShouldDisplayRateUs())
+        rate->Show();
     gameObject().SetActive(false);
 }
 

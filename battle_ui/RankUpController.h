@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace ab {
 
 class RankUpWindow;
-struct BattleFlowHooks;
+class RateUsController;
 
 // The rank-up window of the result screen: the window with rewards when the rank now reached
 // unlocks an item (ArmoryManager::HasNewItem), else the one without. The controller is this
@@ -18,7 +16,7 @@ class RankUpController : public Component {
 public:
     Ref<RankUpWindow> noRewards;
     Ref<RankUpWindow> withRewards;
-    std::shared_ptr<const BattleFlowHooks> hooks;  // the rating dialog
+    Ref<RateUsController> rateUsController;  // the rating dialog, shown when it wants to be
 
     void Show();
     void Close();

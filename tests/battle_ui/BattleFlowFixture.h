@@ -13,7 +13,6 @@
 #include "arena/ArenaContent.h"
 #include "arena/ArenaSceneBuilder.h"
 #include "battle_ui/BattleFlowBuilder.h"
-#include "battle_ui/BattleFlowHooks.h"
 #include "battle_ui/BattleUiContent.h"
 #include "combat/ArenaController.h"
 #include "combat/CombatContent.h"
@@ -24,6 +23,8 @@
 #include "combat/SessionUpgrades.h"
 #include "menus/FadeScreen.h"
 #include "menus/LoadingScreen.h"
+#include "menus/RateUsController.h"
+#include "menus/RateUsDialog.h"
 #include "menus/SceneOverlays.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
@@ -75,7 +76,8 @@ protected:
             parts.upgrades = upgrades;
             parts.loadingScreen = loading = SceneOverlays::BuildLoadingScreen(e);
             parts.fadeScreen = fade = SceneOverlays::BuildFadeScreen(e);
-            parts.hooks = hooks;
+            rateUs = RateUsDialog::BuildOnOwnCanvas(e).controller;
+            parts.rateUs = rateUs;
             flow = BattleFlowBuilder::Build(e, parts);
         };
         ArenaSceneBuilder::RegisterAll(engine->scenes(), DressedArenaContent(), options);
@@ -150,7 +152,7 @@ protected:
     Rng adRng{3};
     TempDir dataFolder;
     std::unique_ptr<LanguageScope> language;
-    std::shared_ptr<BattleFlowHooks> hooks = std::make_shared<BattleFlowHooks>();
+    RateUsController* rateUs = nullptr;
     ArenaScene scene;
     PlayerControlsHud::Widgets controls;
     SessionUpgrades* upgrades = nullptr;

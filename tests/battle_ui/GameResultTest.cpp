@@ -8,6 +8,7 @@
 #include "battle_ui/RankUpWindow.h"
 #include "battle_ui/ZoneCompletedController.h"
 #include "league/LeagueManager.h"
+#include "menus/RateUsController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -173,9 +174,6 @@ TEST_F(GameResultTest, TheRankUpWindowListsWhatTheNewRankUnlocks) {
 }
 
 TEST_F(GameResultTest, ARankWithNothingNewOpensThePlainWindowAndClosingMayAskForARating) {
-    int rateUsShown = 0;
-    hooks->shouldDisplayRateUs = [] { return true; };
-    hooks->showRateUs = [&] { ++rateUsShown; };
     prefs().SetRank(18);  // rank 19 unlocks nothing
     RankManager::ResetInstance();
     Load();
@@ -184,8 +182,10 @@ TEST_F(GameResultTest, ARankWithNothingNewOpensThePlainWindowAndClosingMayAskFor
     SettleAnimation();
     EXPECT_EQ(flow.rankUp.controller->shownWindow(), flow.rankUp.noRewards);
     EXPECT_EQ(flow.rankUp.noRewards->rankValue->text, "20");
+    ASSERT_FALSE(rateUs->gameObject().activeSelf());
     flow.rankUp.controller->Close();
-    EXPECT_EQ(rateUsShown, 1);
+    EXPECT_FALSE(flow.rankUp.controller->isShowing());
+    EXPECT_TRUE(rateUs->gameObject().activeSelf()) << "rank 20 may be asked for a rating";
 }
 
 // League results: the notices, the buttons after a win, the fail counter.
