@@ -115,6 +115,27 @@ TEST_F(BattleFlowWorldTest, ADeathMatchFromDeathToTheResultPaysAndRestartsOrGoes
     EXPECT_EQ(world->menu()->coinsValue->text, "37");
 }
 
+TEST_F(BattleFlowWorldTest, TheReviveOfferPlaysAVideoAndTheUserFightsOnOnce) {
+    prefs().SetFirstLaunch(false);  // consented: the desktop ads load
+    world = std::make_unique<GameWorld>(BattleContent::Load());
+    ASSERT_TRUE(world->Start("Arena_1_1"));
+    StepUntil([] { return false; }, 1.5);  // the ad service starts and loads its videos
+    ASSERT_NE(world->battle(), nullptr);
+    const auto& flow = Battle().flow;
+    User()->Die(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return flow.revive.controller->isShowing(); }, 2.5));
+    ASSERT_TRUE(flow.revive.revive->Press());
+    ASSERT_TRUE(StepUntil([&] { return !User()->IsDead; }, 3.0)) << "revived by the video";
+    EXPECT_TRUE(world->arena().arena()->Revived());
+    const auto watched = analytics->EventsNamed("video_ads_started");
+    ASSERT_FALSE(watched.empty());
+    EXPECT_EQ(*watched.back().Find("placement"), AnalyticsEvent::Value(std::string("revive")));
+
+    User()->Die(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return flow.result.controller->isShowing(); }, 2.5));
+    EXPECT_FALSE(flow.revive.controller->isShowing()) << "no second offer";
+}
+
 TEST_F(BattleFlowWorldTest, AZoneRunCarriesTheCombatantOverTheIslandToTheZoneNotice) {
     ArenaController::mode = Mode::League;
     LeagueManager& league = LeagueManager::Instance();
