@@ -74,9 +74,9 @@ void BodySolver::Step(Rigidbody& body, float dt, const Vec3& gravity) {
 
 void BodySolver::CollectShapes(const Rigidbody& body) {
     shapes_.clear();
-    for (int i : registry_.attached()) {
-        const ColliderEntry& e = registry_.entries()[i];
-        if (e.body == &body && !e.collider->isTrigger) shapes_.push_back(e.shape);
+    for (int i : registry_.BodyEntries(body)) {
+        const ColliderEntry& e = registry_.entries()[static_cast<size_t>(i)];
+        if (!e.collider->isTrigger) shapes_.push_back(e.shape);
     }
 }
 

@@ -16,8 +16,8 @@ WorldShape BoxCollider::ShapeAt(const WorldPose& pose) const {
     } else if (const float lf = std::hypot(forward.x, forward.z); lf > 1e-4f) {
         c = forward.z / lf, s = forward.x / lf;
     }
-    const Vec3 half = 0.5f * glm::abs(size * pose.scale);
-    return WorldShape::Box(pose.TransformPoint(center), half, c, s);
+    const Vec3 half = 0.5f * glm::abs(size_ * pose.scale);
+    return WorldShape::Box(pose.TransformPoint(center_), half, c, s);
 }
 
 }  // namespace ab

@@ -10,16 +10,25 @@ namespace ab {
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(const Vec3& size = Vec3{1}, const Vec3& center = Vec3{0})
-        : center(center), size(size) {}
+        : center_(center), size_(size) {}
 
-    Vec3 center;
-    Vec3 size;  // each >= 0
+    const Vec3& center() const { return center_; }  // object-local
+    void SetCenter(const Vec3& value) {
+        center_ = value;
+        ShapeChanged();
+    }
+    const Vec3& size() const { return size_; }  // each >= 0
+    void SetSize(const Vec3& value) {
+        size_ = value;
+        ShapeChanged();
+    }
 
     Kind kind() const override { return Kind::Box; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
-    ShapeParameters shapeParameters() const override {
-        return {center.x, center.y, center.z, size.x, size.y, size.z, 0.f};
-    }
+
+private:
+    Vec3 center_;
+    Vec3 size_;
 };
 
 }  // namespace ab

@@ -12,17 +12,31 @@ namespace ab {
 class CapsuleCollider : public Collider {
 public:
     explicit CapsuleCollider(float radius = 0.5f, float height = 2.f, const Vec3& center = Vec3{0})
-        : center(center), radius(radius), height(height) {}
+        : center_(center), radius_(radius), height_(height) {}
 
-    Vec3 center;
-    float radius;  // >= 0
-    float height;  // >= 0
+    const Vec3& center() const { return center_; }  // object-local
+    void SetCenter(const Vec3& value) {
+        center_ = value;
+        ShapeChanged();
+    }
+    float radius() const { return radius_; }  // >= 0
+    void SetRadius(float value) {
+        radius_ = value;
+        ShapeChanged();
+    }
+    float height() const { return height_; }  // >= 0
+    void SetHeight(float value) {
+        height_ = value;
+        ShapeChanged();
+    }
 
     Kind kind() const override { return Kind::Capsule; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
-    ShapeParameters shapeParameters() const override {
-        return {center.x, center.y, center.z, radius, height, 0.f, 0.f};
-    }
+
+private:
+    Vec3 center_;
+    float radius_;
+    float height_;
 };
 
 }  // namespace ab

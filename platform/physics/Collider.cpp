@@ -12,6 +12,14 @@ std::uint64_t nextColliderOrder = 0;  // main thread only, like everything in a 
 
 Collider::Collider() : creationOrder_(++nextColliderOrder) {}
 
+void Collider::OnTransformChanged(Transform& /*transform*/) {
+    if (registry_) registry_->Touch(slot_);
+}
+
+void Collider::ShapeChanged() {
+    if (registry_) registry_->Touch(slot_);
+}
+
 WorldShape Collider::worldShape() const {
     return ShapeAt(WorldPose::Of(transform()));
 }

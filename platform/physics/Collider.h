@@ -1,15 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "platform/physics/Bounds.h"
 #include "platform/physics/WorldPose.h"
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformWatcher.h"
 
 namespace ab {
 
+class ColliderRegistry;
 class Rigidbody;
 
 // The base of the three collider components (SphereCollider, CapsuleCollider, BoxCollider).
@@ -28,7 +29,10 @@ class Rigidbody;
 // A collider belongs to the nearest enabled Rigidbody on its object or an ancestor (its
 // "attached body"); without one it is static. Colliders are ordered by creation
 // (`creationOrder`), which is the order of every query result and of trigger callbacks.
-class Collider : public Component {
+//
+// Shape values (centre, radius, size …) change through the subclasses' setters, which tell the
+// world, as moving the transform does.
+class Collider : public Component, private TransformWatcher {
 public:
     enum class Kind { Sphere, Capsule, Box };
 
@@ -37,10 +41,6 @@ public:
     virtual Kind kind() const = 0;
     // The collider's world shape for a given world pose of its object.
     virtual WorldShape ShapeAt(const WorldPose& pose) const = 0;
-    // The collider's own values its shape is built from (centre, radius, size …), zero-padded;
-    // the world compares them to notice a changed shape.
-    using ShapeParameters = std::array<float, 7>;
-    virtual ShapeParameters shapeParameters() const = 0;
     // The world shape now (read from the transform on every call).
     WorldShape worldShape() const;
 
@@ -65,9 +65,16 @@ public:
 
 protected:
     Collider();
+    // The subclass's shape values changed.
+    void ShapeChanged();
 
 private:
+    friend class ColliderRegistry;
+    void OnTransformChanged(Transform& transform) override;
+
     std::uint64_t creationOrder_;
+    ColliderRegistry* registry_ = nullptr;  // the world's registry holding a slot for it
+    int slot_ = -1;                         // its slot there
 };
 
 }  // namespace ab

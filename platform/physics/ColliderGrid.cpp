@@ -61,33 +61,9 @@ void ColliderGrid::Build(const std::vector<ColliderEntry>& entries,
     for (size_t c = 1; c < cellStart_.size(); ++c)
         cellStart_[c] += cellStart_[c - 1];
     items_.resize(static_cast<size_t>(cellStart_.back()));
-    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i : members)
-        forCells(i, [&](int cell) { items_[fill[cell]++] = i; });
-}
-
-void ColliderGrid::Query(const Bounds& query, const std::vector<ColliderEntry>& entries,
-                         std::vector<int>& out) const {
-    for (int i : large_)
-        if (entries[i].aabb.Intersects(query)) out.push_back(i);
-    if (nx_ == 0) return;
-    if (++stamp_ == 0) {  // wrapped: forget every mark
-        std::fill(seen_.begin(), seen_.end(), 0);
-        stamp_ = 1;
-    }
-    const int x0 = CellX(query.min().x), x1 = CellX(query.max().x);
-    const int z0 = CellZ(query.min().z), z1 = CellZ(query.max().z);
-    for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) {
-            const int cell = z * nx_ + x;
-            for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-                const int i = items_[k];
-                if (seen_[i] == stamp_) continue;
-                seen_[i] = stamp_;
-                if (entries[i].aabb.Intersects(query)) out.push_back(i);
-            }
-        }
-    }
+        forCells(i, [&](int cell) { items_[fill_[cell]++] = i; });
 }
 
 }  // namespace ab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,10 +8,11 @@
 
 namespace ab {
 
-// The broad phase for static colliders: a uniform grid over the ground plane (x, z). Each
-// member is listed in every cell its box covers; members too large for that (a floor, a zone)
-// are kept aside and tested by every query. Cells are stored flat (offsets + one index array),
-// so a query allocates nothing once the caller's vector has grown.
+// One broad-phase layer: a uniform grid over the ground plane (x, z) of the members' boxes as
+// they were at the last Build. Each member is listed in every cell its box covers; members too
+// large for that (a floor, a zone) are kept aside and tested by every query. Cells are stored
+// flat (offsets + one index array) and every buffer is kept between builds, so neither a build
+// nor a query allocates once the buffers have grown.
 class ColliderGrid {
 public:
     static constexpr float kCellSize = 4.f;        // metres: a wall segment, a few characters
@@ -19,9 +21,13 @@ public:
 
     // Rebuilds over `members` (indices into `entries`, placed by their `aabb`).
     void Build(const std::vector<ColliderEntry>& entries, const std::vector<int>& members);
-    // Appends to `out` every member whose box touches `query`, each once, in no set order.
+    // Appends to `out` every member whose box touches `query` and that `keep(index)` accepts,
+    // each once, in no set order. Boxes are read from `entries` now: a member whose box moved
+    // since the build is found only where its old cells overlap the query, so callers list
+    // moved members elsewhere and refuse them here.
+    template <typename Keep>
     void Query(const Bounds& query, const std::vector<ColliderEntry>& entries,
-               std::vector<int>& out) const;
+               std::vector<int>& out, Keep&& keep) const;
 
 private:
     int CellX(float x) const;
@@ -33,8 +39,34 @@ private:
     std::vector<int> cellStart_;  // nx*nz + 1 offsets into items_
     std::vector<int> items_;
     std::vector<int> large_;
+    std::vector<int> fill_;                    // scratch of Build
     mutable std::vector<std::uint32_t> seen_;  // per entry: the query that last listed it
     mutable std::uint32_t stamp_ = 0;
 };
+
+template <typename Keep>
+void ColliderGrid::Query(const Bounds& query, const std::vector<ColliderEntry>& entries,
+                         std::vector<int>& out, Keep&& keep) const {
+    for (int i : large_)
+        if (keep(i) && entries[i].aabb.Intersects(query)) out.push_back(i);
+    if (nx_ == 0) return;
+    if (++stamp_ == 0) {  // wrapped: forget every mark
+        std::fill(seen_.begin(), seen_.end(), 0);
+        stamp_ = 1;
+    }
+    const int x0 = CellX(query.min().x), x1 = CellX(query.max().x);
+    const int z0 = CellZ(query.min().z), z1 = CellZ(query.max().z);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            const int cell = z * nx_ + x;
+            for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                const int i = items_[k];
+                if (seen_[i] == stamp_) continue;
+                seen_[i] = stamp_;
+                if (keep(i) && entries[i].aabb.Intersects(query)) out.push_back(i);
+            }
+        }
+    }
+}
 
 }  // namespace ab

@@ -1,6 +1,7 @@
 #include "platform/physics/ColliderRegistry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 
 #include "platform/physics/Collider.h"
@@ -11,37 +12,81 @@
 namespace ab {
 namespace {
 
-auto ByOrder = [](const ColliderEntry& e, std::uint64_t order) { return e.order < order; };
 auto ByBodyOrder = [](const Rigidbody* b, std::uint64_t order) {
     return b->creationOrder() < order;
 };
-// Objects by address, with std::less for a total order.
+// Objects by address, with std::less for a total order (lookups only, never iterated).
 auto ByObject = [](const std::pair<const GameObject*, Rigidbody*>& p, const GameObject* o) {
     return std::less<const GameObject*>{}(p.first, o);
 };
 
-}  // namespace
-
-void ColliderRegistry::Add(Collider& collider) {
-    const auto it =
-        std::lower_bound(entries_.begin(), entries_.end(), collider.creationOrder(), ByOrder);
-    if (it != entries_.end() && it->collider == &collider) return;
-    ColliderEntry entry;
-    entry.collider = &collider;
-    entry.order = collider.creationOrder();
-    entry.body = FindBody(collider);
-    Refresh(entry);
-    entries_.insert(it, entry);
-    layoutDirty_ = true;
+std::uint8_t Bit(int layer) {
+    return static_cast<std::uint8_t>(1u << layer);
 }
 
-bool ColliderRegistry::Remove(const Collider& collider) {
-    const auto it =
-        std::lower_bound(entries_.begin(), entries_.end(), collider.creationOrder(), ByOrder);
-    if (it == entries_.end() || it->collider != &collider) return false;
-    entries_.erase(it);
-    layoutDirty_ = true;
+}  // namespace
+
+ColliderRegistry::~ColliderRegistry() {
+    Clear();
+}
+
+// ---- membership -------------------------------------------------------------------------
+
+void ColliderRegistry::Add(Collider& collider) {
+    if (collider.registry_ != this) {
+        assert(!collider.registry_ && "a collider belongs to one physics world");
+        int slot;
+        if (!freeSlots_.empty()) {
+            slot = freeSlots_.back();
+            freeSlots_.pop_back();
+        } else {
+            slot = static_cast<int>(entries_.size());
+            entries_.emplace_back();
+        }
+        ColliderEntry& fresh = entries_[static_cast<size_t>(slot)];
+        const std::uint8_t loose = fresh.looseBits;  // a freed slot may still be on loose lists
+        fresh = ColliderEntry{};
+        fresh.collider = &collider;
+        fresh.order = collider.creationOrder();
+        fresh.looseBits = loose;
+        collider.registry_ = this;
+        collider.slot_ = slot;
+    }
+    ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
+    if (e.registered) return;
+    e.registered = true;
+    ++registeredCount_;
+    e.body = FindBody(collider);
+    collider.transform().AddWatcher(collider);
+    Refresh(e);
+    Loosen(collider.slot_);
+    listsDirty_ = true;
+}
+
+bool ColliderRegistry::Remove(Collider& collider) {
+    if (collider.registry_ != this) return false;
+    ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
+    if (!e.registered) return false;
+    e.registered = false;
+    --registeredCount_;
+    e.gridBits = 0;
+    collider.transform().RemoveWatcher(collider);
+    listsDirty_ = true;
     return true;
+}
+
+void ColliderRegistry::Forget(Collider& collider) {
+    if (collider.registry_ != this) return;
+    Remove(collider);
+    const int slot = collider.slot_;
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    // Lists may still name the slot: they skip it while it is unregistered, and a collider
+    // that takes the slot over starts on the loose lists with fresh flags.
+    e.collider = nullptr;
+    e.body = nullptr;
+    freeSlots_.push_back(slot);
+    collider.registry_ = nullptr;
+    collider.slot_ = -1;
 }
 
 void ColliderRegistry::AddBody(Rigidbody& body) {
@@ -53,9 +98,14 @@ void ColliderRegistry::AddBody(Rigidbody& body) {
     bodyByObject_.insert(
         std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), object, ByObject),
         {object, &body});
-    for (ColliderEntry& e : entries_)
-        e.body = FindBody(*e.collider);
-    layoutDirty_ = true;
+    const Transform& root = body.transform();
+    // Only colliders at or below the body's object can come to belong to it.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        ColliderEntry& e = entries_[i];
+        if (e.registered && e.collider->transform().IsChildOf(root))
+            SetBody(static_cast<int>(i), FindBody(*e.collider));
+    }
+    listsDirty_ = true;
 }
 
 bool ColliderRegistry::RemoveBody(const Rigidbody& body) {
@@ -64,17 +114,31 @@ bool ColliderRegistry::RemoveBody(const Rigidbody& body) {
     if (it == bodies_.end() || *it != &body) return false;
     bodies_.erase(it);
     std::erase_if(bodyByObject_, [&](const auto& p) { return p.second == &body; });
-    for (ColliderEntry& e : entries_)
-        if (e.body == &body) e.body = FindBody(*e.collider);
-    layoutDirty_ = true;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        ColliderEntry& e = entries_[i];
+        if (e.collider && e.body == &body) SetBody(static_cast<int>(i), FindBody(*e.collider));
+    }
+    listsDirty_ = true;
     return true;
 }
 
 void ColliderRegistry::Clear() {
+    for (ColliderEntry& e : entries_) {
+        if (!e.collider) continue;
+        if (e.registered) e.collider->transform().RemoveWatcher(*e.collider);
+        e.collider->registry_ = nullptr;
+        e.collider->slot_ = -1;
+    }
     entries_.clear();
+    freeSlots_.clear();
+    registeredCount_ = 0;
     bodies_.clear();
     bodyByObject_.clear();
-    layoutDirty_ = true;
+    queuedQuery_.clear();
+    queuedSync_.clear();
+    for (BroadLayer& l : layers_)
+        l = BroadLayer{};
+    listsDirty_ = true;
 }
 
 Rigidbody* ColliderRegistry::FindBody(const Collider& collider) const {
@@ -88,68 +152,184 @@ Rigidbody* ColliderRegistry::FindBody(const Collider& collider) const {
     return nullptr;
 }
 
-void ColliderRegistry::Refresh(ColliderEntry& entry) const {
-    entry.shape = entry.collider->worldShape();
-    entry.aabb = entry.shape.Aabb();
+void ColliderRegistry::SetBody(int slot, Rigidbody* body) {
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    if (e.body == body) return;
+    const bool layerChanges = (e.body == nullptr) != (body == nullptr);
+    e.body = body;
+    listsDirty_ = true;
+    if (layerChanges) {
+        e.gridBits = 0;
+        Loosen(slot);
+    }
 }
 
-const std::vector<int>& ColliderRegistry::attached() {
-    if (layoutDirty_) RebuildLayout();
-    return attached_;
+// ---- freshness --------------------------------------------------------------------------
+
+void ColliderRegistry::Touch(int slot) {
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    if (!e.registered) return;
+    if (!e.queuedForQuery) {
+        e.queuedForQuery = true;
+        queuedQuery_.push_back(slot);
+    }
+    if (!e.queuedForSync) {
+        e.queuedForSync = true;
+        queuedSync_.push_back(slot);
+    }
 }
 
-void ColliderRegistry::RebuildLayout() {
-    attached_.clear();
-    statics_.clear();
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-        (entries_[i].body ? attached_ : statics_).push_back(i);
-    attachedSources_.assign(attached_.size(), ShapeSource{});
-    grid_.Build(entries_, statics_);
-    layoutDirty_ = false;
+void ColliderRegistry::Refresh(ColliderEntry& entry) {
+    Collider& c = *entry.collider;
+    entry.shape = c.worldShape();
+    const Bounds box = entry.shape.Aabb();
+    c.transform().AcknowledgeWatch();
+    if (box == entry.aabb) return;
+    entry.aabb = box;
+    Loosen(c.slot_);
+}
+
+void ColliderRegistry::Loosen(int slot) {
+    ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+    const int layer = LayerOf(e);
+    e.gridBits = 0;
+    if (e.looseBits & Bit(layer)) return;
+    e.looseBits |= Bit(layer);
+    layers_[static_cast<size_t>(layer)].loose.push_back(slot);
+}
+
+void ColliderRegistry::RefreshAttached() {
+    // Static colliders wait for the next SyncAll (queries promise that much freshness only).
+    for (int slot : queuedQuery_) {
+        ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+        e.queuedForQuery = false;
+        if (e.registered && e.body) Refresh(e);
+    }
+    queuedQuery_.clear();
+    RebuildIfCrowded(kMoving);
 }
 
 void ColliderRegistry::SyncAll() {
-    for (ColliderEntry& e : entries_) {
-        Rigidbody* body = FindBody(*e.collider);
-        if (body != e.body) e.body = body, layoutDirty_ = true;
-        const Bounds before = e.aabb;
+    // Index loop: nothing here queues more, but stay safe against a watcher reading back.
+    for (size_t k = 0; k < queuedSync_.size(); ++k) {
+        const int slot = queuedSync_[k];
+        ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+        e.queuedForSync = false;
+        e.queuedForQuery = false;
+        if (!e.registered) continue;
+        SetBody(slot, FindBody(*e.collider));  // it may have been re-parented
         Refresh(e);
-        if (!body && !(e.aabb == before)) layoutDirty_ = true;
     }
+    queuedSync_.clear();
+    queuedQuery_.clear();
+    RebuildIfCrowded(kStatic);
+    RebuildIfCrowded(kMoving);
 }
 
-void ColliderRegistry::SyncAttached() {
-    // When no transform has changed since the last sync, only the colliders' own shape values
-    // can differ: skip walking their parent chains.
-    const bool posesUnchanged = Transform::changeEpoch() == syncedEpoch_;
-    const std::vector<int>& list = attached();
-    for (size_t k = 0; k < list.size(); ++k) {
-        ColliderEntry& e = entries_[list[k]];
-        const ShapeSource& source = attachedSources_[k];
-        if (posesUnchanged ? source.ParametersMatch(*e.collider) : source.Matches(*e.collider))
-            continue;
-        Refresh(e);
-        attachedSources_[k].Record(*e.collider);
+void ColliderRegistry::RebuildIfCrowded(int layer) {
+    const BroadLayer& l = layers_[static_cast<size_t>(layer)];
+    if (l.loose.size() > l.builtCount / kLooseRebuildDivisor + kLooseRebuildSlack) Rebuild(layer);
+}
+
+void ColliderRegistry::RebuildMoving() {
+    if (!layers_[kMoving].loose.empty()) Rebuild(kMoving);
+}
+
+void ColliderRegistry::Rebuild(int layer) {
+    BroadLayer& l = layers_[static_cast<size_t>(layer)];
+    const std::uint8_t bit = Bit(layer);
+    for (int slot : l.loose)
+        entries_[static_cast<size_t>(slot)].looseBits &= static_cast<std::uint8_t>(~bit);
+    l.loose.clear();
+    l.members.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        ColliderEntry& e = entries_[i];
+        if (!e.registered || LayerOf(e) != layer) continue;
+        e.gridBits |= bit;
+        l.members.push_back(static_cast<int>(i));
     }
-    syncedEpoch_ = Transform::changeEpoch();
+    l.grid.Build(entries_, l.members);
+    l.builtCount = l.members.size();
 }
 
 void ColliderRegistry::TranslateBody(const Rigidbody& body, const Vec3& offset) {
-    for (int i : attached()) {
-        ColliderEntry& e = entries_[i];
-        if (e.body != &body) continue;
+    for (int i : BodyEntries(body)) {
+        ColliderEntry& e = entries_[static_cast<size_t>(i)];
         e.shape.Translate(offset);
         e.aabb.center += offset;
+        Loosen(i);
     }
+}
+
+// ---- lists and queries ------------------------------------------------------------------
+
+void ColliderRegistry::RebuildLists() {
+    ordered_.clear();
+    attached_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].registered) ordered_.push_back(static_cast<int>(i));
+    auto byOrder = [this](int a, int b) {
+        return entries_[static_cast<size_t>(a)].order < entries_[static_cast<size_t>(b)].order;
+    };
+    std::sort(ordered_.begin(), ordered_.end(), byOrder);
+    for (int i : ordered_)
+        if (entries_[static_cast<size_t>(i)].body) attached_.push_back(i);
+    // Grouped by body (in body creation order), each group in collider creation order.
+    byBody_ = attached_;
+    std::stable_sort(byBody_.begin(), byBody_.end(), [this](int a, int b) {
+        return entries_[static_cast<size_t>(a)].body->creationOrder() <
+               entries_[static_cast<size_t>(b)].body->creationOrder();
+    });
+    bodyGroupStart_.assign(bodies_.size() + 1, 0);
+    size_t k = 0;
+    for (size_t b = 0; b < bodies_.size(); ++b) {
+        bodyGroupStart_[b] = k;
+        while (k < byBody_.size() && entries_[static_cast<size_t>(byBody_[k])].body == bodies_[b])
+            ++k;
+    }
+    bodyGroupStart_[bodies_.size()] = k;
+    listsDirty_ = false;
+}
+
+const std::vector<int>& ColliderRegistry::attached() {
+    if (listsDirty_) RebuildLists();
+    return attached_;
+}
+
+const std::vector<int>& ColliderRegistry::ordered() {
+    if (listsDirty_) RebuildLists();
+    return ordered_;
+}
+
+std::span<const int> ColliderRegistry::BodyEntries(const Rigidbody& body) {
+    if (listsDirty_) RebuildLists();
+    const auto it =
+        std::lower_bound(bodies_.begin(), bodies_.end(), body.creationOrder(), ByBodyOrder);
+    if (it == bodies_.end() || *it != &body) return {};
+    const size_t b = static_cast<size_t>(it - bodies_.begin());
+    return std::span<const int>(byBody_).subspan(bodyGroupStart_[b],
+                                                 bodyGroupStart_[b + 1] - bodyGroupStart_[b]);
 }
 
 void ColliderRegistry::Gather(const Bounds& box, std::vector<int>& out) {
     out.clear();
-    if (layoutDirty_) RebuildLayout();
-    grid_.Query(box, entries_, out);
-    for (int i : attached_)
-        if (entries_[i].aabb.Intersects(box)) out.push_back(i);
-    std::sort(out.begin(), out.end());
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        const BroadLayer& l = layers_[static_cast<size_t>(layer)];
+        const std::uint8_t bit = Bit(layer);
+        l.grid.Query(box, entries_, out, [&](int i) {
+            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
+            return e.registered && (e.gridBits & bit);
+        });
+        for (int i : l.loose) {
+            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
+            if (e.registered && !(e.gridBits & bit) && LayerOf(e) == layer &&
+                e.aabb.Intersects(box))
+                out.push_back(i);
+        }
+    }
+    std::sort(out.begin(), out.end(), [this](int a, int b) {
+        return entries_[static_cast<size_t>(a)].order < entries_[static_cast<size_t>(b)].order;
+    });
 }
 
 }  // namespace ab

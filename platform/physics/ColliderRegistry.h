@@ -1,65 +1,119 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/physics/ColliderEntry.h"
 #include "platform/physics/ColliderGrid.h"
-#include "platform/physics/ShapeSource.h"
 
 namespace ab {
 
+class Collider;
 class GameObject;
+class Rigidbody;
 
 // The colliders and bodies taking part in one physics world, with their world shapes as last
 // read from the transforms.
 //
-// Entries are kept in collider creation order, so entry indices ascend with `order`. Colliders
-// attached to a body ("attached") move every frame and are looked at one by one; static ones
-// go into a ColliderGrid that is rebuilt whenever the set or a static box changes.
+// Slots. Every collider the world has seen keeps one entry (ColliderEntry) at a stable index
+// until it is destroyed; registering and unregistering flip a flag, so enabling and disabling a
+// pooled object costs no shifting of other entries.
+//
+// Freshness. Each registered collider watches its transform (TransformWatcher): a change of the
+// transform, an ancestor or the collider's own shape values queues the entry, so a refresh
+// visits only what changed. RefreshAttached re-reads the queued colliders that belong to a body
+// (queries call it every time); SyncAll re-reads every queued collider, static ones included,
+// and re-resolves which body each belongs to.
+//
+// Broad phase. Two layers, static colliders and those attached to a body, each a ColliderGrid
+// built from the boxes at one moment plus a loose list of members whose box changed (or that
+// joined) since that build. A query takes the grid's members that did not move and tests the
+// loose ones directly, so its candidate set is exact. The attached layer is rebuilt once per
+// physics step (RebuildMoving) and whenever its loose list outgrows kLooseRebuildShare of it; the
+// static layer only when its own loose list outgrows that share.
 class ColliderRegistry {
 public:
+    // A layer is rebuilt when its loose list holds more than this share of its members, plus
+    // kLooseRebuildSlack (small layers are cheap to scan).
+    static constexpr std::size_t kLooseRebuildDivisor = 4;
+    static constexpr std::size_t kLooseRebuildSlack = 16;
+
+    ColliderRegistry() = default;
+    ~ColliderRegistry();
+    ColliderRegistry(const ColliderRegistry&) = delete;
+    ColliderRegistry& operator=(const ColliderRegistry&) = delete;
+
     // Registration; a collider or body that is already (or not) present is ignored.
     void Add(Collider& collider);
-    bool Remove(const Collider& collider);
+    bool Remove(Collider& collider);
+    // Remove, then the collider's slot is freed.
+    void Forget(Collider& collider);
     void AddBody(Rigidbody& body);
     bool RemoveBody(const Rigidbody& body);
+    // Unregisters everything (the world is going away).
     void Clear();
 
-    const std::vector<ColliderEntry>& entries() const { return entries_; }
-    const std::vector<Rigidbody*>& bodies() const { return bodies_; }  // creation order
-    // Indices of the attached entries, ascending.
-    const std::vector<int>& attached();
+    // A registered collider's transform, an ancestor's or its shape values changed.
+    void Touch(int slot);
 
-    // Reads every collider's transform again, re-resolves which body each belongs to (objects
-    // may have been re-parented) and refreshes the grid if a static box moved.
+    // Slots; skip those not registered. Indices are stable (see above).
+    const std::vector<ColliderEntry>& entries() const { return entries_; }
+    std::size_t registeredCount() const { return registeredCount_; }
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }  // creation order
+    // Registered entries attached to a body, in collider creation order.
+    const std::vector<int>& attached();
+    // Every registered entry, in collider creation order.
+    const std::vector<int>& ordered();
+    // The registered entries attached to `body`, in collider creation order.
+    std::span<const int> BodyEntries(const Rigidbody& body);
+
+    // Re-reads every changed collider and re-resolves its body.
     void SyncAll();
-    // Reads only the attached colliders' transforms (the ones that move between steps), and
-    // recomputes only those whose transforms or shape values changed.
-    void SyncAttached();
+    // Re-reads the changed colliders that belong to a body (the ones that move between steps).
+    void RefreshAttached();
+    // Rebuilds the attached layer's grid from the boxes now (once per physics step).
+    void RebuildMoving();
     // Moves the cached shapes of `body`'s colliders by `offset` (the world just moved it).
     void TranslateBody(const Rigidbody& body, const Vec3& offset);
 
-    // Indices of the entries whose box touches `box`, ascending (collider creation order);
+    // Indices of the registered entries whose box touches `box`, in collider creation order;
     // `out` is cleared first.
     void Gather(const Bounds& box, std::vector<int>& out);
 
 private:
-    void Refresh(ColliderEntry& entry) const;
+    enum Layer : int { kStatic = 0, kMoving = 1, kLayerCount = 2 };
+    struct BroadLayer {
+        ColliderGrid grid;
+        std::vector<int> loose;    // changed or joined since the grid was built
+        std::vector<int> members;  // scratch of Rebuild
+        std::size_t builtCount = 0;
+    };
+
+    static int LayerOf(const ColliderEntry& e) { return e.body ? kMoving : kStatic; }
+    void Refresh(ColliderEntry& entry);
+    void SetBody(int slot, Rigidbody* body);
+    void Loosen(int slot);
+    void Rebuild(int layer);
+    void RebuildIfCrowded(int layer);
     Rigidbody* FindBody(const Collider& collider) const;
-    void RebuildLayout();
+    void RebuildLists();
 
     std::vector<ColliderEntry> entries_;
+    std::vector<int> freeSlots_;
+    std::size_t registeredCount_ = 0;
     std::vector<Rigidbody*> bodies_;
-    std::vector<std::pair<const GameObject*, Rigidbody*>>
-        bodyByObject_;  // by address: lookups only
-    std::vector<int> attached_;
-    std::vector<ShapeSource> attachedSources_;       // parallel to attached_
-    std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch of the last SyncAttached
-    std::vector<int> statics_;
-    ColliderGrid grid_;
-    bool layoutDirty_ = true;  // entries or attachments changed: lists and grid are stale
+    std::vector<std::pair<const GameObject*, Rigidbody*>> bodyByObject_;  // by address
+    std::vector<int> queuedQuery_, queuedSync_;  // slots that changed, see ColliderEntry
+    std::array<BroadLayer, kLayerCount> layers_;
+    // Derived lists, rebuilt when membership changed.
+    std::vector<int> attached_, ordered_;
+    std::vector<int> byBody_;                  // attached entries grouped by body
+    std::vector<std::size_t> bodyGroupStart_;  // per bodies_ index, + 1 end: offsets in byBody_
+    bool listsDirty_ = true;
 };
 
 }  // namespace ab

@@ -28,6 +28,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    registry_.Clear();  // colliders stop reporting to this world
     engine_.RemoveSystem(this);
     if (engine_.Service<PhysicsWorld>() == this) engine_.SetService<PhysicsWorld>(nullptr);
 }
@@ -44,6 +45,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::ColliderDestroyed(Collider& collider) {
     Unregister(collider);
+    registry_.Forget(collider);
     triggers_.ColliderDestroyed(collider);
 }
 
@@ -59,6 +61,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 void PhysicsWorld::PhysicsStep(float stepSeconds) {
     registry_.SyncAll();
+    registry_.RebuildMoving();
     synced_ = Stamp{Time::frameCount(), Time::inFixedStep(), Time::timeAsDouble()};
     // No game code runs while bodies move, but copy anyway: the list is the registry's.
     moving_.assign(registry_.bodies().begin(), registry_.bodies().end());
@@ -76,7 +79,7 @@ void PhysicsWorld::PrepareQuery() const {
     }
     const Stamp now{Time::frameCount(), Time::inFixedStep(), Time::timeAsDouble()};
     if (now == synced_) {
-        registry_.SyncAttached();
+        registry_.RefreshAttached();
         return;
     }
     registry_.SyncAll();
@@ -140,8 +143,8 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
     float reach = maxDistance;
     if (!std::isfinite(reach)) {
         Bounds all{origin, Vec3{0}};
-        for (const ColliderEntry& e : registry_.entries())
-            all = all.Union(e.aabb);
+        for (int i : registry_.ordered())
+            all = all.Union(registry_.entries()[static_cast<size_t>(i)].aabb);
         reach = glm::length(all.size()) + 1.f;
     }
     registry_.Gather(Bounds::FromMinMax(glm::min(origin, origin + dir * reach),

@@ -35,7 +35,8 @@ class Engine;
 // Each query has a form that fills a caller's vector (cleared first, its capacity reused), so a
 // query in a hot loop allocates nothing. Queries may be made from any hook, trigger callbacks
 // included. Returned pointers stay valid until the end of the frame (destruction is deferred).
-//   Freshness: colliders that belong to a body are read from their transforms at every query.
+//   Freshness: colliders that belong to a body are seen as their transforms are at every query
+//   (each collider re-reads its transform only after it or an ancestor changed).
 //   Static colliders are read at every physics step, at the first query of each step and of
 //   each frame's update phase, at every query made outside a frame (tests, tools), and on
 //   SyncTransforms(); a static collider moved by game code earlier in the same step or phase is
@@ -83,7 +84,7 @@ public:
     // Reads every collider's transform now.
     void SyncTransforms() const { registry_.SyncAll(); }
 
-    size_t colliderCount() const { return registry_.entries().size(); }
+    size_t colliderCount() const { return registry_.registeredCount(); }
     size_t bodyCount() const { return registry_.bodies().size(); }
     size_t triggerContactCount() const { return triggers_.contactCount(); }
 

@@ -6,7 +6,7 @@ namespace ab {
 
 WorldShape SphereCollider::ShapeAt(const WorldPose& pose) const {
     const Vec3 s = glm::abs(pose.scale);
-    return WorldShape::Sphere(pose.TransformPoint(center), radius * std::max({s.x, s.y, s.z}));
+    return WorldShape::Sphere(pose.TransformPoint(center_), radius_ * std::max({s.x, s.y, s.z}));
 }
 
 }  // namespace ab

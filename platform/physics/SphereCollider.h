@@ -9,16 +9,25 @@ namespace ab {
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, const Vec3& center = Vec3{0})
-        : center(center), radius(radius) {}
+        : center_(center), radius_(radius) {}
 
-    Vec3 center;
-    float radius;  // >= 0
+    const Vec3& center() const { return center_; }  // object-local
+    void SetCenter(const Vec3& value) {
+        center_ = value;
+        ShapeChanged();
+    }
+    float radius() const { return radius_; }  // >= 0
+    void SetRadius(float value) {
+        radius_ = value;
+        ShapeChanged();
+    }
 
     Kind kind() const override { return Kind::Sphere; }
     WorldShape ShapeAt(const WorldPose& pose) const override;
-    ShapeParameters shapeParameters() const override {
-        return {center.x, center.y, center.z, radius, 0.f, 0.f, 0.f};
-    }
+
+private:
+    Vec3 center_;
+    float radius_;
 };
 
 }  // namespace ab

@@ -17,7 +17,8 @@ void TriggerTracker::FindContacts(ColliderRegistry& registry) {
         registry.Gather(a.aabb, candidates_);
         for (int j : candidates_) {
             const ColliderEntry& b = entries[j];
-            if (j == i || (b.body && j < i)) continue;  // an attached pair is seen from both
+            // An attached pair is seen from both sides: take it from the earlier one.
+            if (j == i || (b.body && b.order < a.order)) continue;
             if (b.body == a.body) continue;
             if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (!ShapeDistance::Overlap(a.shape, b.shape)) continue;

@@ -30,7 +30,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         obj->transform_.parent_ = parent;
         parent->children_.push_back(&obj->transform_);
-        ++Transform::changeEpoch_;
+        obj->transform_.MarkChanged();
         obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     }
     return obj;

@@ -14,10 +14,15 @@ std::weak_ptr<void> Transform::aliveToken() const {
     return owner_->aliveToken();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (stale_ & kStaleMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
+                                glm::toMat4(localRotation_) *
+                                glm::scale(glm::mat4(1.f), localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        stale_ &= static_cast<unsigned char>(~kStaleMatrix);
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -25,7 +30,46 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (stale_ & kStaleRotation) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        stale_ &= static_cast<unsigned char>(~kStaleRotation);
+    }
+    return worldRotation_;
+}
+
+void Transform::MarkChanged() {
+    if (stale_ == kStaleAll) return;  // the whole subtree is stale already
+    const bool tell = !(stale_ & kStaleWatch);
+    stale_ = kStaleAll;
+    if (tell)
+        for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+            w->OnTransformChanged(*this);
+    for (Transform* c : children_)
+        c->MarkChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+        if (w == &watcher) return;
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
+void Transform::AcknowledgeWatch() {
+    // Clearing up the chain keeps the invariant: no ancestor is left marked above a clean child.
+    for (Transform* t = this; t && (t->stale_ & kStaleWatch); t = t->parent_)
+        t->stale_ &= static_cast<unsigned char>(~kStaleWatch);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -42,12 +86,12 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++changeEpoch_;
+    MarkChanged();
 }
 
 void Transform::SetRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
-    ++changeEpoch_;
+    MarkChanged();
 }
 
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
@@ -70,10 +114,10 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    ++changeEpoch_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkChanged();
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -82,10 +126,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     DetachFromParent();
-    ++changeEpoch_;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        MarkChanged();
         // A child of an object on its way out goes with it.
         if (parent->owner_->destroyRequested_) owner_->engine().Destroy(owner_);
     }

@@ -8,14 +8,21 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/core/Mathf.h"
+#include "platform/scene/TransformWatcher.h"
 
 namespace ab {
 
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent, and the ordered list of its
-// children. World values are computed from the parent chain on demand. Units are world units
-// (about one metre); rotations are unit quaternions; +Z is forward.
+// children. Units are world units (about one metre); rotations are unit quaternions; +Z is
+// forward.
+//
+// World values are computed from the parent chain when first asked for and kept until the
+// transform or an ancestor changes: every change marks the changed transform and its subtree
+// stale (a subtree already stale is not walked again), so reading a world pose costs one
+// matrix product per stale level and nothing when clean. The kept values are the very numbers a
+// fresh computation gives. Watchers (TransformWatcher) hear of changes the same way.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -30,19 +37,22 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void SetLocalPosition(const Vec3& p) {
         localPosition_ = p;
-        ++changeEpoch_;
+        MarkChanged();
     }
     void SetLocalRotation(const Quat& q) {
         localRotation_ = q;
-        ++changeEpoch_;
+        MarkChanged();
     }
     void SetLocalScale(const Vec3& s) {
         localScale_ = s;
-        ++changeEpoch_;
+        MarkChanged();
     }
-    // Rises with every change of any transform in the process (pose or parent), so caches of
-    // world poses can tell cheaply that nothing moved.
-    static std::uint64_t changeEpoch() { return changeEpoch_; }
+
+    // Watchers of this transform's world pose (see TransformWatcher); a watcher is added once.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+    // The watchers have read the current world pose: the next change tells them again.
+    void AcknowledgeWatch();
 
     Vec3 position() const;
     Quat rotation() const;
@@ -60,7 +70,7 @@ public:
     // Turns so forward points at the world point (up as close to `up` as possible).
     void LookAt(const Vec3& worldPoint, const Vec3& up = Vec3{0, 1, 0});
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -86,14 +96,28 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // Marks this transform and its subtree stale, telling watchers that were up to date.
+    void MarkChanged();
 
-    static inline std::uint64_t changeEpoch_ = 0;
+    // Stale bits. Invariant: a bit set on a transform is set on all its descendants, so a
+    // transform whose bit is clear has a clean chain of ancestors for that bit.
+    enum StaleBits : unsigned char {
+        kStaleMatrix = 1,    // world_ must be recomputed
+        kStaleRotation = 2,  // worldRotation_ must be recomputed
+        kStaleWatch = 4,     // watchers were told and have not acknowledged yet
+        kStaleAll = 7,
+    };
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable glm::mat4 world_{1.f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable unsigned char stale_ = kStaleAll;
+    TransformWatcher* watchers_ = nullptr;  // a chain through TransformWatcher::nextWatcher_
 };
 
 }  // namespace ab

@@ -205,7 +205,7 @@ TEST_F(QueryTest, MovedCollidersAreSeenAtTheirNewPlace) {
             count({-5, 1, 0});  // where it stands: found
             hero->transform().SetPosition({20, 0, 0});
             count({20, 1, 0});
-            capsule->radius = 2.f;
+            capsule->SetRadius(2.f);
             count({21.8f, 1, 0});
             hero->transform().parent()->SetLocalPosition({0, 0, 10});
             count({20, 1, 10});

@@ -53,5 +53,55 @@ TEST(Transform, ChildrenKeepTheirOrderAndPathsFindThem) {
     EXPECT_EQ(engine.Find("WorldSpaceCanvas"), nullptr) << "inactive objects are not found";
 }
 
+TEST(Transform, KeptWorldPosesFollowEveryChangeUpTheChain) {
+    Engine engine;
+    GameObject* arena = engine.CreateObject("arena");
+    GameObject* bot = engine.CreateObject("bot", &arena->transform());
+    GameObject* sword = engine.CreateObject("sword", &bot->transform());
+    sword->transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(sword->transform().position(), {0, 0, 1});  // read: now kept
+
+    arena->transform().SetLocalPosition({5, 0, 0});
+    ExpectNear(sword->transform().position(), {5, 0, 1});
+    bot->transform().SetLocalRotation(Mathf::YawDegrees(90));
+    ExpectNear(sword->transform().position(), {6, 0, 0});
+    ExpectNear(sword->transform().forward(), {1, 0, 0});
+    arena->transform().SetLocalScale({2, 2, 2});
+    ExpectNear(sword->transform().position(), {7, 0, 0});
+    GameObject* other = engine.CreateObject("other");
+    other->transform().SetLocalPosition({0, 0, -10});
+    bot->transform().SetParent(&other->transform(), false);
+    ExpectNear(sword->transform().position(), {1, 0, -10});
+}
+
+TEST(Transform, WatchersHearOnceUntilTheyAcknowledge) {
+    struct Counter : TransformWatcher {
+        int heard = 0;
+        void OnTransformChanged(Transform&) override { ++heard; }
+    };
+    Engine engine;
+    GameObject* bot = engine.CreateObject("bot");
+    GameObject* sensor = engine.CreateObject("sensor", &bot->transform());
+    Counter counter;
+    sensor->transform().AddWatcher(counter);
+    sensor->transform().AcknowledgeWatch();
+
+    bot->transform().SetLocalPosition({1, 0, 0});  // an ancestor moves
+    bot->transform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(counter.heard, 1) << "told once until acknowledged";
+    sensor->transform().AcknowledgeWatch();
+    sensor->transform().SetLocalRotation(Mathf::YawDegrees(10));
+    EXPECT_EQ(counter.heard, 2);
+    sensor->transform().AcknowledgeWatch();
+    bot->transform().SetParent(nullptr);  // already a root: no change
+    engine.CreateObject("carrier")->transform().SetLocalPosition({0, 0, 0});
+    sensor->transform().SetParent(nullptr);
+    EXPECT_EQ(counter.heard, 3) << "a new parent is a change";
+    sensor->transform().RemoveWatcher(counter);
+    sensor->transform().AcknowledgeWatch();
+    sensor->transform().SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(counter.heard, 3);
+}
+
 }  // namespace
 }  // namespace ab
