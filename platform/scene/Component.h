@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/scene/Routine.h"
 
@@ -81,6 +83,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     GameObject* object_ = nullptr;
     unsigned hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
@@ -91,6 +94,12 @@ private:
     bool enabledNotified_ = false;  // OnEnable called and OnDisable not yet
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool queuedStart_ = false;    // in the engine's start queue
+    std::uint64_t awakeSeq_ = 0;  // order of Awake among all components of the engine
+    // Ids of routines started by this component and maybe still running (the scheduler prunes
+    // finished ones), so stopping them all looks only at these.
+    std::vector<std::uint64_t> routineIds_;
+    size_t prunedIdCount_ = 0;  // routineIds_.size() after the last pruning
 };
 
 }  // namespace ab

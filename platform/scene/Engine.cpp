@@ -42,16 +42,17 @@ void Engine::Destroy(GameObject* object, float delaySeconds) {
         delayed_.push_back({Time::timeAsDouble() + delaySeconds, object->aliveToken(), object});
         return;
     }
-    std::vector<Transform*> stack{&object->transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    walk_.clear();
+    walk_.push_back(&object->transform_);
+    while (!walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
         if (!t->owner_->destroyRequested_) {
             t->owner_->destroyRequested_ = true;
             markedObjects_.push_back(t->owner_);
         }
         for (Transform* c : t->children_)
-            stack.push_back(c);
+            walk_.push_back(c);
     }
     destroyDirty_ = true;
 }
@@ -180,7 +181,8 @@ void Engine::Awaken(Component* c) {
     if (c->awoken_ || c->destroyed_ || c->destroyRequested_ || !c->object_->activeInHierarchy())
         return;
     c->awoken_ = true;
-    pendingStart_.push_back(c);
+    c->awakeSeq_ = nextAwakeSeq_++;
+    QueueStart(c);
     c->Awake();
     if (c->isActiveAndEnabled() && !c->destroyRequested_) NotifyEnable(c);
 }
@@ -189,6 +191,28 @@ void Engine::NotifyEnable(Component* c) {
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
     c->OnEnable();
+    QueueStart(c);  // a component that waited for being enabled starts now
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->queuedStart_ || c->destroyed_) return;
+    c->queuedStart_ = true;
+    if (!flushing_) {
+        if (!pendingStart_.empty() && pendingStart_.back()->awakeSeq_ > c->awakeSeq_)
+            startsUnordered_ = true;
+        pendingStart_.push_back(c);
+        return;
+    }
+    // During a flush the queue is visited in awakening order: one that awoke before the
+    // component being started now waits for the next flush, a later one takes its place ahead.
+    if (c->awakeSeq_ < pendingStart_[flushIndex_]->awakeSeq_) {
+        nextStart_.push_back(c);
+        return;
+    }
+    const auto at = std::upper_bound(
+        pendingStart_.begin() + static_cast<std::ptrdiff_t>(flushIndex_) + 1, pendingStart_.end(),
+        c, [](const Component* a, const Component* b) { return a->awakeSeq_ < b->awakeSeq_; });
+    pendingStart_.insert(at, c);
 }
 
 void Engine::NotifyDisable(Component* c) {
@@ -218,19 +242,27 @@ void Engine::OnActiveChanged(GameObject& object, bool nowActive) {
 }
 
 void Engine::FlushStarts() {
-    // Index loop: Start may create components, which then start in this same flush.
-    std::vector<Component*> waiting;
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (c->destroyed_ || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            waiting.push_back(c);  // starts when first enabled
-            continue;
-        }
+    if (pendingStart_.empty()) return;
+    if (startsUnordered_) {
+        std::stable_sort(
+            pendingStart_.begin(), pendingStart_.end(),
+            [](const Component* a, const Component* b) { return a->awakeSeq_ < b->awakeSeq_; });
+        startsUnordered_ = false;
+    }
+    // Index loop: Start may create components, which then start in this same flush. One not
+    // active and enabled leaves the queue; enabling it queues it again (NotifyEnable).
+    flushing_ = true;
+    for (flushIndex_ = 0; flushIndex_ < pendingStart_.size(); ++flushIndex_) {
+        Component* c = pendingStart_[flushIndex_];
+        c->queuedStart_ = false;
+        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
-    pendingStart_.swap(waiting);
+    flushing_ = false;
+    pendingStart_.clear();
+    pendingStart_.swap(nextStart_);
+    startsUnordered_ = !pendingStart_.empty();
 }
 
 template <typename Fn>
@@ -248,24 +280,27 @@ void Engine::ForEachReady(const std::vector<Component*>& list, Fn&& fn) {
 void Engine::ProcessDestroyQueue() {
     if (!delayed_.empty()) {
         const double now = Time::timeAsDouble();
-        std::vector<DelayedDestroy> still;
+        delayedStill_.clear();
         for (auto& d : delayed_) {
             if (d.token.expired()) continue;
             if (now + Time::kDeadlineTolerance >= d.at)
                 Destroy(d.object);
             else
-                still.push_back(d);
+                delayedStill_.push_back(d);
         }
-        delayed_.swap(still);
+        delayed_.swap(delayedStill_);
     }
     if (!destroyDirty_) return;
 
+    // Scratch taken over for the call (a hook may switch scenes and come back in here).
+    std::vector<GameObject*> batch = std::move(destroyBatch_);
+    std::vector<GameObject*> touched = std::move(destroyTouched_);  // every object visited
+    touched.clear();
     // Only the marked objects and the owners of marked components are visited, in creation
     // order. OnDisable/OnDestroy may mark more: repeat until nothing new is marked.
-    std::vector<GameObject*> touched;  // every object visited, for the free step
     while (destroyDirty_) {
         destroyDirty_ = false;
-        std::vector<GameObject*> batch;
+        batch.clear();
         batch.swap(markedObjects_);
         for (Component* c : markedComponents_)
             batch.push_back(c->object_);
@@ -287,24 +322,27 @@ void Engine::ProcessDestroyQueue() {
         }
     }
 
-    // Free: components of live objects, then whole objects.
-    auto dead = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_,
-                       &stagedAwake_})
-        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-    bool anyObject = false;
+    // Unlink: components leave their surviving objects for the graveyard; whole objects stay
+    // listed, flagged, until the lists are compacted.
     for (GameObject* o : touched) {
         if (!o->destroyRequested_) {
             auto& comps = o->components_;
-            comps.erase(
-                std::remove_if(comps.begin(), comps.end(),
-                               [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
-                comps.end());
+            auto keep = comps.begin();
+            for (auto it = comps.begin(); it != comps.end(); ++it) {
+                if ((*it)->destroyed_) {
+                    graveyard_.push_back(std::move(*it));
+                    ++removedComponents_;
+                } else {
+                    *keep++ = std::move(*it);
+                }
+            }
+            comps.erase(keep, comps.end());
             continue;
         }
         if (o->alive_.use_count() == 0) continue;  // listed twice
-        anyObject = true;
         o->alive_.reset();
+        ++removedObjects_;
+        removedComponents_ += o->components_.size();
         UnindexTag(o);
         Transform& t = o->transform_;
         // Detach from a surviving parent; a surviving child (which SetParent prevents) would
@@ -313,12 +351,29 @@ void Engine::ProcessDestroyQueue() {
         for (Transform* c : t.children_)
             if (!c->owner_->destroyRequested_) c->parent_ = nullptr;
     }
-    if (anyObject)
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) {
-                                          return o->destroyRequested_;
-                                      }),
-                       objects_.end());
+    destroyBatch_ = std::move(batch);
+    destroyTouched_ = std::move(touched);
+
+    const size_t hooked = updaters_.size() + fixedUpdaters_.size() + lateUpdaters_.size();
+    if (removedObjects_ > kCompactMinimum + objects_.size() / kCompactDivisor ||
+        removedComponents_ > kCompactMinimum + hooked / kCompactDivisor)
+        CompactLists();
+}
+
+void Engine::CompactLists() {
+    auto dead = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &nextStart_,
+                       &pendingAwake_, &stagedAwake_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    graveyard_.clear();
+    removedComponents_ = 0;
+    if (removedObjects_ == 0) return;
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) {
+                                      return o->destroyRequested_ && !o->alive_;
+                                  }),
+                   objects_.end());
+    removedObjects_ = 0;
 }
 
 void Engine::DestroyImmediateAll(bool includePersistent) {
@@ -331,6 +386,7 @@ void Engine::DestroyImmediateAll(bool includePersistent) {
         }
     }
     ProcessDestroyQueue();
+    CompactLists();
 }
 
 // ---- the loop ---------------------------------------------------------------------------

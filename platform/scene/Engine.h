@@ -62,7 +62,7 @@ public:
     template <typename T>
     T* FindObjectOfType() const;
     std::vector<GameObject*> RootObjects() const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - removedObjects_; }  // alive ones
 
     // While a BuildScope lives, new components wait with Awake/OnEnable until the outermost
     // scope closes; templates and scene builders use it so recipes configure before Awake.
@@ -125,6 +125,10 @@ private:
     friend class Transform;
 
     static constexpr std::string_view kUntagged = "Untagged";
+    // The lists are compacted when more than kCompactMinimum + 1/kCompactDivisor of them is
+    // removed entries.
+    static constexpr size_t kCompactMinimum = 256;
+    static constexpr size_t kCompactDivisor = 4;
     static bool Findable(const GameObject& o);
     void IndexTag(GameObject* o);
     void UnindexTag(GameObject* o);
@@ -134,8 +138,10 @@ private:
     void NotifyEnable(Component* c);
     void NotifyDisable(Component* c);
     void OnActiveChanged(GameObject& object, bool nowActive);
+    void QueueStart(Component* c);
     void FlushStarts();
     void ProcessDestroyQueue();
+    void CompactLists();
     void RemoveObject(GameObject* object);
     void DestroyImmediateAll(bool includePersistent);
     void SwitchTo(const std::string& name, const SceneRegistry::Builder& builder, bool staged);
@@ -144,12 +150,26 @@ private:
     template <typename Fn>
     void ForEachReady(const std::vector<Component*>& list, Fn&& fn);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    // Creation order. Removed objects stay listed (flagged destroyRequested_, skipped by every
+    // walk) until the next compaction, like removed components in the hook lists below: the
+    // lists are compacted once the removed share is large, so one removal costs no full pass.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t removedObjects_ = 0;                          // listed in objects_ but removed
+    size_t removedComponents_ = 0;                       // in graveyard_ since the last compaction
+    std::vector<std::unique_ptr<Component>> graveyard_;  // removed from live objects
     // The components whose type overrides FixedUpdate / Update / LateUpdate, creation order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> stagedAwake_;
+    // Awoken components waiting for Start, in awakening order; only those active and enabled
+    // are queued (others join when enabled). nextStart_: enabled during a flush behind the
+    // flush's position, so they start in the next one.
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> nextStart_;
+    size_t flushIndex_ = 0;
+    bool flushing_ = false;
+    bool startsUnordered_ = false;  // pendingStart_ needs sorting by awakening order
+    std::uint64_t nextAwakeSeq_ = 1;
     struct DelayedDestroy {
         double at;
         std::weak_ptr<void> token;
@@ -158,6 +178,9 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> markedObjects_;    // marked for removal since the last removal
     std::vector<Component*> markedComponents_;  // single components marked likewise
+    std::vector<GameObject*> destroyBatch_, destroyTouched_;  // scratch of ProcessDestroyQueue
+    std::vector<DelayedDestroy> delayedStill_;                // scratch
+    std::vector<Transform*> walk_;                            // scratch for subtree walks
     struct TagHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -64,10 +64,11 @@ void Engine::ActivateStaged() {
     std::shared_ptr<SceneLoad> load = std::move(asyncLoad_);
     DestroyImmediateAll(false);
     for (auto& o : objects_)
-        if (o->slot_ == SceneSlot::Staging) o->slot_ = SceneSlot::Current;
+        if (o->slot_ == SceneSlot::Staging && !o->destroyRequested_) o->slot_ = SceneSlot::Current;
     // Roots the staged scene marked to keep become persistent now.
     for (auto& o : objects_)
-        if (o->keepOnLoad_ && o->slot_ == SceneSlot::Current) DontDestroyOnLoad(o.get());
+        if (o->keepOnLoad_ && o->slot_ == SceneSlot::Current && !o->destroyRequested_)
+            DontDestroyOnLoad(o.get());
     activeScene_ = load->name_;
     std::vector<Component*> staged;
     staged.swap(stagedAwake_);

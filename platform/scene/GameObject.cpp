@@ -1,5 +1,7 @@
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -35,10 +37,17 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;  // then no child changes either
     activeInHierarchy_ = now;
     engine_->OnActiveChanged(*this, now);
-    // Children follow; copy first since hooks may re-parent.
-    const std::vector<Transform*> children = transform_.children();
-    for (Transform* c : children)
+    // Children follow, in order. Hooks may re-parent: a child taken away was refreshed by its
+    // new parent; when earlier children left, the visited one is looked up again so none is
+    // skipped (refreshing a child twice does nothing).
+    const auto& children = transform_.children_;
+    for (size_t i = 0; i < children.size(); ++i) {
+        Transform* c = children[i];
         c->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+        if (i < children.size() && children[i] == c) continue;
+        const auto at = std::find(children.begin(), children.end(), c);
+        i = at == children.end() ? i - 1 : static_cast<size_t>(at - children.begin());
+    }
 }
 
 }  // namespace ab

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/scene/Component.h"
 
 namespace ab {
 
@@ -35,6 +36,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!handle) return {};
     const std::uint64_t id = nextId_++;
     entries_.push_back(Entry{id, handle, owner});
+    if (owner) Remember(*owner, id);
     Resume(entries_.size() - 1);
     if (resumeDepth_ == 0 && dirty_) Compact();
     return RoutineHandle(id);
@@ -108,14 +110,32 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     }
 }
 
+void RoutineScheduler::Remember(Component& owner, std::uint64_t id) {
+    auto& ids = owner.routineIds_;
+    // Forget finished ones once the list has doubled since the last pruning, so a component
+    // that keeps starting short routines holds only about as many ids as it has running.
+    if (ids.size() >= kMinPrunedIds && ids.size() >= 2 * owner.prunedIdCount_) {
+        std::erase_if(ids, [this](std::uint64_t old) {
+            const Entry* e = FindEntry(old);
+            return !e || e->stopped;
+        });
+        owner.prunedIdCount_ = ids.size();
+    }
+    ids.push_back(id);
+}
+
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    if (!owner || owner->routineIds_.empty()) return;
+    auto& ids = const_cast<Component*>(owner)->routineIds_;
     bool any = false;
-    for (Entry& e : entries_) {
-        if (e.owner == owner && !e.stopped) {
-            e.stopped = true;
+    for (std::uint64_t id : ids) {
+        if (Entry* e = FindEntry(id); e && !e->stopped) {
+            e->stopped = true;
             any = true;
         }
     }
+    ids.clear();
+    const_cast<Component*>(owner)->prunedIdCount_ = 0;
     if (any) {
         dirty_ = true;
         if (resumeDepth_ == 0) Compact();

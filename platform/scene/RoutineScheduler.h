@@ -13,7 +13,7 @@ class Component;
 
 // Runs the routines of one engine. Entries are plain data in start order; a routine's frame is
 // destroyed only while it is not executing, so a routine may stop itself or destroy its own
-// object safely.
+// object safely. Each owner keeps the ids of its routines, so StopAllOf looks only at those.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -42,6 +42,10 @@ private:
         bool stopped = false;
         bool running = false;
     };
+    // Ids kept per owner before the first pruning of finished ones.
+    static constexpr size_t kMinPrunedIds = 8;
+
+    void Remember(Component& owner, std::uint64_t id);
     void Resume(size_t index);
     void Compact();
     Entry* FindEntry(std::uint64_t id);
