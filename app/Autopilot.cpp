@@ -275,7 +275,8 @@ Vec2 Autopilot::Steer(const Player& user, const Vec3& target) {
         routeTarget_ = target;
         route_.clear();
         if (nav && nav->navMesh())
-            if (auto path = nav->navMesh()->FindPath(here, target)) route_ = path->corners;
+            if (nav->navMesh()->FindPath(here, target, path_))
+                route_.assign(path_.corners.begin(), path_.corners.end());
     }
     for (size_t i = 1; i < route_.size(); ++i)
         if (FlatDistance(here, route_[i]) > kWaypointReached) return StickTowards(here, route_[i]);

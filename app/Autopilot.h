@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Mathf.h"
+#include "platform/navigation/NavPath.h"
 
 namespace ab {
 
@@ -95,6 +96,7 @@ private:
 
     HeadlessArena& arena_;
     std::vector<Vec3> route_;
+    NavPath path_;  // the last route search's result, its buffer reused
     Vec3 routeTarget_{0};
     int routeAge_ = kReplanFrames;
     Vec3 windowStart_{0};

@@ -9,6 +9,11 @@ namespace ab {
 
 void FocusArea::Awake() {
     player = GetComponent<Player>();
+    // Room for a crowded fight, so the steps do not grow these.
+    targets.reserve(kExpectedCandidates);
+    targetPlayers_.reserve(kExpectedCandidates);
+    overlaps_.reserve(kExpectedCandidates);
+    players_.reserve(kExpectedCandidates);
 }
 
 GameObject* FocusArea::GetFocus() const {
@@ -32,9 +37,12 @@ GameObject* FocusArea::GetFocus() const {
 }
 
 Player* FocusArea::PlayerOf(GameObject& o) {
-    auto [it, added] = players_.try_emplace(o.id());
-    if (added) it->second = o.GetComponent<Player>();
-    return it->second.get();
+    if (auto it = players_.find(o.id()); it != players_.end()) return it->second.get();
+    // Only combatants are kept: the map stays as small as the field (other objects on the
+    // layer, such as a cast's props, come and go with new ids).
+    Player* p = o.GetComponent<Player>();
+    if (p) players_.emplace(o.id(), p);
+    return p;
 }
 
 void FocusArea::FixedUpdate() {

@@ -19,7 +19,8 @@ class Player;
 // the field one step late. Lives on every combatant object, beside its Player.
 class FocusArea : public Component {
 public:
-    static constexpr float kRadius = 6.f;  // world units around the combatant
+    static constexpr float kRadius = 6.f;              // world units around the combatant
+    static constexpr size_t kExpectedCandidates = 64;  // buffers are sized for this many
 
     Player* player = nullptr;              // the Player on the same object (found in Awake)
     std::vector<Ref<GameObject>> targets;  // this step's candidates, in the overlap's order

@@ -1,11 +1,12 @@
 #include "combat/RunePlacement.h"
 
+#include <charconv>
+
 #include "combat/ArenaController.h"
 #include "combat/RuneIndicator.h"
 #include "platform/core/Extensions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/TextFormat.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 
@@ -37,7 +38,14 @@ void RunePlacement::Update() {
     if (RuneIndicator* ind = indicator_.get()) {
         const GameObject* lying = rune_.get();
         ind->gameObject().SetActive(!lying || lying->destroyRequested());
-        ind->timer = TextFormat::F("{0}", Mathf::RoundToInt(generationTimeOut));
+        // Formatted only when the shown whole second changes.
+        if (const int shown = Mathf::RoundToInt(generationTimeOut); shown != shownSeconds_) {
+            shownSeconds_ = shown;
+            // Whole seconds as digits; short enough to live inside the string (no allocation).
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
+            ind->timer.assign(digits, end);
+        }
     }
     if (generationTimeOut > 0) return;
     generationTimeOut = kRunePeriodSeconds;

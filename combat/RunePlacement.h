@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,7 @@ private:
     Ref<GameObject> rune_;
     Ref<GameObject> canvas_;
     Ref<RuneIndicator> indicator_;
+    int shownSeconds_ = std::numeric_limits<int>::min();  // the countdown in indicator_->timer
 };
 
 }  // namespace ab

@@ -1,15 +1,22 @@
 // Headless arena runs on Arena_2_1 in death match, the user on autopilot (revived when it dies):
 //
 //   Frame/16        one 1/60 s frame of the match's own field of 16 fighting combatants
-//                   (target: median <= 250 us on one core)
+//                   (target: median <= 40 us on one core, no heap allocation)
 //   Frame/64, /256  the same arena stressed with larger fields (extra pooled combatants, a
-//                   benchmark-only size); per_combatant_us should not grow with the field
+//                   benchmark-only size). per_alive_us, the median divided by the combatants
+//                   alive on average, must stay flat: at 256 at most 1.3 x its value at 16;
+//                   allocs_per_alive at most 1 per frame
+//   FrameSample     Frame with a fixed count of 600 frames, to compare instruction counts
+//                   under callgrind (--toggle-collect='ab::SimWorld::Frame()')
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
-//                   resident memory of the process (target: <= 64 MB) and the longest time a
+//                   resident memory of the process (target: <= 32 MB) and the longest time a
 //                   living bot with an opponent stood still (it must stay short)
+//   Hour            an hour of game time at 16 combatants: fails (reports an error) when the
+//                   count of live objects at its end exceeds the count after the first minute
 //
 // Frame times are measured one by one (the median and the 99th percentile are reported); the
-// field first plays 5 s so the frame is a fight, not the opening.
+// field first plays 5 s so the frame is a fight, not the opening. Heap allocations are counted
+// by a replaced operator new, only inside the measured frames.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SimWorld.h"
+#include "AllocationCounter.h"
+#include "app/SimWorld.h"
+#include "arena/ArenaContent.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 
@@ -29,6 +38,11 @@ namespace {
 constexpr const char* kScene = "Arena_2_1";
 constexpr int kWarmUpFrames = 300;
 
+const std::shared_ptr<const ArenaContent>& Content() {
+    static const auto content = ArenaContent::Load(AB_DATA_DIR);
+    return content;
+}
+
 double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -37,28 +51,45 @@ double PeakResidentMegabytes() {
 
 void BM_Frame(benchmark::State& state) {
     const int combatants = static_cast<int>(state.range(0));
-    SimWorld world(kScene, combatants);
+    SimWorld world(Content(), kScene, combatants);
     world.Grow(combatants);
     for (int i = 0; i < kWarmUpFrames; ++i)
         world.Frame();
     std::vector<double> micros;
+    micros.reserve(1 << 16);
     double alive = 0;
+    const std::size_t allocsBefore = test::AllocationCounter::count();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        world.Frame();
+        {
+            test::AllocationCounter::Scope counting;
+            world.Frame();
+        }
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        alive += static_cast<double>(world.arena().arena()->Players().size());
+        alive += static_cast<double>(world.AliveCombatants());
     }
+    const double frames = static_cast<double>(micros.size());
+    const double allocs =
+        static_cast<double>(test::AllocationCounter::count() - allocsBefore) / frames;
     std::sort(micros.begin(), micros.end());
     const double median = micros[micros.size() / 2];
+    const double meanAlive = alive / frames;
     state.counters["median_us"] = median;
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["alive"] = alive / static_cast<double>(micros.size());  // on average
-    state.counters["per_combatant_us"] = median / combatants;
+    state.counters["alive"] = meanAlive;  // on average
+    state.counters["per_alive_us"] = median / meanAlive;
+    state.counters["allocs_per_frame"] = allocs;
+    state.counters["allocs_per_alive"] = allocs / meanAlive;
     state.counters["objects"] = static_cast<double>(world.arena().engine().objectCount());
 }
 BENCHMARK(BM_Frame)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Name("FrameSample")
+    ->Arg(16)
+    ->Arg(256)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // The longest time one living bot stood within kStillDistance of one point while it had an
 // opponent (a bot must never stand still for good).
@@ -97,7 +128,7 @@ private:
 void BM_Run600(benchmark::State& state) {
     constexpr int kFrames = 600 * 60;
     for (auto _ : state) {
-        SimWorld world(kScene);
+        SimWorld world(Content(), kScene);
         StillWatch still;
         for (int i = 0; i < kFrames; ++i) {
             world.Frame();
@@ -111,6 +142,33 @@ void BM_Run600(benchmark::State& state) {
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_Run600)->Iterations(1)->Unit(benchmark::kSecond);
+
+// An hour of game time must not leave objects behind: the live object count at the end is
+// compared with the count after the first minute (the field, pools and effects grown once).
+void BM_Hour(benchmark::State& state) {
+    constexpr int kFramesPerMinute = 60 * 60;
+    for (auto _ : state) {
+        SimWorld world(Content(), kScene);
+        for (int i = 0; i < kFramesPerMinute; ++i)
+            world.Frame();
+        const auto& engine = world.arena().engine();
+        const double afterMinute = static_cast<double>(engine.objectCount());
+        double highest = afterMinute;
+        for (int minute = 1; minute < 60; ++minute) {
+            for (int i = 0; i < kFramesPerMinute; ++i)
+                world.Frame();
+            highest = std::max(highest, static_cast<double>(engine.objectCount()));
+        }
+        const double atEnd = static_cast<double>(engine.objectCount());
+        state.counters["objects_after_1min"] = afterMinute;
+        state.counters["objects_highest"] = highest;
+        state.counters["objects_after_60min"] = atEnd;
+        if (atEnd > afterMinute)
+            state.SkipWithError("the object count grew over an hour of game time");
+    }
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_Hour)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace ab

@@ -98,6 +98,11 @@ void Log::SetListener(Listener listener) {
     s.listener = std::move(listener);
 }
 
+bool Log::Wants(LogLevel level) {
+    const LogState& s = State();
+    return s.listener || (level >= s.level && level != LogLevel::Off);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);

@@ -31,22 +31,29 @@ public:
     static void SetListener(Listener listener);
 
     static void Write(LogLevel level, std::string_view message);
+    // True when a message at `level` reaches the sink or a listener: the helpers below format
+    // only then, so a silenced debug line costs no allocation.
+    static bool Wants(LogLevel level);
 
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Debug))
+            Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Info))
+            Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Warn(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Warning))
+            Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Error))
+            Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 };
 

@@ -92,18 +92,25 @@ bool NavMesh::IsOnMesh(const Vec3& point, float horizontalTolerance) const {
 }
 
 std::optional<NavPath> NavMesh::FindPath(const Vec3& from, const Vec3& to) const {
+    NavPath path;
+    if (!FindPath(from, to, path)) return std::nullopt;
+    return path;
+}
+
+bool NavMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& path) const {
+    path.corners.clear();
+    path.partial = false;
     std::uint32_t startRef = 0, endRef = 0;
     const std::optional<Vec3> start = NearestPoint(from, kDefaultSearchDistance, &startRef);
     const std::optional<Vec3> end = NearestPoint(to, kDefaultSearchDistance, &endRef);
-    if (!start || !end) return std::nullopt;
+    if (!start || !end) return false;
 
     dtPolyRef polys[kMaxPathPolygons];
     int polyCount = 0;
     const dtStatus status = query_->findPath(startRef, endRef, &start->x, &end->x, &Filter(), polys,
                                              &polyCount, kMaxPathPolygons);
-    if (dtStatusFailed(status) || polyCount == 0) return std::nullopt;
+    if (dtStatusFailed(status) || polyCount == 0) return false;
 
-    NavPath path;
     Vec3 goal = *end;
     path.partial = polys[polyCount - 1] != endRef;
     // A partial route ends inside its last polygon, at the point nearest the goal.
@@ -116,7 +123,7 @@ std::optional<NavPath> NavMesh::FindPath(const Vec3& from, const Vec3& to) const
     path.corners.reserve(static_cast<size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
         path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-    return path;
+    return true;
 }
 
 }  // namespace ab

@@ -43,6 +43,9 @@ public:
     // The shortest route from the surface point nearest `from` to the one nearest `to`; none
     // when either end has no surface within kDefaultSearchDistance.
     std::optional<NavPath> FindPath(const Vec3& from, const Vec3& to) const;
+    // The same into `path` (its buffer reused, so a caller that keeps one allocates nothing
+    // once it has grown); false and an empty path when there is no route.
+    bool FindPath(const Vec3& from, const Vec3& to, NavPath& path) const;
 
     // ---- engine side (NavigationWorld) ----------------------------------------------------
     dtNavMesh* detourMesh() const { return mesh_; }

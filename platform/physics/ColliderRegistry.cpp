@@ -276,9 +276,11 @@ void ColliderRegistry::RebuildLists() {
         if (entries_[static_cast<size_t>(i)].body) attached_.push_back(i);
     // Grouped by body (in body creation order), each group in collider creation order.
     byBody_ = attached_;
-    std::stable_sort(byBody_.begin(), byBody_.end(), [this](int a, int b) {
-        return entries_[static_cast<size_t>(a)].body->creationOrder() <
-               entries_[static_cast<size_t>(b)].body->creationOrder();
+    std::sort(byBody_.begin(), byBody_.end(), [this](int a, int b) {
+        const ColliderEntry& x = entries_[static_cast<size_t>(a)];
+        const ColliderEntry& y = entries_[static_cast<size_t>(b)];
+        const auto bx = x.body->creationOrder(), by = y.body->creationOrder();
+        return bx != by ? bx < by : x.order < y.order;
     });
     bodyGroupStart_.assign(bodies_.size() + 1, 0);
     size_t k = 0;

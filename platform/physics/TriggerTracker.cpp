@@ -65,16 +65,22 @@ void TriggerTracker::ColliderRemoved(const Collider& collider) {
 
 void TriggerTracker::ColliderDestroyed(Collider& collider) {
     ColliderRemoved(collider);
-    std::vector<Pair> mine;  // local: a callback may disable further colliders meanwhile
+    // Taken over for the call: a callback may disable further colliders meanwhile.
+    std::vector<Pair> mine = std::move(destroyedExits_);
+    mine.clear();
     for (const Pair& p : pendingExits_)
         if (p.Involves(collider)) mine.push_back(p);
-    if (mine.empty()) return;
+    if (mine.empty()) {
+        destroyedExits_ = std::move(mine);
+        return;
+    }
     std::erase_if(pendingExits_, [&](const Pair& p) { return p.Involves(collider); });
     std::sort(mine.begin(), mine.end());
     for (const Pair& p : mine) {
         Collider& other = p.first == &collider ? *p.second : *p.first;
         Send(other, collider, Hook::Exit);
     }
+    destroyedExits_ = std::move(mine);
 }
 
 void TriggerTracker::Clear() {

@@ -61,13 +61,14 @@ private:
     static void Deliver(const Event& e);
     static void Send(Collider& receiver, Collider& other, Hook hook);
 
-    std::vector<Pair> contacts_;      // previous step's, sorted
-    std::vector<Pair> pendingExits_;  // ended by a collider leaving the world
-    std::vector<Pair> current_;       // scratch
-    std::vector<Pair> ended_;         // scratch
-    std::vector<Pair> exits_;         // scratch
-    std::vector<Event> events_;       // scratch
-    std::vector<int> candidates_;     // scratch
+    std::vector<Pair> contacts_;        // previous step's, sorted
+    std::vector<Pair> pendingExits_;    // ended by a collider leaving the world
+    std::vector<Pair> current_;         // scratch
+    std::vector<Pair> ended_;           // scratch
+    std::vector<Pair> exits_;           // scratch
+    std::vector<Event> events_;         // scratch
+    std::vector<int> candidates_;       // scratch
+    std::vector<Pair> destroyedExits_;  // scratch of ColliderDestroyed
 };
 
 }  // namespace ab

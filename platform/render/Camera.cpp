@@ -20,10 +20,16 @@ float ClampedFov(float degrees) {
 }  // namespace
 
 Camera* Camera::Main(const Engine& engine) {
-    for (GameObject* o : engine.FindGameObjectsWithTag(kMainCameraTag))
-        for (Camera* c : o->GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    engine.ForEachWithTag(kMainCameraTag, [&](GameObject& o) {
+        for (const auto& comp : o.components())
+            if (auto* c = dynamic_cast<Camera*>(comp.get()); c && c->isActiveAndEnabled()) {
+                found = c;
+                return false;
+            }
+        return true;
+    });
+    return found;
 }
 
 void Camera::SetPixelSize(int width, int height) {

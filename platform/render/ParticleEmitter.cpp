@@ -37,6 +37,8 @@ void ParticleEmitter::Emit(int count) {
     const Settings& s = settings;
     const Quat rot = s.localSpace ? Quat{1, 0, 0, 0} : transform().rotation();
     const Vec3 origin = s.localSpace ? Vec3{0} : transform().position();
+    // Room for the most this emitter ever holds, once.
+    if (s.maxParticles > 0) particles_.reserve(static_cast<size_t>(s.maxParticles));
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < s.maxParticles; ++i) {
         Particle p;
         const Vec3 dir = rot * RandomDirection();

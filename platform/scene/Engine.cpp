@@ -244,7 +244,7 @@ void Engine::OnActiveChanged(GameObject& object, bool nowActive) {
 void Engine::FlushStarts() {
     if (pendingStart_.empty()) return;
     if (startsUnordered_) {
-        std::stable_sort(
+        std::sort(  // awakening numbers are unique
             pendingStart_.begin(), pendingStart_.end(),
             [](const Component* a, const Component* b) { return a->awakeSeq_ < b->awakeSeq_; });
         startsUnordered_ = false;

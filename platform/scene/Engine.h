@@ -57,12 +57,18 @@ public:
 
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Calls `fn(GameObject&)` for each object FindGameObjectsWithTag would list, in that order,
+    // until it returns false; nothing is allocated.
+    template <typename Fn>
+    void ForEachWithTag(std::string_view tag, Fn&& fn) const;
     // "Root/Child/Grandchild": the first active root with that name, then child names.
     GameObject* Find(std::string_view path) const;
     template <typename T>
     T* FindObjectOfType() const;
     std::vector<GameObject*> RootObjects() const;
     size_t objectCount() const { return objects_.size() - removedObjects_; }  // alive ones
+    // Objects ever created by this engine (rises by one with each CreateObject).
+    std::uint64_t createdObjectCount() const { return nextObjectId_ - 1; }
 
     // While a BuildScope lives, new components wait with Awake/OnEnable until the outermost
     // scope closes; templates and scene builders use it so recipes configure before Awake.
@@ -205,6 +211,19 @@ private:
     bool destroyDirty_ = false;
     bool quitRequested_ = false;
 };
+
+template <typename Fn>
+void Engine::ForEachWithTag(std::string_view tag, Fn&& fn) const {
+    if (tag != kUntagged) {
+        auto it = tagIndex_.find(tag);
+        if (it == tagIndex_.end()) return;
+        for (GameObject* o : it->second)
+            if (Findable(*o) && !fn(*o)) return;
+        return;
+    }
+    for (const auto& o : objects_)
+        if (Findable(*o) && o->tag_ == tag && !fn(*o)) return;
+}
 
 template <typename T>
 T* Engine::FindObjectOfType() const {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/scene/RoutineFrames.h"
+
 namespace ab {
 
 class RoutineScheduler;
@@ -54,6 +56,12 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }  // nothing is thrown inside a frame
+
+        // Frames come from RoutineFrames' free lists (no heap allocation in a steady game).
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            RoutineFrames::Free(frame, size);
+        }
 
         std::suspend_always await_transform(Seconds s);
         std::suspend_always await_transform(NextFrame);

@@ -8,8 +8,13 @@ bool Button::Press() {
     if (!IsInteractable()) return false;
     // onClick may destroy or hide this button; nothing of it is touched afterwards.
     if (onClick) {
-        auto click = onClick;  // a handler that reassigns onClick must not destroy itself
+        // Moved out while it runs, so a handler that reassigns onClick does not destroy itself
+        // (and nothing is copied); put back unless the handler set a new one. The component
+        // outlives the call even if the handler destroys it: removal waits for the frame's end.
+        std::function<void()> click = std::move(onClick);
+        onClick = nullptr;
         click();
+        if (!onClick) onClick = std::move(click);
     }
     return true;
 }

@@ -73,14 +73,14 @@ std::optional<LayoutFrame> UiLayout::FrameOf(const RectTransform& widget, const 
     if (out) *out = canvas;
     if (!canvas) return std::nullopt;
     if (&widget.gameObject() == &canvas->gameObject()) return CanvasFrame(*canvas);
-    std::vector<const RectTransform*> chain{&widget};
-    while (!IsTopLevel(*chain.back(), *canvas))
-        chain.push_back(
-            chain.back()->transform().parent()->gameObject().GetComponent<RectTransform>());
-    LayoutFrame f = ChildFrame(RootFrame(*canvas, *chain.back()), *chain.back());
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it)
-        f = ChildFrame(f, **it);
-    return f;
+    return ChainFrame(widget, *canvas);
+}
+
+LayoutFrame UiLayout::ChainFrame(const RectTransform& widget, const Canvas& canvas) {
+    // From the top-level widget down, one call per level (UI trees are shallow).
+    if (IsTopLevel(widget, canvas)) return ChildFrame(RootFrame(canvas, widget), widget);
+    const auto* parent = widget.transform().parent()->gameObject().GetComponent<RectTransform>();
+    return ChildFrame(ChainFrame(*parent, canvas), widget);
 }
 
 UiRect UiLayout::ToScreen(const Canvas& canvas, const LayoutFrame& f) {

@@ -36,6 +36,8 @@ public:
     static LayoutFrame ChildFrame(const LayoutFrame& parent, const RectTransform& widget);
     // The frame of any widget, walking up to its canvas; none when it has no canvas.
     static std::optional<LayoutFrame> FrameOf(const RectTransform& widget, const Canvas** canvas);
+    // The frame of a widget below `canvas` (not the canvas itself), through its parents.
+    static LayoutFrame ChainFrame(const RectTransform& widget, const Canvas& canvas);
     // True when `widget` lays out against the root (its parent object has no RectTransform
     // or is the canvas object).
     static bool IsTopLevel(const RectTransform& widget, const Canvas& canvas);

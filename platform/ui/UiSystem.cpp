@@ -202,9 +202,9 @@ void UiSystem::PollInput() {
         if (FocusGroup* top = TopFocusGroup(); top && top->Navigate(state)) input_->ConsumeBack();
     // The group may have closed (or opened another) by now: ask again.
     const Controls controls = ControlsCaptured() ? Controls{} : input_->controls();
-    // A router's button may hide or destroy routers; walk a copy.
-    const std::vector<Ref<ControlsRouter>> routers = routers_;
-    for (const Ref<ControlsRouter>& r : routers)
+    // A router's button may hide or destroy routers; walk a copy (kept, so it allocates once).
+    routersWalk_.assign(routers_.begin(), routers_.end());
+    for (const Ref<ControlsRouter>& r : routersWalk_)
         if (ControlsRouter* router = r.get(); router && router->isActiveAndEnabled())
             router->Apply(controls);
 }

@@ -90,6 +90,7 @@ private:
     SpriteRegistry sprites_;
     std::optional<Vec2> screenOverride_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<ControlsRouter>> routersWalk_;  // scratch of PollInput
     std::vector<Ref<ControlsRouter>> routers_;
     std::vector<Ref<FocusGroup>> focusGroups_;
     Ref<InputField> focused_;

@@ -1,4 +1,4 @@
-#include "SimWorld.h"
+#include "app/SimWorld.h"
 
 #include <algorithm>
 
@@ -24,14 +24,10 @@ namespace {
 constexpr double kReviveDelaySeconds = 2.0;  // the revive offer's wait before the user accepts
 constexpr float kSpawnJitter = 2.5f;         // extra bots scatter this far around spawn points
 
-const std::shared_ptr<const ArenaContent>& Content() {
-    static const auto content = ArenaContent::Load(AB_DATA_DIR);
-    return content;
-}
-
 }  // namespace
 
-SimWorld::SimWorld(const std::string& scene, int crowdCapacity, std::uint64_t seed) {
+SimWorld::SimWorld(std::shared_ptr<const ArenaContent> content, const std::string& scene,
+                   int crowdCapacity, std::uint64_t seed) {
     Log::SetLevel(LogLevel::Error);
     ArmoryManager::ResetInstance();
     RankManager::ResetInstance();
@@ -42,7 +38,7 @@ SimWorld::SimWorld(const std::string& scene, int crowdCapacity, std::uint64_t se
     ArenaController::mode = Mode::DeathMatch;
     CrowdSettings crowd;
     crowd.maxAgents = std::max(crowd.maxAgents, crowdCapacity);
-    world_ = std::make_unique<HeadlessArena>(Content(), crowd);
+    world_ = std::make_unique<HeadlessArena>(std::move(content), crowd);
     world_->Load(scene);
     world_->FollowUser();
     pilot_ = std::make_unique<Autopilot>(*world_);
@@ -79,6 +75,13 @@ void SimWorld::TopUp() {
             Vec3{rng.Range(-kSpawnJitter, kSpawnJitter), 0, rng.Range(-kSpawnJitter, kSpawnJitter)};
         arena->InstantiateBot(Nicknames::Generate(nicks), at);
     }
+}
+
+int SimWorld::AliveCombatants() const {
+    int alive = 0;
+    for (const Player* p : world_->arena()->Players())
+        alive += !p->IsDead;
+    return alive;
 }
 
 int SimWorld::Combatants() const {

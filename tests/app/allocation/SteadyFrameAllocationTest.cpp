@@ -1,0 +1,60 @@
+// A steady headless frame of the match's own field allocates nothing: pools, kept buffers and
+// texts formatted only when their shown value changes. A steady frame is one that creates no
+// object (a frame in which a bot is equipped or an ability's props are built is not). This
+// program replaces operator new to count (see AllocationCounter), so it is a program of its
+// own; only allocations made inside the counted frames are seen, not the set-up's nor the
+// sanitizer runtime's.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/SimWorld.h"
+#include "arena/ArenaContent.h"
+#include "support/AllocationCounter.h"
+
+namespace ab {
+namespace {
+
+constexpr int kWarmUpFrames = 60 * 60;  // a minute: pools and buffers reach their sizes
+constexpr int kCountedFrames = 60 * 30;
+
+TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
+    SimWorld world(ArenaContent::Load(AB_DATA_DIR), "Arena_2_1");
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        world.Frame();
+    const Engine& engine = world.arena().engine();
+    int steadyFrames = 0, framesThatAllocated = 0;
+    std::size_t total = 0;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        const std::size_t before = test::AllocationCounter::count();
+        const std::uint64_t created = engine.createdObjectCount();
+        {
+            test::AllocationCounter::Scope counting;
+            world.Frame();
+        }
+        if (engine.createdObjectCount() != created) continue;
+        const std::size_t made = test::AllocationCounter::count() - before;
+        ++steadyFrames;
+        total += made;
+        framesThatAllocated += made > 0;
+    }
+    EXPECT_GT(steadyFrames, kCountedFrames / 2) << "most frames of a fight create nothing";
+    EXPECT_EQ(total, 0u) << framesThatAllocated << " of " << steadyFrames
+                         << " steady frames allocated";
+}
+
+TEST(SteadyFrameAllocation, TheCounterSeesAllocationsInsideAScopeOnly) {
+    const std::size_t before = test::AllocationCounter::count();
+    auto outside = std::make_unique<int>(1);
+    EXPECT_EQ(test::AllocationCounter::count(), before);
+    {
+        test::AllocationCounter::Scope counting;
+        auto inside = std::make_unique<int>(2);
+        std::vector<int> grown(100);
+    }
+    EXPECT_EQ(test::AllocationCounter::count(), before + 2);
+}
+
+}  // namespace
+}  // namespace ab
