@@ -9,6 +9,7 @@
 
 namespace ab {
 
+class SessionPerk;
 class ArenaController;
 class Player;
 class Template;
@@ -76,6 +77,7 @@ private:
     Routine Destinations();
 
     RoutineHandle scatterRoutine_, destinationRoutine_, decisionRoutine_;
+    std::vector<SessionPerk*> perkOffer_;  // SelfUpgrade's offer, its buffer reused
 };
 
 }  // namespace ab

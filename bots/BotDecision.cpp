@@ -99,8 +99,9 @@ void BotController::SelfUpgrade() {
         if (copy) engine().Destroy(copy);
     }
     ResourceManager* resources = ResourceManager::Instance();
-    const std::vector<SessionPerk*> offer =
-        resources ? resources->GetRandomSessionPerks() : std::vector<SessionPerk*>{};
+    std::vector<SessionPerk*>& offer = perkOffer_;
+    offer.clear();
+    if (resources) resources->GetRandomSessionPerks(offer);
     if (!offer.empty()) {
         const int pick = Rng::Shared().Range(0, static_cast<int>(offer.size()));
         if (const SessionPerk* perk = offer[static_cast<size_t>(pick)]) {

@@ -18,8 +18,8 @@ bool AbilitiesImpact::Impact(Player* caster, const Ability& ability) {
     const int casterDamage = caster && caster->Info ? caster->Info->Damage : 0;
     damage_ = Mathf::RoundToInt(ability.damage * static_cast<float>(casterDamage));
     if (!DealDamage(caster)) return false;
-    for (Modificator* m : ability.gameObject().GetComponents<Modificator>())
-        ApplyModificator(caster, *m, ability.mechanic);
+    ability.gameObject().ForEachComponent<Modificator>(
+        [&](Modificator& m) { ApplyModificator(caster, m, ability.mechanic); });
     return true;
 }
 
@@ -58,7 +58,8 @@ void AbilitiesImpact::ApplyModificator(Player* caster, const Modificator& m,
 }
 
 void AbilitiesImpact::SelfImpact(const Ability& ability) {
-    for (Modificator* m : ability.gameObject().GetComponents<Modificator>()) {
+    ability.gameObject().ForEachComponent<Modificator>([&](const Modificator& mod) {
+        const Modificator* m = &mod;
         switch (m->modification) {
             case Modification::Vampirism:
                 vampirismDuration_ = m->duration;
@@ -83,7 +84,7 @@ void AbilitiesImpact::SelfImpact(const Ability& ability) {
             case Modification::Stun:
                 break;  // never on oneself
         }
-    }
+    });
 }
 
 void AbilitiesImpact::AddMod(Modification kind, float value, float duration) {

@@ -50,6 +50,9 @@ public:
     // Clears every status (stun, buffs, multipliers), for a combatant placed afresh.
     void ResetStatus();
 
+    static constexpr size_t kReservedBuffer = 32;  // entries the per-step buffers hold
+    // The buffers get their room when the component is built, not when a pooled one wakes.
+    AbilitiesImpact() { impactMods_.reserve(kReservedBuffer); }
     void Awake() override;
     void Update() override;
 

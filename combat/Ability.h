@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +45,15 @@ public:
     static constexpr float kGlobalCooldownSeconds = 0.5f;
     static constexpr float kReadyThresholdSeconds = 0.01f;  // below this, the ability is ready
     static constexpr int kHitFxPoolSize = 5;
+    static constexpr size_t kExpectedTargets = 32;  // buffers are sized for this many per cast
+
+    // The per-cast buffers get their room when the ability is built, not in a fight.
+    Ability() {
+        affected.reserve(kExpectedTargets);
+        lentHitFx_.reserve(kExpectedTargets);
+        overlaps_.reserve(kExpectedTargets);
+        hitFxPool.reserve(kHitFxPoolSize);
+    }
 
     // ---- set in the template ------------------------------------------------------------
     Mechanics mechanic = Mechanics::Melee;
@@ -66,8 +74,8 @@ public:
 
     // ---- set by code --------------------------------------------------------------------
     Ref<Player> caster;
-    std::deque<Ref<GameObject>> hitFxPool;
-    std::vector<Ref<GameObject>> affected;  // combatants already hit by the current cast
+    std::vector<Ref<GameObject>> hitFxPool;  // oldest first (a vector: a cycling deque allocates)
+    std::vector<Ref<GameObject>> affected;   // combatants already hit by the current cast
     float lastAuraImpact = 0;
     float ttlImpact = 0;
     float ttlFx = 0;

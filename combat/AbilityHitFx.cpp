@@ -22,7 +22,7 @@ void Ability::CreatePool() {
 bool Ability::ShowHitFx(Transform& target) {
     // Dropping effects whose pooled copy was destroyed keeps the pool honest.
     while (!hitFxPool.empty() && !hitFxPool.front())
-        hitFxPool.pop_front();
+        hitFxPool.erase(hitFxPool.begin());
     if (hitFxPool.empty()) return false;
     const Camera* cam = Camera::Main(engine());
     if (!cam) return false;
@@ -30,7 +30,7 @@ bool Ability::ShowHitFx(Transform& target) {
     if (!(v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) return false;
 
     GameObject* fx = hitFxPool.front().get();
-    hitFxPool.pop_front();
+    hitFxPool.erase(hitFxPool.begin());
     fx->transform().SetParent(&target, false);
     fx->transform().SetLocalPosition(hitFxLocalPosition_);
     fx->transform().SetLocalRotation(Quat{1, 0, 0, 0});

@@ -24,6 +24,7 @@
 namespace ab {
 
 void ArenaController::Awake() {
+    playersPool_.reserve(kReservedPool);
     playersSpawned_ = 0;
     killedPlayers_ = 0;
     if (mode == Mode::League) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +108,7 @@ public:
     int InstantiatePlayer();
     void InstantiateBot(const std::string& nick, const Vec3& spawn);
 
+    static constexpr size_t kReservedPool = 256;  // pooled combatants held without growing
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -134,7 +134,9 @@ private:
     std::vector<Rune*> runes_;
     ab::Player* player_ = nullptr;
     bool revived_ = false;
-    std::deque<ab::Player*> playersPool_;
+    // Oldest first. A vector, not a deque: a queue that cycles all game would otherwise keep
+    // allocating blocks; the pool is small, so taking from the front costs little.
+    std::vector<ab::Player*> playersPool_;
     int characterValue_ = 0;
     int weaponValue_ = 0;
     int playersSpawned_ = 0;

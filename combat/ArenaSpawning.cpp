@@ -44,7 +44,7 @@ Vec3 ArenaController::SpawnPoint(int index) const {
 ab::Player* ArenaController::TakeFromPool() {
     if (playersPool_.empty()) return nullptr;
     ab::Player* p = playersPool_.front();
-    playersPool_.pop_front();
+    playersPool_.erase(playersPool_.begin());
     p->gameObject().SetActive(true);
     return p;
 }

@@ -1,5 +1,7 @@
 #include "combat/FocusArea.h"
 
+#include <algorithm>
+
 #include "combat/Player.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -37,11 +39,14 @@ GameObject* FocusArea::GetFocus() const {
 }
 
 Player* FocusArea::PlayerOf(GameObject& o) {
-    if (auto it = players_.find(o.id()); it != players_.end()) return it->second.get();
-    // Only combatants are kept: the map stays as small as the field (other objects on the
+    const auto it = std::lower_bound(players_.begin(), players_.end(), o.id(),
+                                     [](const std::pair<std::uint64_t, Ref<Player>>& e,
+                                        std::uint64_t id) { return e.first < id; });
+    if (it != players_.end() && it->first == o.id()) return it->second.get();
+    // Only combatants are kept: the list stays as small as the field (other objects on the
     // layer, such as a cast's props, come and go with new ids).
     Player* p = o.GetComponent<Player>();
-    if (p) players_.emplace(o.id(), p);
+    if (p) players_.insert(it, {o.id(), Ref<Player>(p)});
     return p;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -38,9 +38,10 @@ private:
 
     std::vector<Collider*> overlaps_;         // the query's results, reused every step
     std::vector<Ref<Player>> targetPlayers_;  // beside `targets`: its Player, none for a chest
-    // The Player of each combatant object seen so far, by object id (ids are never reused):
-    // a lookup here is far cheaper than searching the object's components every step.
-    std::unordered_map<std::uint64_t, Ref<Player>> players_;
+    // The Player of each combatant object seen so far, sorted by object id (ids are never
+    // reused): a lookup here is far cheaper than searching the object's components every step,
+    // and a flat list allocates only when it outgrows its reserve.
+    std::vector<std::pair<std::uint64_t, Ref<Player>>> players_;
 };
 
 }  // namespace ab

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -101,8 +100,8 @@ public:
     bool IsDead = false;
     bool IsDancig = false;
     bool IsOutOfZone = false;
-    std::vector<Ref<Ability>> Abilities;    // at most 3
-    std::deque<Ref<Ability>> abilityQueue;  // the ability waiting for its cast event
+    std::vector<Ref<Ability>> Abilities;     // at most 3
+    std::vector<Ref<Ability>> abilityQueue;  // the ability waiting for its cast event, oldest first
     Ref<Player> dotResponsible;
     int dotAmount = 0;  // bleed damage still to deal
     int dotTick = 0;    // bleed damage per tick
@@ -155,6 +154,12 @@ public:
     float AbilityCooldown(int index) const;
 
     // ---- engine hooks ----------------------------------------------------------------------
+    static constexpr size_t kReservedBuffer = 32;  // entries the per-step buffers hold
+    // The buffers get their room when the component is built, not when a pooled one wakes.
+    Player() {
+        overlaps_.reserve(kReservedBuffer);
+        abilityQueue.reserve(kReservedBuffer);
+    }
     void Awake() override;
     void Update() override;
     void LateUpdate() override;

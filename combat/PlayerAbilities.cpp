@@ -23,7 +23,7 @@ void Player::UseAbility(int index) {
 void Player::CastAbility() {
     if (abilityQueue.empty()) return;
     Ref<Ability> next = abilityQueue.front();
-    abilityQueue.pop_front();
+    abilityQueue.erase(abilityQueue.begin());
     if (Ability* a = next.get()) a->Cast();
 }
 

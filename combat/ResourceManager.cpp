@@ -61,6 +61,12 @@ std::vector<const Template*> ResourceManager::GetRandomAbilities(
 
 std::vector<SessionPerk*> ResourceManager::GetRandomSessionPerks() {
     std::vector<SessionPerk*> all;
+    GetRandomSessionPerks(all);
+    return all;
+}
+
+void ResourceManager::GetRandomSessionPerks(std::vector<SessionPerk*>& all) {
+    all.clear();
     for (const auto& t : perks)
         if (GameObject* copy = t ? Shelved(t) : nullptr)
             if (SessionPerk* perk = copy->GetComponent<SessionPerk>()) all.push_back(perk);
@@ -68,7 +74,6 @@ std::vector<SessionPerk*> ResourceManager::GetRandomSessionPerks() {
     if (all.size() < static_cast<size_t>(kOfferSize))
         Log::Error("only {} session perks to offer, {} expected", all.size(), kOfferSize);
     if (all.size() > static_cast<size_t>(kOfferSize)) all.resize(kOfferSize);
-    return all;
 }
 
 const Ability* ResourceManager::AbilityOf(const Template& abilityTemplate) {

@@ -58,6 +58,9 @@ public:
     // The pointers are the registry's shelved copies: read them and pass them to AddPerk; they
     // live as long as the registry. Fewer only when the registry holds fewer (logged).
     std::vector<SessionPerk*> GetRandomSessionPerks();
+    // The same into `offer` (cleared first; its buffer reused, so a caller keeping one
+    // allocates nothing).
+    void GetRandomSessionPerks(std::vector<SessionPerk*>& offer);
     // The Ability a template of `abilities` builds, as shelved (for its icon and key), or
     // nullptr for a template not in `abilities` or building no Ability.
     const Ability* AbilityOf(const Template& abilityTemplate);

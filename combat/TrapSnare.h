@@ -20,7 +20,11 @@ class Collider;
 // effect time runs out.
 class TrapSnare : public Component {
 public:
-    explicit TrapSnare(float armSeconds) : armSeconds(armSeconds) {}
+    static constexpr size_t kReservedBuffer = 32;  // colliders the query buffer holds
+    // The query buffer gets its room when the trap is built, not when a pooled one wakes.
+    explicit TrapSnare(float armSeconds) : armSeconds(armSeconds) {
+        overlaps_.reserve(kReservedBuffer);
+    }
 
     float armSeconds;  // seconds after laying before it can spring
 

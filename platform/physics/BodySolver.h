@@ -32,7 +32,12 @@ public:
     // under the body) is ignored.
     static constexpr float kMinHorizontal = 0.3f;
 
-    explicit BodySolver(ColliderRegistry& registry) : registry_(registry) {}
+    static constexpr size_t kReservedObstacles = 64;  // scratch room, so steps do not grow it
+    explicit BodySolver(ColliderRegistry& registry) : registry_(registry) {
+        shapes_.reserve(kReservedObstacles);
+        obstacles_.reserve(kReservedObstacles);
+        candidates_.reserve(kReservedObstacles);
+    }
 
     void Step(Rigidbody& body, float dt, const Vec3& gravity);
 

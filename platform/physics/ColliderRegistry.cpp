@@ -84,6 +84,7 @@ void ColliderRegistry::Forget(Collider& collider) {
     // that takes the slot over starts on the loose lists with fresh flags.
     e.collider = nullptr;
     e.body = nullptr;
+    if (freeSlots_.size() == freeSlots_.capacity()) freeSlots_.reserve(entries_.size());
     freeSlots_.push_back(slot);
     collider.registry_ = nullptr;
     collider.slot_ = -1;

@@ -50,7 +50,10 @@ public:
     };
 
     ParticleEmitter() = default;
-    explicit ParticleEmitter(const Settings& s) : settings(s) {}
+    // The particle buffer gets its room when the emitter is built, not in a fight.
+    explicit ParticleEmitter(const Settings& s) : settings(s) {
+        if (s.maxParticles > 0) particles_.reserve(static_cast<size_t>(s.maxParticles));
+    }
 
     Settings settings;
     std::shared_ptr<const Mesh> mesh;  // nullptr = the shared crystal primitive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,9 +98,12 @@ private:
     bool queuedStart_ = false;    // in the engine's start queue
     std::uint64_t awakeSeq_ = 0;  // order of Awake among all components of the engine
     // Ids of routines started by this component and maybe still running (the scheduler prunes
-    // finished ones), so stopping them all looks only at these.
-    std::vector<std::uint64_t> routineIds_;
-    size_t prunedIdCount_ = 0;  // routineIds_.size() after the last pruning
+    // finished ones), so stopping them all looks only at these. Held inline; only a component
+    // with more than kInlineRoutineIds routines running at once spills into moreRoutineIds_.
+    static constexpr size_t kInlineRoutineIds = 8;
+    std::array<std::uint64_t, kInlineRoutineIds> routineIds_{};
+    size_t routineIdCount_ = 0;
+    std::vector<std::uint64_t> moreRoutineIds_;
 };
 
 }  // namespace ab

@@ -29,7 +29,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::move(owned));
     if (parent) {
         obj->transform_.parent_ = parent;
-        parent->children_.push_back(&obj->transform_);
+        parent->AddChild(&obj->transform_);
         obj->transform_.MarkChanged();
         obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     }

@@ -70,6 +70,14 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T&) for each component GetComponents<T> would list, in order, without building
+    // the list (components added meanwhile are not visited).
+    template <typename T, typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count && i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+    }
     // Depth-first in child order, this object first. Inactive objects are skipped unless asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;

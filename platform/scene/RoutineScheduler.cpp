@@ -111,31 +111,41 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::Remember(Component& owner, std::uint64_t id) {
-    auto& ids = owner.routineIds_;
-    // Forget finished ones once the list has doubled since the last pruning, so a component
-    // that keeps starting short routines holds only about as many ids as it has running.
-    if (ids.size() >= kMinPrunedIds && ids.size() >= 2 * owner.prunedIdCount_) {
-        std::erase_if(ids, [this](std::uint64_t old) {
-            const Entry* e = FindEntry(old);
-            return !e || e->stopped;
-        });
-        owner.prunedIdCount_ = ids.size();
+    auto running = [this](std::uint64_t old) {
+        const Entry* e = FindEntry(old);
+        return e && !e->stopped;
+    };
+    if (owner.routineIdCount_ == Component::kInlineRoutineIds) {
+        // Full: forget finished ones first, so a component that keeps starting short routines
+        // holds about as many ids as it has running.
+        size_t kept = 0;
+        for (size_t k = 0; k < owner.routineIdCount_; ++k)
+            if (running(owner.routineIds_[k])) owner.routineIds_[kept++] = owner.routineIds_[k];
+        owner.routineIdCount_ = kept;
+        std::erase_if(owner.moreRoutineIds_, [&](std::uint64_t old) { return !running(old); });
     }
-    ids.push_back(id);
+    if (owner.routineIdCount_ < Component::kInlineRoutineIds)
+        owner.routineIds_[owner.routineIdCount_++] = id;
+    else
+        owner.moreRoutineIds_.push_back(id);
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    if (!owner || owner->routineIds_.empty()) return;
-    auto& ids = const_cast<Component*>(owner)->routineIds_;
+    if (!owner || (owner->routineIdCount_ == 0 && owner->moreRoutineIds_.empty())) return;
+    auto& o = const_cast<Component&>(*owner);
     bool any = false;
-    for (std::uint64_t id : ids) {
+    auto stop = [&](std::uint64_t id) {
         if (Entry* e = FindEntry(id); e && !e->stopped) {
             e->stopped = true;
             any = true;
         }
-    }
-    ids.clear();
-    const_cast<Component*>(owner)->prunedIdCount_ = 0;
+    };
+    for (size_t k = 0; k < o.routineIdCount_; ++k)
+        stop(o.routineIds_[k]);
+    for (std::uint64_t id : o.moreRoutineIds_)
+        stop(id);
+    o.routineIdCount_ = 0;
+    o.moreRoutineIds_.clear();
     if (any) {
         dirty_ = true;
         if (resumeDepth_ == 0) Compact();

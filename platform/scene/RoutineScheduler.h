@@ -42,9 +42,6 @@ private:
         bool stopped = false;
         bool running = false;
     };
-    // Ids kept per owner before the first pruning of finished ones.
-    static constexpr size_t kMinPrunedIds = 8;
-
     void Remember(Component& owner, std::uint64_t id);
     void Resume(size_t index);
     void Compact();

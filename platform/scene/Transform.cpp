@@ -38,6 +38,20 @@ Quat Transform::rotation() const {
     return worldRotation_;
 }
 
+void Transform::SetSlot(SceneSlot slot) {
+    owner_->slot_ = slot;
+    for (Transform* c : children_)
+        c->SetSlot(slot);
+}
+
+void Transform::AddChild(Transform* child) {
+    // Effects and abilities move between parents all game long: start with room for a few, so
+    // such moves stop allocating early.
+    if (children_.size() == children_.capacity())
+        children_.reserve(std::max(kMinChildCapacity, 2 * children_.size()));
+    children_.push_back(child);
+}
+
 void Transform::MarkChanged() {
     if (stale_ == kStaleAll) return;  // the whole subtree is stale already
     const bool tell = !(stale_ & kStaleWatch);
@@ -128,7 +142,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(this);
+        parent->AddChild(this);
         MarkChanged();
         // A child of an object on its way out goes with it.
         if (parent->owner_->destroyRequested_) owner_->engine().Destroy(owner_);
@@ -139,17 +153,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     GameObject& obj = *owner_;
     // A child belongs to its parent's scene; a new root stays where it was.
-    if (parent) {
-        const SceneSlot slot = parent->owner_->slot_;
-        std::vector<Transform*> stack{this};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->owner_->slot_ = slot;
-            for (Transform* c : t->children_)
-                stack.push_back(c);
-        }
-    }
+    if (parent) SetSlot(parent->owner_->slot_);
     obj.RefreshActiveInHierarchy(parent ? parent->owner_->activeInHierarchy() : true);
     return true;
 }

@@ -13,6 +13,7 @@
 namespace ab {
 
 class GameObject;
+enum class SceneSlot;
 
 // Position, rotation and scale of an object relative to its parent, and the ordered list of its
 // children. Units are world units (about one metre); rotations are unit quaternions; +Z is
@@ -96,6 +97,9 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    static constexpr size_t kMinChildCapacity = 8;
+    void AddChild(Transform* child);
+    void SetSlot(SceneSlot slot);  // this subtree's scene slot
     // Marks this transform and its subtree stale, telling watchers that were up to date.
     void MarkChanged();
 

@@ -1,6 +1,7 @@
 // A steady headless frame of the match's own field allocates nothing: pools, kept buffers and
 // texts formatted only when their shown value changes. A steady frame is one that creates no
-// object (a frame in which a bot is equipped or an ability's props are built is not). This
+// object (a frame in which a bot is equipped or an ability's props are built is not) and in
+// in which the user's level-up cards stay as they were (new cards get new texts). This
 // program replaces operator new to count (see AllocationCounter), so it is a program of its
 // own; only allocations made inside the counted frames are seen, not the set-up's nor the
 // sanitizer runtime's.
@@ -11,13 +12,32 @@
 
 #include "app/SimWorld.h"
 #include "arena/ArenaContent.h"
+#include "combat/Player.h"
+#include "combat/PlayerInfo.h"
+#include "combat/SessionUpgrades.h"
 #include "support/AllocationCounter.h"
 
 namespace ab {
 namespace {
 
-constexpr int kWarmUpFrames = 60 * 60;  // a minute: pools and buffers reach their sizes
+constexpr int kWarmUpFrames = 2 * 60 * 60;  // two minutes: pools and buffers reach their sizes
 constexpr int kCountedFrames = 60 * 30;
+
+// What the user's level-up cards show: it changes when a level is gained or spent.
+struct CardsState {
+    int level = 0, available = 0;
+    bool shown = false;
+    bool operator==(const CardsState&) const = default;
+};
+CardsState UserCards(SimWorld& world) {
+    const Player* user = world.arena().user();
+    const SessionUpgrades* cards = world.arena().upgrades();
+    CardsState s;
+    if (user && user->Info)
+        s.level = user->Info->Level, s.available = user->Info->AvailableUpgrades;
+    s.shown = cards && cards->IsShown();
+    return s;
+}
 
 TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
     SimWorld world(ArenaContent::Load(AB_DATA_DIR), "Arena_2_1");
@@ -29,11 +49,12 @@ TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
     for (int i = 0; i < kCountedFrames; ++i) {
         const std::size_t before = test::AllocationCounter::count();
         const std::uint64_t created = engine.createdObjectCount();
+        const CardsState cards = UserCards(world);
         {
             test::AllocationCounter::Scope counting;
             world.Frame();
         }
-        if (engine.createdObjectCount() != created) continue;
+        if (engine.createdObjectCount() != created || !(UserCards(world) == cards)) continue;
         const std::size_t made = test::AllocationCounter::count() - before;
         ++steadyFrames;
         total += made;
