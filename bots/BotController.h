@@ -62,6 +62,9 @@ public:
     // Spends one level-up choice (public for tests).
     void SelfUpgrade();
 
+    static constexpr size_t kReservedOffer = 64;  // session perks an offer can list
+    BotController() { perkOffer_.reserve(kReservedOffer); }
+
     void Start() override;
     void Update() override;
 

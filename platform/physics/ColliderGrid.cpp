@@ -25,7 +25,11 @@ void ColliderGrid::Build(const std::vector<ColliderEntry>& entries,
                          const std::vector<int>& members) {
     items_.clear();
     large_.clear();
+    // Grown with room to spare, so a field that changes a little does not allocate each build.
+    if (seen_.capacity() < entries.size()) seen_.reserve(2 * entries.size());
     seen_.assign(entries.size(), 0);
+    if (cellStart_.capacity() < kMaxCells) cellStart_.reserve(kMaxCells);
+    if (fill_.capacity() < kMaxCells) fill_.reserve(kMaxCells);
     stamp_ = 0;
     if (members.empty()) {
         nx_ = nz_ = 0;
@@ -60,7 +64,9 @@ void ColliderGrid::Build(const std::vector<ColliderEntry>& entries,
         if (!forCells(i, [&](int cell) { ++cellStart_[cell + 1]; })) large_.push_back(i);
     for (size_t c = 1; c < cellStart_.size(); ++c)
         cellStart_[c] += cellStart_[c - 1];
-    items_.resize(static_cast<size_t>(cellStart_.back()));
+    const auto itemCount = static_cast<size_t>(cellStart_.back());
+    if (items_.capacity() < itemCount) items_.reserve(2 * itemCount);
+    items_.resize(itemCount);
     fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i : members)
         forCells(i, [&](int cell) { items_[fill_[cell]++] = i; });

@@ -18,6 +18,7 @@ public:
     static constexpr float kCellSize = 4.f;        // metres: a wall segment, a few characters
     static constexpr int kMaxCellsPerAxis = 64;    // larger arenas get larger cells
     static constexpr int kMaxCellsPerMember = 64;  // above this a member is kept aside
+    static constexpr size_t kMaxCells = (kMaxCellsPerAxis + 1) * (kMaxCellsPerAxis + 1) + 1;
 
     // Rebuilds over `members` (indices into `entries`, placed by their `aabb`).
     void Build(const std::vector<ColliderEntry>& entries, const std::vector<int>& members);

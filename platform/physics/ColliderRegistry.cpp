@@ -243,6 +243,7 @@ void ColliderRegistry::Rebuild(int layer) {
         entries_[static_cast<size_t>(slot)].looseBits &= static_cast<std::uint8_t>(~bit);
     l.loose.clear();
     l.members.clear();
+    if (l.members.capacity() < entries_.size()) l.members.reserve(2 * entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         ColliderEntry& e = entries_[i];
         if (!e.registered || LayerOf(e) != layer) continue;
