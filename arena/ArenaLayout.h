@@ -63,7 +63,7 @@ struct ArenaLayout {
     static constexpr float kMinIslandSize = 6.f, kMaxIslandSize = 40.f;
     static constexpr float kMaxSafeRadius = 60.f;
     static constexpr int kMaxVariant = 7;
-    inline static const Vec3 kDefaultCameraPosition{0.f, 16.f, -11.f};
+    inline static const Vec3 kDefaultCameraPosition{0.f, 12.f, -6.5f};
 
     struct Rect {  // a floor rectangle on y = 0
         Vec2 center{0};

@@ -18,6 +18,18 @@ struct BattleUiLook {
     static constexpr float kNickSize = 24.f;
     static constexpr float kHealthSize = 17.f;
     static constexpr Color kLabelColor{1.f, 1.f, 1.f, 1.f};
+    // Texts over the scene carry an outline, so they read on snow as on a dungeon floor.
+    static constexpr Color kOutline{0.f, 0.f, 0.f, 0.85f};
+    static constexpr Color kLightOutline{1.f, 1.f, 1.f,
+                                         0.9f};  // around names too dark for kOutline
+    static constexpr float kLabelOutline = 2.5f;
+    static constexpr float kNumberOutline = 3.f;
+    // The user's own marker: a bright arrow over its name, bobbing gently.
+    static constexpr Vec2 kMarkerSize{56.f, 46.f};
+    static constexpr float kMarkerOffset = 80.f;  // above the bar's centre
+    static constexpr float kMarkerBob = 7.f;      // canvas units up and down
+    static constexpr float kMarkerBobHz = 1.4f;
+    static constexpr Color kMarkerColor{1.f, 0.9f, 0.15f, 1.f};
 
     // ---- floating combat numbers ----------------------------------------------------------
     static constexpr float kNumberSize = 44.f;
@@ -27,6 +39,9 @@ struct BattleUiLook {
     static constexpr Color kEvadedColor{1.f, 1.f, 1.f, 1.f};  // the user evaded
     // The user's blow missed: (1, 235/255, 4/255).
     static constexpr Color kMissedColor{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+    // Numbers fan out sideways, each at its own rate up to this (world units per second), so
+    // blows landing together do not cover each other.
+    static constexpr float kNumberDrift = 1.3f;
 
     // ---- vendor labels and pickups --------------------------------------------------------
     static constexpr float kVendorLabelHeight = 2.7f;
@@ -35,13 +50,16 @@ struct BattleUiLook {
     static constexpr Vec2 kChestBarSize{110.f, 14.f};
     static constexpr Color kChestBar{1.f, 0.78f, 0.15f, 1.f};
     static constexpr float kRuneTimerSize = 34.f;
-    static constexpr Color kRuneTimerColor{0.85f, 0.95f, 1.f, 1.f};
+    static constexpr Color kRuneTimerColor{1.f, 0.97f, 0.8f, 1.f};
 
     // ---- kill feed ------------------------------------------------------------------------
     static constexpr Vec2 kFeedRowSize{560.f, 46.f};
     static constexpr float kFeedRowGap = 6.f;
     static constexpr float kFeedTextSize = 28.f;
     static constexpr Vec2 kFeedMargin{30.f, 150.f};  // from the top-right corner
+    static constexpr Color kFeedBack{0.f, 0.f, 0.f, 0.5f};
+    // A name colour darker than this (relative luminance 0..1) gets kLightOutline.
+    static constexpr float kDarkNameLuminance = 0.18f;
 
     // ---- panels ---------------------------------------------------------------------------
     static constexpr Color kPanelShade{0.f, 0.f, 0.f, 0.55f};

@@ -1,5 +1,6 @@
 #include "battle_ui/BattleUiTemplates.h"
 
+#include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleUiLook.h"
 #include "battle_ui/ChestIndicatorView.h"
 #include "battle_ui/FloatingCombatText.h"
@@ -10,6 +11,7 @@
 #include "battle_ui/RuneIndicatorView.h"
 #include "battle_ui/SummaryRow.h"
 #include "battle_ui/UiKit.h"
+#include "battle_ui/UserMarker.h"
 #include "combat/ChestIndicator.h"
 #include "combat/RuneIndicator.h"
 #include "platform/scene/Engine.h"
@@ -25,6 +27,13 @@ const Vec2 kCentre{0.5f};
 
 std::shared_ptr<const Template> Recipe(const char* name, RecipeTemplate::Recipe recipe) {
     return std::make_shared<RecipeTemplate>(name, std::move(recipe));
+}
+
+// A label readable over any floor: its glyphs ringed with a dark outline.
+Text* Outlined(Text* label, float width, const Color& outline = L::kOutline) {
+    label->outlineColor = outline;
+    label->outlineWidth = width;
+    return label;
 }
 
 // A filled bar: a dark back with the fill inside its border.
@@ -55,9 +64,18 @@ std::shared_ptr<const Template> BattleUiTemplates::PlayerTexts() {
         auto* texts = root->AddComponent<PlayerTextIndicator>();
         GameObject* nick = UiKit::Widget(e, &root->transform(), "Nick", kCentre,
                                          Vec2{0, L::kNickOffset}, Vec2{320, 34});
-        texts->nick = UiKit::Label(nick, {}, L::kNickSize, L::kLabelColor);
-        texts->currentHealth = UiKit::Label(UiKit::Fill(e, &root->transform(), "Health"), {},
-                                            L::kHealthSize, L::kLabelColor);
+        texts->nick =
+            Outlined(UiKit::Label(nick, {}, L::kNickSize, L::kLabelColor), L::kLabelOutline);
+        texts->currentHealth = Outlined(UiKit::Label(UiKit::Fill(e, &root->transform(), "Health"),
+                                                     {}, L::kHealthSize, L::kLabelColor),
+                                        L::kLabelOutline * 0.8f);
+        // Shown over the user's own name only (PlayerUi::Setup).
+        GameObject* marker = UiKit::Widget(e, &root->transform(), "UserMarker", kCentre,
+                                           Vec2{0, L::kMarkerOffset}, L::kMarkerSize);
+        texts->userMarker =
+            UiKit::Picture(marker, L::kMarkerColor, std::string(BattleUiSprites::kMarker));
+        marker->AddComponent<UserMarker>();
+        marker->SetActive(false);
         return root;
     });
 }
@@ -67,7 +85,8 @@ std::shared_ptr<const Template> BattleUiTemplates::FloatingNumber() {
         GameObject* root =
             UiKit::Widget(e, parent, "FloatingNumber", kCentre, Vec2{0, 40}, Vec2{240, 70});
         auto* number = root->AddComponent<FloatingCombatText>();
-        number->textMesh = UiKit::Label(root, {}, L::kNumberSize, L::kNumberColor);
+        number->textMesh =
+            Outlined(UiKit::Label(root, {}, L::kNumberSize, L::kNumberColor), L::kNumberOutline);
         return root;
     });
 }
@@ -75,8 +94,8 @@ std::shared_ptr<const Template> BattleUiTemplates::FloatingNumber() {
 std::shared_ptr<const Template> BattleUiTemplates::NpcLabel() {
     return Recipe("NpcLabel", [](Engine& e, Transform* parent) {
         GameObject* root = UiKit::Widget(e, parent, "NpcLabel", kCentre, Vec2{0}, Vec2{360, 44});
-        root->AddComponent<NpcIndicator>()->nick =
-            UiKit::Label(root, {}, L::kVendorLabelSize, L::kVendorLabelColor);
+        root->AddComponent<NpcIndicator>()->nick = Outlined(
+            UiKit::Label(root, {}, L::kVendorLabelSize, L::kVendorLabelColor), L::kLabelOutline);
         return root;
     });
 }
@@ -87,20 +106,23 @@ std::shared_ptr<const Template> BattleUiTemplates::FeedRow() {
         GameObject* root = UiKit::Widget(e, parent, "SummaryRow", Vec2{1, 1}, Vec2{0}, size);
         auto* rt = root->GetComponent<RectTransform>();
         rt->pivot = Vec2{1, 1};
-        UiKit::Picture(root, Color{0, 0, 0, 0.35f});
+        UiKit::Picture(root, L::kFeedBack);
         auto* row = root->AddComponent<SummaryRow>();
         const float side = (size.x - size.y) * 0.5f;  // each name's share beside the skull
         GameObject* who = UiKit::Widget(e, &root->transform(), "Who", Vec2{0, 0.5f},
                                         Vec2{side * 0.5f, 0}, Vec2{side - 8, size.y});
-        row->whoText =
-            UiKit::Label(who, {}, L::kFeedTextSize, L::kLabelColor, TextAnchor::MiddleRight);
+        // SummaryRow picks each name's outline to stand out from its colour.
+        row->whoText = Outlined(
+            UiKit::Label(who, {}, L::kFeedTextSize, L::kLabelColor, TextAnchor::MiddleRight),
+            L::kLabelOutline);
         row->skullImg = UiKit::Picture(
             UiKit::Widget(e, &root->transform(), "Skull", kCentre, Vec2{0}, Vec2{size.y - 8}),
             L::kLabelColor, "Icons/Skull");
         GameObject* whom = UiKit::Widget(e, &root->transform(), "Whom", Vec2{1, 0.5f},
                                          Vec2{-side * 0.5f, 0}, Vec2{side - 8, size.y});
-        row->whomText =
-            UiKit::Label(whom, {}, L::kFeedTextSize, L::kLabelColor, TextAnchor::MiddleLeft);
+        row->whomText = Outlined(
+            UiKit::Label(whom, {}, L::kFeedTextSize, L::kLabelColor, TextAnchor::MiddleLeft),
+            L::kLabelOutline);
         return root;
     });
 }
@@ -145,7 +167,8 @@ std::shared_ptr<const Template> BattleUiTemplates::RuneTimer(
             root->AddComponent<RectTransform>(kCentre, Vec2{0}, Vec2{120, 48});
             auto* view = root->AddComponent<RuneIndicatorView>();
             view->data = root->GetComponent<RuneIndicator>();
-            view->timer = UiKit::Label(root, {}, L::kRuneTimerSize, L::kRuneTimerColor);
+            view->timer = Outlined(UiKit::Label(root, {}, L::kRuneTimerSize, L::kRuneTimerColor),
+                                   L::kNumberOutline);
             return root;
         });
 }

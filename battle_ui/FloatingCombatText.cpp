@@ -1,5 +1,7 @@
 #include "battle_ui/FloatingCombatText.h"
 
+#include <cmath>
+
 #include "battle_ui/BattleUiLook.h"
 #include "battle_ui/TextCase.h"
 #include "platform/core/TextFormat.h"
@@ -17,8 +19,17 @@ void SetRgb(Text& text, const Color& c) {
 
 }  // namespace
 
+float FloatingCombatText::DriftShare(unsigned n) {
+    // The golden-ratio sequence: any few numbers in a row lie well apart in [0, 1).
+    constexpr double kGolden = 0.6180339887498949;
+    const double step = static_cast<double>(n) * kGolden;
+    return static_cast<float>(2.0 * (step - std::floor(step)) - 1.0);
+}
+
 void FloatingCombatText::Awake() {
+    static unsigned made = 0;
     scaleModifier = transform().localScale();
+    drift = BattleUiLook::kNumberDrift * DriftShare(made++);
 }
 
 void FloatingCombatText::SetDamage(int value, bool isCritical, bool isSelfDamage) {
@@ -51,7 +62,7 @@ void FloatingCombatText::SetMiss(bool isSelfDamage) {
 void FloatingCombatText::Update() {
     const float dt = Time::deltaTime();
     Transform& t = transform();
-    t.SetPosition(t.position() + Vec3{0, speed * dt, 0});
+    t.SetPosition(t.position() + Vec3{0, speed * dt, 0} + t.right() * (drift * dt));
     disappear -= dt;
     const Vec3 step = scaleModifier * speed * dt;
     if (disappear > 0) {

@@ -43,8 +43,11 @@ void PlayerUi::Awake() {
 
 void PlayerUi::Setup(PlayerInfo& record) {
     info = &record;
-    if (PlayerTextIndicator* texts = textIndicator.get())
+    if (PlayerTextIndicator* texts = textIndicator.get()) {
         if (Text* nick = texts->nick.get()) nick->text = record.nick;
+        if (Image* marker = texts->userMarker.get())
+            marker->gameObject().SetActive(record.tag == kUserTag);
+    }
     if (PlayerBarsIndicator* bars = barsIndicator.get())
         if (Image* fill = bars->health.get())
             fill->color = record.tag == kUserTag ? bars->userColor : bars->enemyColor;

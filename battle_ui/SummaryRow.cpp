@@ -1,7 +1,9 @@
 #include "battle_ui/SummaryRow.h"
 
+#include <cmath>
 #include <limits>
 
+#include "battle_ui/BattleUiLook.h"
 #include "combat/PlayerInfo.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
@@ -11,13 +13,25 @@
 namespace ab {
 namespace {
 
+// A colour channel 0..1 as light: the sRGB curve undone.
+float Linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
 void Name(Text* text, const PlayerInfo& info) {
     if (!text) return;
     text->text = info.nick;
     text->color = info.color;
+    text->outlineColor = SummaryRow::OutlineFor(info.color);
 }
 
 }  // namespace
+
+Color SummaryRow::OutlineFor(const Color& c) {
+    const float luminance = 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+    return luminance < BattleUiLook::kDarkNameLuminance ? BattleUiLook::kLightOutline
+                                                        : BattleUiLook::kOutline;
+}
 
 void SummaryRow::SetData(const PlayerInfo& who, const PlayerInfo& whom) {
     Name(whoText.get(), who);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Mathf.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -11,9 +12,14 @@ class Text;
 
 // One line of the kill feed: the killer's name, a skull, the victim's name, each name in its
 // combatant's colour. It stays `disappear` seconds (2), then fades its texts and skull out over
-// one second and removes itself.
+// one second and removes itself. Each name keeps its colour and gets the outline that stands
+// out from it: dark around bright colours, light around dark ones (red, purple, brown), so
+// every name reads on the row's dark backing.
 class SummaryRow : public Component {
 public:
+    // The outline for a name drawn in `c` (BattleUiLook::kOutline or kLightOutline).
+    static Color OutlineFor(const Color& c);
+
     Ref<Text> whoText;
     Ref<Text> whomText;
     Ref<Image> skullImg;

@@ -87,6 +87,16 @@ Color ArenaController::RandomColor() const {
     return colors[static_cast<size_t>(Rng::Shared().Range(0, static_cast<int>(colors.size())))];
 }
 
+Color ArenaController::BotColor() const {
+    const Color* user = player_ && player_->Info ? &player_->Info->color : nullptr;
+    const auto taken = user ? std::find(colors.begin(), colors.end(), *user) : colors.end();
+    if (taken == colors.end()) return RandomColor();
+    // One draw over the other colours: the user's stays its own.
+    int pick = Rng::Shared().Range(0, static_cast<int>(colors.size()) - 1);
+    if (pick >= taken - colors.begin()) ++pick;
+    return colors[static_cast<size_t>(pick)];
+}
+
 bool ArenaController::IsOutsideSafeZone(const Vec3& position) const {
     return zoning && !zoning->Contains(position);
 }

@@ -81,6 +81,8 @@ public:
     // League only: at most one combatant left and the user alive.
     bool RoundIsOver() const;
     Color RandomColor() const;
+    // A bot's colour: any of `colors` but the user's, so the user's ring is its own.
+    Color BotColor() const;
     // True when `position` lies outside the shrinking safe zone (the border counts as inside).
     bool IsOutsideSafeZone(const Vec3& position) const;
     bool IsSpawnOnScreen(const Vec3& point) const;

@@ -165,7 +165,7 @@ std::shared_ptr<PlayerInfo> ArenaController::LeagueBot(CharacterData c, WeaponDa
     w.lvl = arenaSetting_.equipPoints - arenaSetting_.equipPoints / 2;  // an odd point: weapon
     auto info = std::make_shared<PlayerInfo>(level, c, w);
     info->nick = nick;
-    info->color = RandomColor();
+    info->color = BotColor();
     info->spawn = spawn;
     info->tag = "Bot";
     return info;
@@ -183,7 +183,7 @@ std::shared_ptr<PlayerInfo> ArenaController::DeathMatchBot(CharacterData c, Weap
                       kills / BotBrain::LevelImprovementBaseOnKills;
     auto info = std::make_shared<PlayerInfo>(level, c, w);
     info->nick = nick;
-    info->color = RandomColor();
+    info->color = BotColor();
     info->spawn = spawn;
     info->tag = "Bot";
     return info;

@@ -77,6 +77,22 @@ void Badge(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillConvex(body, c);
 }
 
+// An arrow pointing down: a stem and a head, drawn over a dark rim a little larger, so it reads
+// on a bright floor as on a dark one.
+void Marker(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    const auto arrow = [&](float grow, const Color& colour) {
+        const Vec2 head[] = {s(0.08f - grow, 0.4f - grow * 0.6f),
+                             s(0.92f + grow, 0.4f - grow * 0.6f), s(0.5f, 0.96f + grow)};
+        const Vec2 stem[] = {s(0.33f - grow, 0.04f - grow), s(0.67f + grow, 0.04f - grow),
+                             s(0.67f + grow, 0.45f), s(0.33f - grow, 0.45f)};
+        p.FillConvex(head, colour);
+        p.FillConvex(stem, colour);
+    };
+    arrow(0.07f, Color{0.05f, 0.04f, 0.02f, 0.9f * c.a});
+    arrow(0.f, c);
+}
+
 // The cup in a metal of its own, faded by the image colour's alpha.
 SpriteRegistry::Drawer MetalCup(Color metal) {
     return [metal](UiPainter& p, const UiRect& r, const Color& c) {
@@ -100,6 +116,7 @@ void BattleUiSprites::RegisterAll(SpriteRegistry& registry) {
     registry.Register(std::string(kPerson), Person);
     registry.Register(std::string(kChest), Chest);
     registry.Register(std::string(kBadge), Badge);
+    registry.Register(std::string(kMarker), Marker);
 }
 
 }  // namespace ab

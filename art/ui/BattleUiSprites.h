@@ -16,6 +16,7 @@ class SpriteRegistry;
 //   BattleUi/Person   a head and shoulders (a character reward)
 //   BattleUi/Chest    a chest with a lid and a lock (chests broken)
 //   BattleUi/Badge    a shield-shaped rank badge
+//   BattleUi/Marker   a downward arrow with a dark rim (the user's own marker over its name)
 class BattleUiSprites {
 public:
     static constexpr std::string_view kFlag = "BattleUi/Flag";
@@ -27,6 +28,7 @@ public:
     static constexpr std::string_view kPerson = "BattleUi/Person";
     static constexpr std::string_view kChest = "BattleUi/Chest";
     static constexpr std::string_view kBadge = "BattleUi/Badge";
+    static constexpr std::string_view kMarker = "BattleUi/Marker";
 
     static void RegisterAll(SpriteRegistry& registry);
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "BattleUiFixture.h"
 #include "battle_ui/BattleUiLook.h"
@@ -130,6 +132,31 @@ TEST_F(FloatingFlightTest, ACriticalNumberGrowsForThreeQuartersOfASecondToALarge
     EXPECT_NEAR(f.growEnd, 0.75f, 0.02f);
     EXPECT_NEAR(f.maxScale, 2.5f, 0.05f);
     EXPECT_NEAR(f.gone, 1.75f, 0.04f);
+}
+
+// Blows landing together: each number drifts sideways at a rate of its own (along the screen's
+// horizontal, which it took from the camera), so after a moment no two cover each other; their
+// rise is the same.
+TEST_F(FloatingFlightTest, NumbersLandingTogetherFanOutInsteadOfCoveringEachOther) {
+    std::vector<Ref<FloatingCombatText>> numbers;
+    for (int i = 0; i < 5; ++i) {
+        FloatingCombatText* n = Make();
+        n->SetDamage(40 + i, false, false);
+        EXPECT_LE(std::abs(n->drift), BattleUiLook::kNumberDrift + 1e-4f);
+        numbers.emplace_back(n);
+    }
+    const float startY = numbers[0]->transform().position().y;
+    Run(0.5);
+    std::vector<float> xs;
+    for (const auto& n : numbers) {
+        ASSERT_TRUE(n);
+        EXPECT_NEAR(n->transform().position().y - startY, 1.f, 0.05f) << "the same rise";
+        xs.push_back(n->transform().position().x);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GT(xs[i] - xs[i - 1], 0.08f) << "apart after half a second";
+    EXPECT_GT(xs.back() - xs.front(), 0.8f) << "spread over more than a number's width";
 }
 
 }  // namespace

@@ -64,11 +64,29 @@ TEST_F(PlayerUiTest, SetupShowsTheNameAndTheHealthAsBarAndPlainNumber) {
     EXPECT_EQ(ui->textIndicator->currentHealth->text, "200");
     EXPECT_FLOAT_EQ(ui->barsIndicator->health->fillAmount, 1.f);
 
+    // Readable on any floor: the name and the number are outlined; a bot has no marker.
+    EXPECT_GT(ui->textIndicator->nick->outlineWidth, 0.f);
+    EXPECT_GT(ui->textIndicator->nick->outlineColor.a, 0.5f);
+    EXPECT_GT(ui->textIndicator->currentHealth->outlineWidth, 0.f);
+    ASSERT_TRUE(ui->textIndicator->userMarker);
+    EXPECT_FALSE(ui->textIndicator->userMarker->isActiveAndEnabled());
+
     auto user = Record("Me", "Player", 500);
     ui->Setup(*user);  // a pooled object placed again for another record
     Frames(1);
     EXPECT_EQ(ui->textIndicator->nick->text, "Me");
     EXPECT_EQ(ui->barsIndicator->health->color, BattleUiLook::kUserBar);
+    // The user's own arrow shows over its name, and bobs.
+    const Image* marker = ui->textIndicator->userMarker.get();
+    EXPECT_TRUE(marker->isActiveAndEnabled());
+    const float y = Centre(*marker).y;
+    EXPECT_LT(y, Centre(*ui->textIndicator->nick).y) << "above the name";
+    Run(0.3);
+    EXPECT_NE(Centre(*marker).y, y);
+
+    ui->Setup(*info);  // the object goes to a bot again: no marker
+    Frames(1);
+    EXPECT_FALSE(marker->isActiveAndEnabled());
 }
 
 TEST_F(PlayerUiTest, FloatingElementsSitWhereTheHeadAnchorProjectsAndFollowIt) {

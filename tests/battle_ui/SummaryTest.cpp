@@ -2,6 +2,7 @@
 
 #include "BattleUiFixture.h"
 #include "battle_ui/BattleHudBuilder.h"
+#include "battle_ui/BattleUiLook.h"
 #include "battle_ui/KillFeedListener.h"
 #include "battle_ui/Summary.h"
 #include "battle_ui/SummaryRow.h"
@@ -68,6 +69,34 @@ TEST_F(SummaryTest, ARowStaysTwoSecondsThenFadesOverOneAndIsRemoved) {
     Run(3.1 - now);
     EXPECT_FALSE(row);
     EXPECT_EQ(hud.summary->transform().childCount(), 0);
+}
+
+// Each name keeps its combatant's colour; the outline makes it read: dark around bright
+// colours, light around the dark ones of the palette.
+TEST_F(SummaryTest, NamesKeepTheirColourAndGetAnOutlineThatStandsOutFromIt) {
+    struct Name {
+        Color color;
+        Color outline;
+    };
+    using L = BattleUiLook;
+    const Name names[] = {
+        {Color::FromBytes(202, 30, 31), L::kLightOutline},   // red
+        {Color::FromBytes(231, 163, 0), L::kOutline},        // amber
+        {Color::FromBytes(219, 84, 183), L::kOutline},       // pink
+        {Color::FromBytes(17, 117, 236), L::kOutline},       // blue
+        {Color::FromBytes(23, 212, 38), L::kOutline},        // green
+        {Color::FromBytes(156, 20, 221), L::kLightOutline},  // purple
+        {Color::FromBytes(23, 212, 183), L::kOutline},       // teal
+        {Color::FromBytes(171, 89, 44), L::kLightOutline},   // brown
+    };
+    for (const Name& n : names) {
+        hud.summary->AddRow(*Record("Who", "Bot", 100, n.color), *Record("Whom", "Bot", 100, red));
+        const SummaryRow* row = RowAt(0);
+        EXPECT_EQ(row->whoText->color, n.color);
+        EXPECT_EQ(row->whoText->outlineColor, n.outline);
+        EXPECT_GT(row->whoText->outlineWidth, 0.f);
+        EXPECT_EQ(row->whomText->outlineColor, L::kLightOutline);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "league/LeagueManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Rng.h"
 #include "platform/render/Camera.h"
 #include "profile/ArmoryManager.h"
 #include "profile/CharactersData.h"
@@ -73,6 +74,30 @@ TEST_F(ArenaControllerTest, ADeathMatchStartsWithTheUserAndFifteenBots) {
     EXPECT_EQ(nicks.size(), 16u);
     EXPECT_EQ(points.size(), 16u);
     EXPECT_EQ(arena->RoundIsOver(), false);
+}
+
+// Colours come from the palette, repeats allowed among bots, but no bot ever wears the user's:
+// the user's ring stays its own through many fields and refills.
+TEST_F(ArenaControllerTest, NoBotWearsTheUsersColour) {
+    int bots = 0;
+    for (int field = 0; field < 4; ++field) {
+        SCOPED_TRACE(field);
+        Rng::Shared().Seed(static_cast<std::uint32_t>(100 + field));
+        ArenaController* arena = BuildArena({});
+        const Color mine = arena->Player()->Info->color;
+        EXPECT_NE(std::find(arena->colors.begin(), arena->colors.end(), mine), arena->colors.end());
+        for (int round = 0; round < 2; ++round) {  // the first field, then a partial refill
+            for (Player* bot : Bots(*arena)) {
+                EXPECT_NE(bot->Info->color, mine);
+                ++bots;
+            }
+            KillBots(*this, *arena);
+            Run(6);
+        }
+        engine.Destroy(&arena->gameObject());
+        Frames(1);
+    }
+    EXPECT_GT(bots, 4 * 15);
 }
 
 TEST_F(ArenaControllerTest, TheSceneStartIsStampedAndDeathMatchNeverEndsByKills) {
