@@ -1,6 +1,9 @@
 #include "menus/DetailsController.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ab {
 
@@ -11,6 +14,15 @@ void DetailsController::Refresh() {
 void DetailsController::SetFocused(bool focused) {
     focused_ = focused;
     Refresh();
+}
+
+void DetailsController::LateUpdate() {
+    const Button* own = GetComponent<Button>();
+    const UiSystem* ui = engine().Service<UiSystem>();
+    if (!own || !ui) return;
+    FocusGroup* top = ui->TopFocusGroup();
+    const bool focused = top && top->showsFocus() && top->focused() == own;
+    if (focused != focused_) SetFocused(focused);
 }
 
 void DetailsController::OnPointerEnter() {

@@ -146,7 +146,7 @@ Button* BuildZone(Engine& e, Transform* pages, int i, LeagueSelection& map) {
 LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuController& menu) {
     LeagueMapParts parts;
     GameObject* o = MenuKit::Fill(e, root, "LeagueSelection");
-    MenuKit::Picture(o, L::kShade, {}, true);
+    MenuKit::Picture(o, Color{0.04f, 0.05f, 0.12f, 0.97f}, {}, true);
     auto* map = o->AddComponent<LeagueSelection>();
     parts.map = map;
     menu.leagueSelection = map;
@@ -201,6 +201,9 @@ LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuControlle
     }
     dots->AddComponent<PageDots>()->view = scroll;
     map->loadingScreen = menu.loadingScreen;
+    MenuKit::Keys(*o, [m] {
+        if (MenuController* c = m.get()) c->SelectLeaguePress(false);
+    }, parts.zones[0]);
     o->SetActive(false);
     return parts;
 }

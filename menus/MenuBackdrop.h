@@ -29,7 +29,7 @@ public:
 
     static constexpr float kRigYawDegrees = 200.f;  // facing the camera, a little to the side
     static constexpr float kFieldOfView = 40.f;
-    static constexpr float kOrthographicSize = 2.9f;  // the selection screens' view, half height
+    static constexpr float kOrthographicSize = 3.3f;  // the selection screens' view, half height
 
     static Parts Build(Engine& engine);
 };

@@ -91,13 +91,16 @@ void MenuDialogs::BuildModeSelection(Engine& e, Transform* root, MenuController&
     text->wrap = true;
     menu.unlockBattleRoyaleText = note;
 
-    parts.closeModes = MenuKit::IconButton(e, panel, "Close", Vec2{1.f, 1.f}, Vec2{-20.f, -20.f},
+    parts.closeModes = MenuKit::IconButton(e, panel, "Close", Vec2{1.f, 1.f}, Vec2{-60.f, -54.f},
                                            Vec2{92.f}, L::kRed, "Icons/Cross",
                                            [m] {
                                                if (MenuController* c = m.get())
                                                    c->SelectModePress(false);
                                            })
                            .button;
+    MenuKit::Keys(*shade, [m] {
+        if (MenuController* c = m.get()) c->SelectModePress(false);
+    }, parts.deathMatch);
     shade->SetActive(false);
     menu.modeSelection = shade;
 }
@@ -124,6 +127,9 @@ void MenuDialogs::BuildExitDialog(Engine& e, Transform* root, MenuController& me
                                 if (MenuController* c = m.get()) c->ExitPressed(false);
                             })
             .button;
+    MenuKit::Keys(*shade, [m] {
+        if (MenuController* c = m.get()) c->ExitPressed(false);
+    }, parts.exitCancel);
     shade->SetActive(false);
     menu.exitDialog = shade;
 }

@@ -213,17 +213,17 @@ void MenuHud::Build(Engine& e, Transform* root, MenuController& menu, MenuSceneP
         MenuKit::TextButton(e, root, "Characters", kLeft,
                             Vec2{L::kMargin + kSideButton.x / 2, kSideGap}, kSideButton, L::kBlue,
                             T("characters"), call(&MenuController::CharactersPressed, true),
-                            MenuIcons::kPerson, L::kSmall)
+                            MenuIcons::kPerson, L::kBody)
             .button;
     parts.weapons =
         MenuKit::TextButton(e, root, "Weapons", kLeft, Vec2{L::kMargin + kSideButton.x / 2, 0.f},
                             kSideButton, L::kPurple, T("weapons"),
-                            call(&MenuController::WeaponsPressed, true), "Icons/Sword", L::kSmall)
+                            call(&MenuController::WeaponsPressed, true), "Icons/Sword", L::kBody)
             .button;
     auto quests = MenuKit::TextButton(
         e, root, "Quests", kLeft, Vec2{L::kMargin + kSideButton.x / 2, -kSideGap}, kSideButton,
         L::kGreen, T("quests"), call(&MenuController::QuestsPress, true), MenuIcons::kScroll,
-        L::kSmall);
+        L::kBody);
     parts.quests = quests.button;
     Text* badge = MenuKit::Badge(e, &quests.object->transform(), Vec2{1.f, 1.f}, Vec2{-10.f, -10.f},
                                  56.f, L::kRed);
@@ -251,6 +251,8 @@ void MenuHud::Build(Engine& e, Transform* root, MenuController& menu, MenuSceneP
     parts.terms = terms->AddComponent<Button>([m] {
         if (MenuController* c = m.get()) c->OpenTerms();
     });
+    // The keyboard and a controller: the focus starts on PLAY; back opens the exit dialog.
+    MenuKit::Keys(root->gameObject(), call(&MenuController::Navigate, false), parts.play);
 }
 
 }  // namespace ab

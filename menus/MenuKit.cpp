@@ -4,6 +4,7 @@
 #include "menus/DetailsController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -121,6 +122,13 @@ void MenuKit::Tooltip(Engine& e, GameObject& owner, std::string text, bool above
     auto* details = owner.AddComponent<DetailsController>();
     details->details = tip;
     tip->SetActive(false);
+}
+
+FocusGroup* MenuKit::Keys(GameObject& panel, std::function<void()> onCancel, Button* first) {
+    auto* group = panel.AddComponent<FocusGroup>();
+    group->onCancel = std::move(onCancel);
+    group->firstSelected = first;
+    return group;
 }
 
 Text* MenuKit::Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,

@@ -12,6 +12,7 @@ namespace ab {
 
 class Button;
 class Engine;
+class FocusGroup;
 class GameObject;
 class Image;
 class Text;
@@ -67,6 +68,11 @@ public:
     // on `owner` or the focus is on it (DetailsController). `above` false puts it to the left.
     // `owner` must stop the pointer (a blocking picture) for the mouse to find it.
     static void Tooltip(Engine& e, GameObject& owner, std::string text, bool above = true);
+    // Lets the keyboard and a controller drive `panel` (FocusGroup): the focus starts on
+    // `first` (else the panel's first button); Escape or B runs `onCancel` (with none, Escape
+    // stays the back key).
+    static FocusGroup* Keys(GameObject& panel, std::function<void()> onCancel,
+                            Button* first = nullptr);
     // A small round badge with a number (finished quests, new items).
     static Text* Badge(Engine& e, Transform* parent, Vec2 anchor, Vec2 position, float size,
                        const Color& color);

@@ -38,8 +38,8 @@ struct MenuLook {
     static constexpr float kTitle = 60.f;
     static constexpr float kLarge = 46.f;
     static constexpr float kBody = 36.f;
-    static constexpr float kSmall = 28.f;
-    static constexpr float kTiny = 22.f;
+    static constexpr float kSmall = 31.f;
+    static constexpr float kTiny = 25.f;
     static constexpr float kOutlineWidth = 2.5f;
 
     // ---- layout --------------------------------------------------------------------------

@@ -75,6 +75,12 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     menu->loadingScreen = parts.loadingScreen;
     parts.adsLoader = AdsLoaderPanel::Build(e);
     menu->adsLoader = parts.adsLoader;
+    if (AdsLoader* loader = parts.adsLoader) {
+        Ref<AdsLoader> l(loader);
+        MenuKit::Keys(loader->gameObject(), [l] {  // back gives up waiting for the video
+            if (AdsLoader* waiting = l.get()) waiting->Close();
+        });
+    }
 
     Transform* safe = SafeCanvas(e, "MenuCanvas", MenuLook::kSortingOrder, &parts.canvas);
     GameObject* ui = MenuKit::Fill(e, safe, "MenuUi");
@@ -111,15 +117,20 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     parts.questsPanel = quests.controller;
     parts.questsClose = quests.close;
     menu->questsController = quests.controller;
-    if (quests.close) {
-        Ref<MenuController> m(menu);
+    Ref<MenuController> m(menu);
+    if (quests.close)
         quests.close->onClick = [m] {
             if (MenuController* c = m.get()) c->QuestsPress(false);
         };
-    }
+    if (quests.controller)
+        MenuKit::Keys(quests.controller->gameObject(), [m] {
+            if (MenuController* c = m.get()) c->QuestsPress(false);
+        });
     const DailyRewardPanel::Parts daily = DailyRewardPanel::Build(e, dialogs);
     parts.dailyReward = daily.controller;
     menu->dailyReward = daily.controller;
+    // The day's reward waits to be collected: back does nothing under it.
+    if (daily.controller) MenuKit::Keys(daily.controller->gameObject(), [] {}, daily.collect);
 
     SceneOverlays::BuildFadeIn(e);
     return parts;

@@ -43,7 +43,7 @@ RateUsDialog::Parts RateUsDialog::Build(Engine& e, Transform* root) {
         GameObject* s =
             MenuKit::Widget(e, &row->transform(), "Star" + std::to_string(v), Vec2{0.5f},
                             Vec2{(v - 3) * (kStar + 20.f), 0.f}, Vec2{kStar});
-        MenuKit::Picture(s, Color{0.f, 0.f, 0.f, 0.35f}, "Icons/Star", true);
+        MenuKit::Picture(s, Color{1.f, 1.f, 1.f, 0.18f}, "Icons/Star", true);
         GameObject* filled = MenuKit::Fill(e, &s->transform(), "Filled", Vec2{6.f}, Vec2{6.f});
         MenuKit::Picture(filled, L::kGold, "Icons/Star");
         auto* star = s->AddComponent<RatingStar>();
@@ -74,12 +74,15 @@ RateUsDialog::Parts RateUsDialog::Build(Engine& e, Transform* root) {
                                 if (RateUsController* c = r.get()) c->CLose();
                             })
             .button;
-    parts.close = MenuKit::IconButton(e, panel, "Close", Vec2{1.f, 1.f}, Vec2{-20.f, -20.f},
+    parts.close = MenuKit::IconButton(e, panel, "Close", Vec2{1.f, 1.f}, Vec2{-60.f, -54.f},
                                       Vec2{92.f}, L::kRed, "Icons/Cross",
                                       [r] {
                                           if (RateUsController* c = r.get()) c->CLose();
                                       })
                       .button;
+    MenuKit::Keys(*shade, [r] {
+        if (RateUsController* c = r.get()) c->CLose();
+    }, parts.stars.back());
     shade->SetActive(false);
     parts.controller = rate;
     return parts;

@@ -1,5 +1,6 @@
 #include "menus/SelectionScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/menu/ItemIcons.h"
@@ -17,6 +18,9 @@
 #include "menus/PerkCell.h"
 #include "menus/WeaponCell.h"
 #include "menus/WeaponSelection.h"
+#include "profile/ArmoryManager.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/TextFormat.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -32,9 +36,10 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell{176.f, 200.f};
 constexpr float kGap = 10.f;
 constexpr Vec2 kGridPanel{960.f, 880.f};
-constexpr Vec2 kDetails{840.f, 350.f};
-constexpr Vec2 kPerk{132.f, 112.f};
-constexpr Vec2 kActionButton{430.f, 104.f};
+constexpr Vec2 kDetails{540.f, 600.f};
+constexpr Vec2 kPerk{156.f, 116.f};
+constexpr int kPerksPerRow = 3;
+constexpr Vec2 kActionButton{470.f, 104.f};
 
 std::string T(const char* key) {
     return Localization::Instance().Translate(key);
@@ -76,6 +81,39 @@ const PerkSpec kBleed{Perk::Modificator::Bleed, "Icons/Flame", Color{0.95f, 0.25
 const PerkSpec kVampirism{Perk::Modificator::Vampirism, "Icons/Heart",
                           Color{0.8f, 0.1f, 0.35f, 1.f}, "stat_vampirism", "stat_vampirism_hint"};
 
+// What a card's tooltip says: the record's speed and its perks, which no upgrade changes.
+template <typename Data>
+std::string PerkSummary(const Data* d, const char* speedKey, const char* speedFormat) {
+    if (!d) return {};
+    const Localization& texts = Localization::Instance();
+    std::string out = texts.Translate(speedKey) + " " + TextFormat::F(speedFormat, d->speed);
+    for (const Perk& p : d->perks) {
+        const char* key = nullptr;
+        switch (p.modificator) {
+            case Perk::Modificator::Crit: key = "stat_crit"; break;
+            case Perk::Modificator::Evasion: key = "stat_evasion"; break;
+            case Perk::Modificator::Regen: key = "stat_regen"; break;
+            case Perk::Modificator::Bleed: key = "stat_bleed"; break;
+            case Perk::Modificator::Vampirism: key = "stat_vampirism"; break;
+            default: break;
+        }
+        if (key)
+            out += "\n" + texts.Translate(key) + " " +
+                   TextFormat::F("{0}%", Mathf::RoundToInt(p.value * 100.f));
+    }
+    return out;
+}
+
+std::string CardTooltip(const CharacterCell&, const std::string& item) {
+    return PerkSummary(ArmoryManager::Instance().GetCharacterData(item), "stat_move_speed",
+                       "{0:F1}");
+}
+
+std::string CardTooltip(const WeaponCell&, const std::string& item) {
+    return PerkSummary(ArmoryManager::Instance().GetWeaponData(item), "stat_attack_speed",
+                       "{0:F2}");
+}
+
 void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     GameObject* o = &cell.gameObject();
     Transform* t = &o->transform();
@@ -95,12 +133,12 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
                                           Vec2{kCell.x - 12.f, 30.f});
     cell.qualityText =
-        MenuKit::Label(quality, "", L::kTiny * 0.9f, L::kTextMuted, TextAnchor::MiddleCenter, true);
+        MenuKit::Label(quality, "", L::kTiny, L::kTextMuted, TextAnchor::MiddleCenter, true);
 
     // Not owned: a price band over the foot of the card.
     GameObject* closed = MenuKit::Widget(e, t, "Closed", Vec2{0.5f, 0.f}, Vec2{0.f, 24.f},
                                          Vec2{kCell.x - 14.f, 40.f});
-    MenuKit::Picture(closed, L::kPill, MenuSprites::kPill);
+    MenuKit::Picture(closed, Color{0.05f, 0.06f, 0.14f, 1.f}, MenuSprites::kPill);
     GameObject* coins = MenuKit::Fill(e, &closed->transform(), "Coins");
     GameObject* coin = MenuKit::Widget(e, &coins->transform(), "Coin", Vec2{0.f, 0.5f},
                                        Vec2{24.f, 0.f}, Vec2{30.f});
@@ -120,8 +158,8 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     cell.closed = closed;
 
     // Rank-locked: the whole card dims under a lock and the rank that opens it.
-    GameObject* locked = MenuKit::Fill(e, t, "Locked", Vec2{4.f}, Vec2{4.f});
-    MenuKit::Picture(locked, L::kLockShade, MenuSprites::kPill);
+    GameObject* locked = MenuKit::Fill(e, t, "Locked", Vec2{5.f}, Vec2{5.f});
+    MenuKit::Picture(locked, L::kLockShade)->cornerRadius = 12.f;
     GameObject* lock =
         MenuKit::Widget(e, &locked->transform(), "Lock", Vec2{0.5f}, Vec2{0.f, 18.f}, Vec2{64.f});
     MenuKit::Picture(lock, L::kGold, "Icons/Lock");
@@ -142,15 +180,20 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     cell.selection = selected;
 }
 
-// The row of perk cells in the details panel.
+// The perk cells of the details panel, three to a row.
 GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec>& perks) {
-    GameObject* panel =
-        MenuKit::Widget(e, details, "Perks", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -172.f},
-                        Vec2{kDetails.x - 40.f, kPerk.y});
-    float x = kPerk.x / 2;
+    GameObject* panel = MenuKit::Widget(e, details, "Perks", Vec2{0.5f, 1.f}, Vec2{0.f, -270.f},
+                                        Vec2{kPerksPerRow * kPerk.x, 2 * kPerk.y});
+    const int count = static_cast<int>(perks.size());
+    int index = 0;
     for (const PerkSpec& p : perks) {
-        GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.f, 0.5f},
-                                        Vec2{x, 0.f}, kPerk - Vec2{8.f});
+        // Each row centred: a short last row sits in the middle.
+        const int row = index / kPerksPerRow;
+        const int inRow = std::min(kPerksPerRow, count - row * kPerksPerRow);
+        const float col = static_cast<float>(index % kPerksPerRow) - (inRow - 1) * 0.5f;
+        const Vec2 at{col * kPerk.x, -(static_cast<float>(row) + 0.5f) * kPerk.y};
+        GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.5f, 1.f}, at,
+                                        kPerk - Vec2{10.f});
         MenuKit::Picture(o, Color{1.f, 1.f, 1.f, 0.06f}, MenuSprites::kPill, true);
         GameObject* icon = MenuKit::Widget(e, &o->transform(), "Icon", Vec2{0.5f, 1.f},
                                            Vec2{0.f, -26.f}, Vec2{40.f});
@@ -163,9 +206,9 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec
             MenuKit::Label(value, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
         GameObject* label = MenuKit::Widget(e, &o->transform(), "Label", Vec2{0.5f, 0.f},
                                             Vec2{0.f, 18.f}, Vec2{kPerk.x - 12.f, 26.f});
-        MenuKit::Label(label, T(p.label), L::kTiny * 0.75f, L::kTextMuted);
+        MenuKit::Label(label, T(p.label), L::kTiny * 0.85f, L::kTextMuted);
         MenuKit::Tooltip(e, *o, T(p.hint));
-        x += kPerk.x;
+        ++index;
     }
     return panel;
 }
@@ -175,7 +218,7 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec
 Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::string_view icon,
            const Color& tint) {
     GameObject* pill = MenuKit::Widget(e, parent, name, Vec2{0.f, 0.f}, position,
-                                       Vec2{kActionButton.x + 160.f, 84.f});
+                                       Vec2{kActionButton.x, 84.f});
     MenuKit::Picture(pill, L::kPill, MenuSprites::kPill);
     Text* text = MenuKit::Label(pill, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f}, Vec2{46.f, 0.f},
@@ -200,7 +243,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
 
     // The character's side: a drag area that turns the rig.
     GameObject* turn =
-        MenuKit::Widget(e, t, "Turntable", Vec2{0.f, 0.5f}, Vec2{430.f, 120.f}, Vec2{760.f, 640.f});
+        MenuKit::Widget(e, t, "Turntable", Vec2{0.41f, 0.55f}, Vec2{0.f}, Vec2{520.f, 820.f});
     MenuKit::Picture(turn, Color{0.f, 0.f, 0.f, 0.f}, {}, true);
     auto* rotation = turn->AddComponent<CharacterRotation>();
     if (Character* rig = menu.currentCharacter.get()) rotation->target = &rig->transform();
@@ -251,6 +294,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         }));
         parts.cellButtons.back()->targetGraphic = cell->qualityFrame.get();
         parts.cells.push_back(cell);
+        MenuKit::Tooltip(e, *c, CardTooltip(*cell, spec.items[i]));
     }
 
     // The selected item's details, under the character.
@@ -259,20 +303,20 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
                         Vec2{L::kMargin + kDetails.x / 2, L::kMargin + kDetails.y / 2}, kDetails);
     MenuKit::Picture(details, L::kPanel, MenuSprites::kPanel, true);
     Transform* d = &details->transform();
-    GameObject* name = MenuKit::Widget(e, d, "Name", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -52.f},
-                                       Vec2{kDetails.x - 48.f, 70.f});
-    screen->itemName = MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleLeft, true);
+    GameObject* name = MenuKit::Widget(e, d, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -56.f},
+                                       Vec2{kDetails.x - 48.f, 72.f});
+    screen->itemName = MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* quality =
-        MenuKit::Widget(e, d, "Quality", Vec2{0.f, 1.f}, Vec2{kDetails.x / 2, -52.f},
-                        Vec2{kDetails.x - 48.f, 70.f});
+        MenuKit::Widget(e, d, "Quality", Vec2{0.5f, 1.f}, Vec2{0.f, -112.f},
+                        Vec2{kDetails.x - 48.f, 50.f});
     screen->itemQuality =
-        MenuKit::Label(quality, "", L::kBody, L::kText, TextAnchor::MiddleRight, true);
+        MenuKit::Label(quality, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
     screen->perksPanel = BuildPerks(e, d, spec.perks);
 
-    const Vec2 actionAt{kDetails.x / 2, 70.f};
+    const Vec2 actionAt{kDetails.x / 2, 76.f};
     MenuKit::ButtonParts upgrade =
         MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f},
-                            actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                            actionAt,
                             kActionButton, L::kGreen, "", [s = Ref<Screen>(screen)] {
                                 if (Screen* sc = s.get()) sc->Upgrade();
                             });
@@ -305,7 +349,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
 
     MenuKit::ButtonParts buy =
         MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f},
-                            actionAt + Vec2{kDetails.x / 2 - kActionButton.x / 2 - 24.f, 0.f},
+                            actionAt,
                             kActionButton, L::kPlay, T("buy"), [s = Ref<Screen>(screen)] {
                                 if (Screen* sc = s.get()) sc->Buy();
                             });
@@ -321,11 +365,14 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     screen->buyCost->template GetComponent<RectTransform>()->Stretch(
         Vec2{kActionButton.x / 2 + 60.f, 8.f}, Vec2{12.f, 0.f});
 
-    const Vec2 noteAt{kDetails.x / 2, 66.f};
+    const Vec2 noteAt{kDetails.x / 2, 80.f};
     Text* rank = Note(e, d, "RequiredRank", noteAt, "Icons/Lock", L::kGold);
     screen->requiredRank = rank;
     Text* max = Note(e, d, "MaxLevel", noteAt, MenuIcons::kCrown, L::kGold);
     screen->maxLevel = max;
+    MenuKit::Keys(*o, [m, toggle] {
+        if (MenuController* c = m.get()) (c->*toggle)(false);
+    }, parts.cellButtons.empty() ? nullptr : parts.cellButtons.front());
     o->SetActive(false);
     return parts;
 }

@@ -39,9 +39,10 @@ void Panel(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillRect(r, Lighten(c, 0.28f), round);
     const UiRect face = Inset(r, rim);
     p.FillRect(face, c, round - rim);
-    UiRect gloss = face;
-    gloss.max.y = face.min.y + face.height() * 0.45f;
-    p.FillRect(Inset(gloss, rim), WithAlpha(Color{1.f, 1.f, 1.f, 1.f}, 0.05f * c.a), round - rim);
+    // A faint sheen along the top edge only.
+    UiRect sheen = Inset(face, rim);
+    sheen.max.y = sheen.min.y + std::min(face.height() * 0.12f, 28.f);
+    p.FillRect(sheen, WithAlpha(Color{1.f, 1.f, 1.f, 1.f}, 0.06f * c.a), round - rim);
 }
 
 void Button(UiPainter& p, const UiRect& r, const Color& c) {
