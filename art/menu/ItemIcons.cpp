@@ -74,8 +74,12 @@ void Headwear(UiPainter& p, const Square& s, const CharacterLook& l, const Color
         case Headgear::SpikedHelm:
         case Headgear::DeathHelm:
         case Headgear::Kabuto: {
+            // A dome over the top of the head; the skull plate of the death helm covers all.
+            const bool closed = l.headgear == Headgear::DeathHelm;
+            if (!closed) p.PushClip(s.rect(0.f, 0.f, 1.f, kHeadY - 0.05f));
             p.FillCircle(s(kHeadX, kHeadY - 0.02f), s.len(kHeadR + 0.02f), hat);
-            p.FillRect(s.rect(0.28f, kHeadY - 0.03f, 0.72f, kHeadY + 0.02f), trim, s.len(0.02f));
+            if (!closed) p.PopClip();
+            p.FillRect(s.rect(0.28f, kHeadY - 0.08f, 0.72f, kHeadY - 0.04f), trim, s.len(0.02f));
             if (l.headgear == Headgear::HornedHelm) {
                 Poly(p, s, {{0.32f, top + 0.08f}, {0.14f, top - 0.1f}, {0.26f, top + 0.12f}}, trim);
                 Poly(p, s, {{0.68f, top + 0.08f}, {0.86f, top - 0.1f}, {0.74f, top + 0.12f}}, trim);
@@ -197,8 +201,8 @@ void Portrait(UiPainter& p, const UiRect& r, const Color& tint, const CharacterL
     if (hooded) Headwear(p, s, l, tint);  // hair falls behind the head
     p.FillCircle(s(kHeadX, kHeadY), s.len(kHeadR * std::clamp(l.head, 0.85f, 1.15f)), skin);
     const Color eye = Hex(l.eyes, tint);
-    p.FillCircle(s(0.44f, kHeadY), s.len(0.025f), eye);
-    p.FillCircle(s(0.56f, kHeadY), s.len(0.025f), eye);
+    p.FillCircle(s(0.44f, kHeadY + 0.01f), s.len(0.025f), eye);
+    p.FillCircle(s(0.56f, kHeadY + 0.01f), s.len(0.025f), eye);
     Beards(p, s, l, tint);
     if (!hooded) Headwear(p, s, l, tint);
 }
