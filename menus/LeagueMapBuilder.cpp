@@ -201,9 +201,12 @@ LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuControlle
     }
     dots->AddComponent<PageDots>()->view = scroll;
     map->loadingScreen = menu.loadingScreen;
-    MenuKit::Keys(*o, [m] {
-        if (MenuController* c = m.get()) c->SelectLeaguePress(false);
-    }, parts.zones[0]);
+    MenuKit::Keys(
+        *o,
+        [m] {
+            if (MenuController* c = m.get()) c->Navigate(false);
+        },
+        parts.zones[0]);
     o->SetActive(false);
     return parts;
 }

@@ -98,9 +98,12 @@ void MenuDialogs::BuildModeSelection(Engine& e, Transform* root, MenuController&
                                                    c->SelectModePress(false);
                                            })
                            .button;
-    MenuKit::Keys(*shade, [m] {
-        if (MenuController* c = m.get()) c->SelectModePress(false);
-    }, parts.deathMatch);
+    MenuKit::Keys(
+        *shade,
+        [m] {
+            if (MenuController* c = m.get()) c->Navigate(false);
+        },
+        parts.deathMatch);
     shade->SetActive(false);
     menu.modeSelection = shade;
 }
@@ -127,9 +130,12 @@ void MenuDialogs::BuildExitDialog(Engine& e, Transform* root, MenuController& me
                                 if (MenuController* c = m.get()) c->ExitPressed(false);
                             })
             .button;
-    MenuKit::Keys(*shade, [m] {
-        if (MenuController* c = m.get()) c->ExitPressed(false);
-    }, parts.exitCancel);
+    MenuKit::Keys(
+        *shade,
+        [m] {
+            if (MenuController* c = m.get()) c->Navigate(false);
+        },
+        parts.exitCancel);
     shade->SetActive(false);
     menu.exitDialog = shade;
 }

@@ -70,7 +70,8 @@ public:
     static void Tooltip(Engine& e, GameObject& owner, std::string text, bool above = true);
     // Lets the keyboard and a controller drive `panel` (FocusGroup): the focus starts on
     // `first` (else the panel's first button); Escape or B runs `onCancel` (with none, Escape
-    // stays the back key).
+    // stays the back key). The menu's own panels pass MenuController::Navigate, so back closes
+    // them in its fixed order whichever is drawn on top.
     static FocusGroup* Keys(GameObject& panel, std::function<void()> onCancel,
                             Button* first = nullptr);
     // A small round badge with a number (finished quests, new items).

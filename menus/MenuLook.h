@@ -46,8 +46,10 @@ struct MenuLook {
     static constexpr float kMargin = 36.f;  // from the safe area's edges
     static constexpr float kTopBarHeight = 120.f;
     static constexpr int kSortingOrder = 10;          // the menu's own canvas
-    static constexpr int kScreenSortingOrder = 20;    // selection screens, league map
-    static constexpr int kDialogSortingOrder = 40;    // dialogs over everything
+    static constexpr int kScreenSortingOrder = 20;    // the selection screens
+    static constexpr int kDialogSortingOrder = 40;    // the mode panel, quests, exit dialog
+    static constexpr int kMapSortingOrder = 50;       // the league map, over the mode panel
+    static constexpr int kPopupSortingOrder = 60;     // coin shortage, rating: over all else
     static constexpr int kOverlaySortingOrder = 100;  // loading and fade overlays
 };
 

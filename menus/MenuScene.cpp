@@ -89,7 +89,8 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
 
     Transform* dialogs = SafeCanvas(e, "Dialogs", MenuLook::kDialogSortingOrder, nullptr);
     parts.dialogs = dialogs;
-    parts.notEnoughCoins = MenuDialogs::BuildNotEnoughCoins(e, dialogs, parts.adsLoader, parts);
+    Transform* popups = SafeCanvas(e, "Popups", MenuLook::kPopupSortingOrder, nullptr);
+    parts.notEnoughCoins = MenuDialogs::BuildNotEnoughCoins(e, popups, parts.adsLoader, parts);
 
     Transform* screens = SafeCanvas(e, "Screens", MenuLook::kScreenSortingOrder, nullptr);
     const SelectionScreenParts characters =
@@ -104,7 +105,8 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     parts.weaponsBack = weapons.back;
     parts.buyWeapon = weapons.buy;
     parts.upgradeWeapon = weapons.upgrade;
-    const LeagueMapParts league = LeagueMapBuilder::Build(e, screens, *menu);
+    Transform* map = SafeCanvas(e, "LeagueMap", MenuLook::kMapSortingOrder, nullptr);
+    const LeagueMapParts league = LeagueMapBuilder::Build(e, map, *menu);
     parts.leagueMap = league.map;
     parts.zoneView = league.view;
     parts.leagueBack = league.back;
@@ -112,7 +114,7 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
 
     MenuDialogs::BuildModeSelection(e, dialogs, *menu, parts);
     MenuDialogs::BuildExitDialog(e, dialogs, *menu, parts);
-    parts.rateUs = MenuDialogs::BuildRateUs(e, dialogs, parts);
+    parts.rateUs = MenuDialogs::BuildRateUs(e, popups, parts);
     const QuestsPanel::Parts quests = QuestsPanel::Build(e, dialogs);
     parts.questsPanel = quests.controller;
     parts.questsClose = quests.close;
@@ -124,13 +126,15 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
         };
     if (quests.controller)
         MenuKit::Keys(quests.controller->gameObject(), [m] {
-            if (MenuController* c = m.get()) c->QuestsPress(false);
+            if (MenuController* c = m.get()) c->Navigate(false);
         });
     const DailyRewardPanel::Parts daily = DailyRewardPanel::Build(e, dialogs);
     parts.dailyReward = daily.controller;
     menu->dailyReward = daily.controller;
     // The day's reward waits to be collected: back does nothing under it.
-    if (daily.controller) MenuKit::Keys(daily.controller->gameObject(), [] {}, daily.collect);
+    if (daily.controller)
+        MenuKit::Keys(
+            daily.controller->gameObject(), [] {}, daily.collect);
 
     SceneOverlays::BuildFadeIn(e);
     return parts;

@@ -80,9 +80,12 @@ RateUsDialog::Parts RateUsDialog::Build(Engine& e, Transform* root) {
                                           if (RateUsController* c = r.get()) c->CLose();
                                       })
                       .button;
-    MenuKit::Keys(*shade, [r] {
-        if (RateUsController* c = r.get()) c->CLose();
-    }, parts.stars.back());
+    MenuKit::Keys(
+        *shade,
+        [r] {
+            if (RateUsController* c = r.get()) c->CLose();
+        },
+        parts.stars.back());
     shade->SetActive(false);
     parts.controller = rate;
     return parts;

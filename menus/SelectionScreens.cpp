@@ -18,7 +18,6 @@
 #include "menus/PerkCell.h"
 #include "menus/WeaponCell.h"
 #include "menus/WeaponSelection.h"
-#include "profile/ArmoryManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/TextFormat.h"
 #include "platform/scene/Engine.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "profile/ArmoryManager.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -90,12 +90,23 @@ std::string PerkSummary(const Data* d, const char* speedKey, const char* speedFo
     for (const Perk& p : d->perks) {
         const char* key = nullptr;
         switch (p.modificator) {
-            case Perk::Modificator::Crit: key = "stat_crit"; break;
-            case Perk::Modificator::Evasion: key = "stat_evasion"; break;
-            case Perk::Modificator::Regen: key = "stat_regen"; break;
-            case Perk::Modificator::Bleed: key = "stat_bleed"; break;
-            case Perk::Modificator::Vampirism: key = "stat_vampirism"; break;
-            default: break;
+            case Perk::Modificator::Crit:
+                key = "stat_crit";
+                break;
+            case Perk::Modificator::Evasion:
+                key = "stat_evasion";
+                break;
+            case Perk::Modificator::Regen:
+                key = "stat_regen";
+                break;
+            case Perk::Modificator::Bleed:
+                key = "stat_bleed";
+                break;
+            case Perk::Modificator::Vampirism:
+                key = "stat_vampirism";
+                break;
+            default:
+                break;
         }
         if (key)
             out += "\n" + texts.Translate(key) + " " +
@@ -217,8 +228,8 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec
 // hiding the text's object shows or hides the whole note.
 Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::string_view icon,
            const Color& tint) {
-    GameObject* pill = MenuKit::Widget(e, parent, name, Vec2{0.f, 0.f}, position,
-                                       Vec2{kActionButton.x, 84.f});
+    GameObject* pill =
+        MenuKit::Widget(e, parent, name, Vec2{0.f, 0.f}, position, Vec2{kActionButton.x, 84.f});
     MenuKit::Picture(pill, L::kPill, MenuSprites::kPill);
     Text* text = MenuKit::Label(pill, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f}, Vec2{46.f, 0.f},
@@ -305,19 +316,18 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     Transform* d = &details->transform();
     GameObject* name = MenuKit::Widget(e, d, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -56.f},
                                        Vec2{kDetails.x - 48.f, 72.f});
-    screen->itemName = MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleCenter, true);
-    GameObject* quality =
-        MenuKit::Widget(e, d, "Quality", Vec2{0.5f, 1.f}, Vec2{0.f, -112.f},
-                        Vec2{kDetails.x - 48.f, 50.f});
+    screen->itemName =
+        MenuKit::Label(name, "", L::kLarge, L::kText, TextAnchor::MiddleCenter, true);
+    GameObject* quality = MenuKit::Widget(e, d, "Quality", Vec2{0.5f, 1.f}, Vec2{0.f, -112.f},
+                                          Vec2{kDetails.x - 48.f, 50.f});
     screen->itemQuality =
         MenuKit::Label(quality, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
     screen->perksPanel = BuildPerks(e, d, spec.perks);
 
     const Vec2 actionAt{kDetails.x / 2, 76.f};
     MenuKit::ButtonParts upgrade =
-        MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f},
-                            actionAt,
-                            kActionButton, L::kGreen, "", [s = Ref<Screen>(screen)] {
+        MenuKit::TextButton(e, d, "Upgrade", Vec2{0.f, 0.f}, actionAt, kActionButton, L::kGreen, "",
+                            [s = Ref<Screen>(screen)] {
                                 if (Screen* sc = s.get()) sc->Upgrade();
                             });
     parts.upgrade = upgrade.button;
@@ -348,9 +358,8 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         screen->weaponLevel = levelText;
 
     MenuKit::ButtonParts buy =
-        MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f},
-                            actionAt,
-                            kActionButton, L::kPlay, T("buy"), [s = Ref<Screen>(screen)] {
+        MenuKit::TextButton(e, d, "Buy", Vec2{0.f, 0.f}, actionAt, kActionButton, L::kPlay,
+                            T("buy"), [s = Ref<Screen>(screen)] {
                                 if (Screen* sc = s.get()) sc->Buy();
                             });
     parts.buy = buy.button;
@@ -370,9 +379,12 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     screen->requiredRank = rank;
     Text* max = Note(e, d, "MaxLevel", noteAt, MenuIcons::kCrown, L::kGold);
     screen->maxLevel = max;
-    MenuKit::Keys(*o, [m, toggle] {
-        if (MenuController* c = m.get()) (c->*toggle)(false);
-    }, parts.cellButtons.empty() ? nullptr : parts.cellButtons.front());
+    MenuKit::Keys(
+        *o,
+        [m] {
+            if (MenuController* c = m.get()) c->Navigate(false);
+        },
+        parts.cellButtons.empty() ? nullptr : parts.cellButtons.front());
     o->SetActive(false);
     return parts;
 }

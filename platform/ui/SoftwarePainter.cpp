@@ -33,8 +33,8 @@ UiRect BoundsOf(std::span<const Vec2> pts) {
 float SegmentDistance(Vec2 a, Vec2 b, Vec2 p) {
     const Vec2 d = b - a;
     const float len2 = d.x * d.x + d.y * d.y;
-    const float t = len2 > 0.f ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.f, 1.f)
-                               : 0.f;
+    const float t =
+        len2 > 0.f ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.f, 1.f) : 0.f;
     const Vec2 q = a + d * t - p;
     return std::sqrt(q.x * q.x + q.y * q.y);
 }
@@ -63,7 +63,8 @@ void SoftwarePainter::Fill(UiRect bounds, const Color& c, Inside inside) {
         for (int x = x0; x < x1; ++x) {
             const Vec2 p{(static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s};
             if (!bounds.Contains(p) || !inside(p)) continue;
-            Px& d = samples_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+            Px& d =
+                samples_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
             d.r = c.r * a + d.r * (1.f - a);
             d.g = c.g * a + d.g * (1.f - a);
             d.b = c.b * a + d.b * (1.f - a);
@@ -130,8 +131,9 @@ std::vector<std::uint8_t> SoftwarePainter::Pixels() const {
             Px sum;
             for (int sy = 0; sy < ss_; ++sy)
                 for (int sx = 0; sx < ss_; ++sx) {
-                    const Px& p = samples_[static_cast<size_t>(y * ss_ + sy) * static_cast<size_t>(w) +
-                                           static_cast<size_t>(x * ss_ + sx)];
+                    const Px& p =
+                        samples_[static_cast<size_t>(y * ss_ + sy) * static_cast<size_t>(w) +
+                                 static_cast<size_t>(x * ss_ + sx)];
                     sum.r += p.r;
                     sum.g += p.g;
                     sum.b += p.b;
@@ -142,7 +144,8 @@ std::vector<std::uint8_t> SoftwarePainter::Pixels() const {
                 return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.f), 0l, 255l));
             };
             std::uint8_t* d = &out[(static_cast<size_t>(y) * static_cast<size_t>(width_) +
-                                    static_cast<size_t>(x)) * 4];
+                                    static_cast<size_t>(x)) *
+                                   4];
             // Back from premultiplied to straight alpha.
             d[0] = byte(a > 0.f ? sum.r / n / a : 0.f);
             d[1] = byte(a > 0.f ? sum.g / n / a : 0.f);

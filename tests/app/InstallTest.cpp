@@ -28,12 +28,17 @@ protected:
     }
     // The installed binary run in "/" without AB_DATA_DIR.
     test::ChildRun RunInstalled(std::vector<std::string> args) {
-        std::vector<std::string> all = {"-C", "/", (prefix / "bin/arena-brawl").string(),
-                                        "--profile", (profile / "p.sqlite").string(),
-                                        "--log-level", "error"};
+        std::vector<std::string> all = {"-C",
+                                        "/",
+                                        (prefix / "bin/arena-brawl").string(),
+                                        "--profile",
+                                        (profile / "p.sqlite").string(),
+                                        "--log-level",
+                                        "error"};
         all.insert(all.end(), args.begin(), args.end());
-        return test::RunChild("/usr/bin/env", all,
-                              {{"AB_DATA_DIR", ""}, {"DISPLAY", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+        return test::RunChild(
+            "/usr/bin/env", all,
+            {{"AB_DATA_DIR", ""}, {"DISPLAY", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     }
 
     test::TempDir prefix;
@@ -42,13 +47,12 @@ protected:
 
 TEST_F(InstallTest, ThePrefixHoldsTheGameItsContentADesktopEntryAndTheIcon) {
     EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "bin/arena-brawl"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "share/arena-brawl/data/localization.json"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(prefix / "share/arena-brawl/data/localization.json"));
     EXPECT_TRUE(std::filesystem::is_directory(prefix / "share/arena-brawl/data/arenas"));
-    const std::string entry =
-        Read(prefix / "share/applications/org.arenabrawl.ArenaBrawl.desktop");
+    const std::string entry = Read(prefix / "share/applications/org.arenabrawl.ArenaBrawl.desktop");
     EXPECT_NE(entry.find("[Desktop Entry]"), std::string::npos);
-    EXPECT_NE(entry.find("Exec=" + (prefix / "bin/arena-brawl").string() + "\n"),
-              std::string::npos)
+    EXPECT_NE(entry.find("Exec=" + (prefix / "bin/arena-brawl").string() + "\n"), std::string::npos)
         << entry;
     EXPECT_NE(entry.find("Icon=org.arenabrawl.ArenaBrawl\n"), std::string::npos) << entry;
     const std::string icon =
