@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,8 @@ class AppContext {
 public:
     GlobalOptions options;
     int exitCode = 0;
+    // When the program started (the context is made first thing in main): start-up times.
+    const std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 
     AppContext();
     ~AppContext();

@@ -81,7 +81,6 @@ int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
 }
 
 std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) {
-    const auto launched = SteadyClock::now();
     Preferences::Bind(ctx.SharedStore());
     GameWorld world(BattleContent::Load(), {.adMode = ctx.AdMode(true),
                                             .dataFolder = ctx.ProfilePath().parent_path(),
@@ -106,10 +105,10 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
         view->Present();
         if (firstFrame) {
             firstFrame = false;
-            Log::Info(
-                "game: first menu frame {} ms after start",
-                std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - launched)
-                    .count());
+            Log::Info("game: first menu frame {} ms after start",
+                      std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() -
+                                                                            ctx.startedAt)
+                          .count());
         }
         if (world.activeScene() != shownScene) {
             shownScene = world.activeScene();

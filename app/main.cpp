@@ -32,10 +32,10 @@ int RunDefault(ab::AppContext& ctx, const std::vector<ab::Command>& commands) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ab::AppContext ctx;  // first: it notes when the program started
     CLI::App app{"Arena Brawl: a third-person arena brawler."};
     app.set_version_flag("--version", std::string("arena-brawl ") + AB_VERSION);
     app.fallthrough();
-    ab::AppContext ctx;
     ab::GlobalOptions& o = ctx.options;
     app.add_option("--seed", o.seed, "Seed the random generator so a run repeats exactly");
     app.add_option("--profile", o.profile, "Profile database file (default: the data directory)");
