@@ -1,6 +1,8 @@
 #include "platform/ui/FocusGroup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "platform/input/InputState.h"
@@ -94,6 +96,19 @@ Button* FocusGroup::Neighbour(Button* from, Vec2 direction) const {
     return best;
 }
 
+int FocusGroup::StickDirection(const InputState& s) {
+    const float x = s.GetPadAxis(PadAxis::LeftX), y = s.GetPadAxis(PadAxis::LeftY);
+    const float strongest = std::max(std::abs(x), std::abs(y));
+    if (stickHeld_ >= 0) {
+        if (strongest < kStickRelease) stickHeld_ = -1;
+        return -1;  // held: it moved the focus when it was pushed
+    }
+    if (strongest < kStickPush) return -1;
+    // In the order of the arrows: up, down, left, right (stick up reads +1).
+    stickHeld_ = std::abs(y) >= std::abs(x) ? (y > 0.f ? 0 : 1) : (x < 0.f ? 2 : 3);
+    return stickHeld_;
+}
+
 bool FocusGroup::Navigate(const InputState& s) {
     const bool cancel = s.GetKeyDown(Key::Escape) || s.GetPadButtonDown(PadButton::B);
     if (cancel && onCancel) {
@@ -114,8 +129,11 @@ bool FocusGroup::Navigate(const InputState& s) {
                                         {Key::Down, PadButton::DPadDown, Vec2{0, 1}},
                                         {Key::Left, PadButton::DPadLeft, Vec2{-1, 0}},
                                         {Key::Right, PadButton::DPadRight, Vec2{1, 0}}};
-    for (const Arrow& a : kArrows) {
-        if (!s.GetKeyDown(a.key) && !s.GetPadButtonDown(a.pad)) continue;
+    const int stick = StickDirection(s);
+    for (size_t i = 0; i < std::size(kArrows); ++i) {
+        const Arrow& a = kArrows[i];
+        if (!s.GetKeyDown(a.key) && !s.GetPadButtonDown(a.pad) && stick != static_cast<int>(i))
+            continue;
         // The first press only shows where the focus is.
         if (showFocus_)
             if (Button* next = Neighbour(current, a.direction)) focused_ = next;

@@ -18,7 +18,8 @@ class InputState;
 // A panel that the keyboard and a game controller can drive as well as the pointer. While
 // panels with a focus group are shown, the topmost one (the highest canvas sortingOrder, then
 // the one shown last) takes the navigation keys, through the UiSystem:
-//   arrows, d-pad                    the focus moves to the nearest button in that direction
+//   arrows, d-pad, left stick        the focus moves to the nearest button in that direction
+//                                    (the stick once per push past kStickPush)
 //   Tab, Shift+Tab                   the next or previous button, in hierarchy order, wrapping
 //   Enter, Space, controller A       presses the focused button
 //   Escape, controller B             runs onCancel when it is set (Escape then no longer counts
@@ -30,6 +31,9 @@ class InputState;
 // and ability buttons) get no keyboard or controller input.
 class FocusGroup : public Component {
 public:
+    static constexpr float kStickPush = 0.6f;     // a stick pushed this far moves the focus once
+    static constexpr float kStickRelease = 0.35f;  // and must come back below this first
+
     std::function<void()> onCancel;
     bool capturesControls = true;
     Ref<Button> firstSelected;
@@ -59,8 +63,12 @@ private:
     Button* Neighbour(Button* from, Vec2 direction) const;
 
     Ref<Button> focused_;
+    // The left stick as four direction presses: -1 none, else the index of the direction held.
+    int StickDirection(const InputState& input);
+
     bool showFocus_ = false;
     std::uint64_t shownOrder_ = 0;
+    int stickHeld_ = -1;
 };
 
 }  // namespace ab

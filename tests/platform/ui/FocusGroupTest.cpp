@@ -65,6 +65,24 @@ TEST_F(FocusGroupTest, ArrowsMoveToTheNearestButtonThatWayAndEnterPressesIt) {
     EXPECT_FALSE(group->showsFocus()) << "the pointer hides the outline";
 }
 
+TEST_F(FocusGroupTest, TheLeftStickMovesTheFocusOncePerPush) {
+    const auto stick = [this](float x, float y, int frames = 1) {
+        input.state().SetPadAxis(PadAxis::LeftX, x);
+        input.state().SetPadAxis(PadAxis::LeftY, y);
+        Step(frames);
+    };
+    stick(0.9f, 0.f);  // shows the focus
+    stick(0.f, 0.f);
+    stick(0.9f, 0.1f, 10);
+    EXPECT_EQ(group->focused(), right) << "held for ten frames: one step";
+    stick(0.5f, 0.f);  // eased off, not let go
+    stick(0.9f, 0.f);
+    EXPECT_EQ(group->focused(), right);
+    stick(0.f, 0.f);
+    stick(-0.2f, -0.95f);  // down
+    EXPECT_EQ(group->focused(), below);
+}
+
 TEST_F(FocusGroupTest, TabCyclesInHierarchyOrderAndSkipsWhatCannotBePressed) {
     right->interactable = false;
     Key(Key::Tab);  // shows the outline
