@@ -8,7 +8,9 @@
 #include "app/GameWorld.h"
 #include "app/ScreenshotOptions.h"
 #include "menus/MenuController.h"
+#include "menus/NotEnoughCoins.h"
 #include "menus/RateUsController.h"
+#include "profile/DailyRewardController.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Button.h"
@@ -21,6 +23,12 @@ void Open(const MenuSceneParts& menu, const std::string& screen) {
     if (screen == "weapons" && menu.weapons) menu.weapons->Press();
     if (screen == "league" && menu.controller) menu.controller->SelectLeaguePress(true);
     if (screen == "rateus" && menu.rateUs) menu.rateUs->Show();
+    if (screen == "modes" && menu.play) menu.play->Press();
+    if (screen == "exit" && menu.exit) menu.exit->Press();
+    if (screen == "shortage" && menu.notEnoughCoins)
+        menu.notEnoughCoins->gameObject().SetActive(true);
+    if (screen == "quests" && menu.quests) menu.quests->Press();
+    if (screen == "daily" && menu.dailyReward) menu.dailyReward->Show();
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ namespace ab {
 class GameWorld;
 struct ScreenshotOptions;
 
-// `arena-brawl screenshot --screen menu|characters|weapons|league|rateus`: the whole game in a
-// hidden window of the asked size, opened on the menu, with the asked screen opened as a click
-// would open it (the league map and the rating dialog whatever the profile's rank), run for
+// `arena-brawl screenshot --screen menu|characters|weapons|league|rateus|modes|exit|shortage|
+// quests|daily`: the whole game in a hidden window of the asked size, opened on the menu, with
+// the asked screen opened as a click would open it (the league map, the rating dialog, the coin
+// shortage and the daily reward whatever the profile holds), run for
 // the asked seconds of game time (fades and slides settle within the first second) and written
 // as a PNG. The caller has bound the profile and provided a display.
 class MenuScreenshot {

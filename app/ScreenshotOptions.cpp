@@ -68,7 +68,8 @@ ScreenshotOptions ScreenshotOptions::Parse(const Raw& raw) {
     if (!raw.screen.empty()) {
         if (!KnownScreen(raw.screen))
             throw AppError("--screen: unknown screen \"" + raw.screen +
-                           "\" (menu, characters, weapons, league, rateus, consent, ad, adwait, "
+                           "\" (menu, characters, weapons, league, rateus, modes, exit, shortage, "
+                           "quests, daily, consent, ad, adwait, "
                            "result, revive, rankup, island, bonus, pause)");
         const bool battle = IsBattleScreen(raw.screen);
         if (!battle && !raw.arena.empty())

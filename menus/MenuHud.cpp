@@ -180,7 +180,7 @@ void MenuHud::Build(Engine& e, Transform* root, MenuController& menu, MenuSceneP
 
     GameObject* title =
         MenuKit::Widget(e, root, "Title", Vec2{0.5f, 1.f}, Vec2{0.f, -82.f}, Vec2{900.f, 120.f});
-    MenuKit::Label(title, "ARENA BRAWL", L::kHuge, L::kGold, TextAnchor::MiddleCenter, true);
+    MenuKit::Label(title, "ARENA BRAWL", L::kTitle, L::kGold, TextAnchor::MiddleCenter, true);
 
     const float right = -L::kMargin;
     const float top = -L::kMargin - kCoinsSize.y / 2;

@@ -85,9 +85,9 @@ void Card(UiPainter& p, const UiRect& r, const Color& c) {
         band.min.y = face.max.y - face.height() * (0.62f - 0.1f * t);
         p.FillRect(band, WithAlpha(c, 0.07f * c.a), round - rim);
     }
-    UiRect gloss = Inset(face, rim);
-    gloss.max.y = face.min.y + face.height() * 0.3f;
-    p.FillRect(gloss, Color{1.f, 1.f, 1.f, 0.04f * c.a}, round - rim);
+    UiRect sheen = Inset(face, rim);
+    sheen.max.y = sheen.min.y + std::min(face.height() * 0.06f, 12.f);
+    p.FillRect(sheen, Color{1.f, 1.f, 1.f, 0.06f * c.a}, round - rim);
 }
 
 void Frame(UiPainter& p, const UiRect& r, const Color& c) {
