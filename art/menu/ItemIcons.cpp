@@ -7,11 +7,14 @@
 
 #include "art/models/CharacterLookTable.h"
 #include "art/models/WeaponModels.h"
+#include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
 
 namespace ab {
 namespace {
+
+using Square = IconSquare;
 
 Color Hex(std::uint32_t rgb, const Color& tint) {
     return Color{static_cast<float>((rgb >> 16) & 0xFF) / 255.f * tint.r,
@@ -22,21 +25,6 @@ Color Hex(std::uint32_t rgb, const Color& tint) {
 Color Shade(const Color& c, float k) {
     return Color{c.r * k, c.g * k, c.b * k, c.a};
 }
-
-// The icon's square with unit coordinates (0..1, y down).
-struct Square {
-    Vec2 origin;
-    float side;
-    explicit Square(const UiRect& r) {
-        side = std::min(r.width(), r.height());
-        origin = r.center() - Vec2{side * 0.5f};
-    }
-    Vec2 operator()(float x, float y) const { return origin + Vec2{x, y} * side; }
-    float len(float u) const { return u * side; }
-    UiRect rect(float x0, float y0, float x1, float y1) const {
-        return UiRect{(*this)(x0, y0), (*this)(x1, y1)};
-    }
-};
 
 void Poly(UiPainter& p, const Square& s, std::initializer_list<Vec2> unit, const Color& c) {
     std::vector<Vec2> pts;

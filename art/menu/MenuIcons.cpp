@@ -5,26 +5,14 @@
 #include <numbers>
 #include <string>
 
+#include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
 
 namespace ab {
 namespace {
 
-// The icon's square and unit coordinates in it (0..1, y down).
-struct Square {
-    Vec2 origin;
-    float side;
-    explicit Square(const UiRect& r) {
-        side = std::min(r.width(), r.height());
-        origin = r.center() - Vec2{side * 0.5f};
-    }
-    Vec2 operator()(float x, float y) const { return origin + Vec2{x, y} * side; }
-    float len(float u) const { return u * side; }
-    UiRect rect(float x0, float y0, float x1, float y1) const {
-        return UiRect{(*this)(x0, y0), (*this)(x1, y1)};
-    }
-};
+using Square = IconSquare;
 
 Color Dim(const Color& c, float k) {
     return Color{c.r * k, c.g * k, c.b * k, c.a};

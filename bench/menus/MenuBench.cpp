@@ -26,6 +26,7 @@
 #include "app/GameView.h"
 #include "app/GameWorld.h"
 #include "app/XvfbDisplay.h"
+#include "bench/support/BenchTiming.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Rng.h"
 #include "platform/storage/MemoryStore.h"
@@ -35,27 +36,13 @@
 namespace ab {
 namespace {
 
+using bench::Percentile;
+using bench::ThreadCpuMs;
+using bench::WallMs;
+
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 120;  // the fade-in over, shaders compiled
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double WallMs() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
 
 // The game as the windowed game builds it, each phase timed (wall milliseconds).
 struct MenuGame {

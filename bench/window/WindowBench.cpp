@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/XvfbDisplay.h"
+#include "bench/support/BenchTiming.h"
 #include "bench/window/WindowFixture.h"
 #include "combat/ArenaController.h"
 #include "platform/core/Paths.h"
@@ -31,38 +32,19 @@
 namespace ab {
 namespace {
 
+using bench::Percentile;
+using bench::ProcessCpuMs;
+using bench::ThreadCpuMs;
+using bench::WallMs;
+
 constexpr int kWarmUpFrames = 300;  // 5 s of game: shaders compiled, the fight under way
 const char* const kArenas[] = {"Arena_1_1", "Arena_3_2", "Arena_5_3"};
 const char* const kLanguages[] = {"EN", "JA"};
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double ProcessCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double WallMs() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 double PeakRssMb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -21,6 +21,10 @@ struct IconSquare {
     Vec2 operator()(float x, float y) const { return origin + Vec2{x, y} * side; }
     // A unit length in window points.
     float len(float u) const { return u * side; }
+    // The rectangle between two points in unit coordinates.
+    UiRect rect(float x0, float y0, float x1, float y1) const {
+        return UiRect{(*this)(x0, y0), (*this)(x1, y1)};
+    }
 };
 
 }  // namespace ab
