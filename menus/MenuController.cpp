@@ -4,6 +4,7 @@
 #include "ads_analytics/AdsLoader.h"
 #include "ads_analytics/AnalyticsProfile.h"
 #include "ads_analytics/BattleEvents.h"
+#include "ads_analytics/ConsentPanel.h"
 #include "ads_analytics/DeploymentSettings.h"
 #include "ads_analytics/ProfileEvents.h"
 #include "combat/ArenaController.h"
@@ -79,6 +80,14 @@ void MenuController::Start() {
     QuestManager::Instance().UpdateQuests();
     NotificationsManager::Instance().CheckNotificationData();
     if (LeagueManager::Instance().ShowLeagueSelection()) SelectLeaguePress(true);
+
+    // The consent panel's buttons do what the menu's do (the panel outlives the menu).
+    if (AdsIntegration* ads = AdsIntegration::Instance())
+        if (GameObject* panel = ads->gdpr.get())
+            if (ConsentPanel* consent = panel->GetComponent<ConsentPanel>()) {
+                consent->onAccept = &MenuController::AcceptConsent;
+                consent->onOpenTerms = &MenuController::OpenPrivacyPolicy;
+            }
 }
 
 void MenuController::Update() {
@@ -280,14 +289,22 @@ void MenuController::StartDeathMatch() {
     if (MusicManager* music = MusicManager::Instance()) music->PlayBattleMusic();
 }
 
-void MenuController::AcceptGdpr() {
-    PlayClickSound();
+void MenuController::AcceptConsent() {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Click();
     if (AdsIntegration* ads = AdsIntegration::Instance()) ads->AcceptGdpr();
 }
 
-void MenuController::OpenTerms() {
-    PlayClickSound();
+void MenuController::OpenPrivacyPolicy() {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Click();
     Application::OpenURL(DeploymentSettings::Instance().privacyPolicyUrl);
+}
+
+void MenuController::AcceptGdpr() {
+    AcceptConsent();
+}
+
+void MenuController::OpenTerms() {
+    OpenPrivacyPolicy();
 }
 
 void MenuController::GetMoreCoins(const std::string& placement) {

@@ -109,8 +109,10 @@ public:
     void StatsPressed(Animator* stateMachine);
     void OnNickChanged();
     void StartDeathMatch();
+    // The consent panel's accept: click sound, then AdsIntegration::AcceptGdpr.
     void AcceptGdpr();
-    // Opens the privacy policy (DeploymentSettings::privacyPolicyUrl) in the browser.
+    // Click sound, then the privacy policy (DeploymentSettings::privacyPolicyUrl) in the
+    // browser.
     void OpenTerms();
     // A rewarded video through `adsLoader`; a watched one adds kRewardedCoins.
     void GetMoreCoins(const std::string& placement);
@@ -126,6 +128,10 @@ public:
     void Update() override;
 
 private:
+    // What AcceptGdpr and OpenTerms do, also handed to the consent panel (kept across scenes,
+    // so it must not call back into this controller).
+    static void AcceptConsent();
+    static void OpenPrivacyPolicy();
     void ShowStoredCharacter();
     void ShowStoredWeapon();
     void PlaceCharacterOnScreen(bool open);

@@ -258,5 +258,27 @@ TEST_F(SelectionScreensTest, RestingTheMouseOnAPerkShowsWhatItDoes) {
     EXPECT_FALSE(details->gameObject().activeSelf());
 }
 
+TEST_F(SelectionScreensTest, TheKeyboardFocusOnACardShowsItsTooltipAndEnterPicksIt) {
+    Build();
+    ASSERT_TRUE(parts.characters->Press());
+    Frames(1);
+    Button* warrior = Card(parts.characterCells, "Warrior");
+    Button* sheriff = Card(parts.characterCells, "Sheriff");
+    Transform* warriorTip = warrior->transform().Find("Details");
+    Transform* sheriffTip = sheriff->transform().Find("Details");
+    ASSERT_TRUE(warriorTip && sheriffTip);
+    input.state().TapKey(Key::Right);  // shows where the focus is: the first card
+    Frames(1);
+    EXPECT_TRUE(warriorTip->gameObject().activeSelf());
+    input.state().TapKey(Key::Right);
+    Frames(1);
+    EXPECT_FALSE(warriorTip->gameObject().activeSelf());
+    EXPECT_TRUE(sheriffTip->gameObject().activeSelf());
+    EXPECT_EQ(sheriffTip->Find("Text")->gameObject().GetComponent<Text>()->text, "Move speed 5.5");
+    input.state().TapKey(Key::Enter);
+    Frames(1);
+    EXPECT_EQ(ShownModel(), "Sheriff");
+}
+
 }  // namespace
 }  // namespace ab
