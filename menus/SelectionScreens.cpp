@@ -35,7 +35,8 @@ using L = MenuLook;
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{176.f, 200.f};
 constexpr float kGap = 10.f;
-constexpr Vec2 kGridPanel{960.f, 880.f};
+constexpr Vec2 kGridPanel{960.f, 880.f};  // the width; the height follows the rows
+constexpr size_t kNameFits = 12;          // letters a card's name shows at full size
 constexpr Vec2 kDetails{540.f, 600.f};
 constexpr Vec2 kPerk{156.f, 116.f};
 constexpr int kPerksPerRow = 3;
@@ -139,8 +140,11 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     MenuKit::Picture(icon, L::kText, ItemIcons::Name(item));
     GameObject* name = MenuKit::Widget(e, t, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -22.f},
                                        Vec2{kCell.x - 12.f, 34.f});
-    MenuKit::Label(name, ItemCell::DisplayName(item), L::kTiny, L::kText, TextAnchor::MiddleCenter,
-                   true);
+    const std::string shown = ItemCell::DisplayName(item);
+    const float size = shown.size() <= kNameFits ? L::kTiny
+                                                 : L::kTiny * static_cast<float>(kNameFits) /
+                                                       static_cast<float>(shown.size());
+    MenuKit::Label(name, shown, size, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
                                           Vec2{kCell.x - 12.f, 30.f});
     cell.qualityText =
@@ -282,9 +286,11 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     screen->coins->template GetComponent<RectTransform>()->Stretch(Vec2{92.f, 0.f},
                                                                    Vec2{20.f, 0.f});
 
-    // The grid of cards.
-    GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 0.5f},
-                                        Vec2{-L::kMargin - kGridPanel.x / 2, -56.f}, kGridPanel);
+    // The grid of cards, as tall as its rows, under the screen's top bar.
+    const int rows = static_cast<int>((spec.items.size() + kColumns - 1) / kColumns);
+    const Vec2 grid{kGridPanel.x, 48.f + rows * kCell.y + (rows - 1) * kGap};
+    GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 1.f},
+                                        Vec2{-L::kMargin - grid.x / 2, -150.f - grid.y / 2}, grid);
     MenuKit::Picture(panel, L::kPanelDeep, MenuSprites::kPanel, true);
     GameObject* items = MenuKit::Fill(e, &panel->transform(), "Items");
     screen->items = items;
@@ -293,7 +299,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         const int col = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         const Vec2 at{-width / 2 + kCell.x / 2 + col * (kCell.x + kGap),
-                      kGridPanel.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
+                      grid.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
         GameObject* c =
             MenuKit::Widget(e, &items->transform(), spec.items[i], Vec2{0.5f}, at, kCell);
         auto* cell = c->AddComponent<Cell>();
