@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "app/HeadlessArena.h"
+#include "combat/Ability.h"
 #include "combat/ArenaController.h"
 #include "combat/Chest.h"
+#include "combat/Modificator.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "combat/Rune.h"
@@ -85,10 +87,25 @@ void Autopilot::Drive() {
             const bool facing = glm::dot(forward, Vec3{to.x, 0, to.y}) >= kFacingCos;
             if (!facing) stick = to;  // one frame's step turns the user towards it
             swing = facing;
-            cast = facing && goal.kind == GoalKind::Enemy;
         }
+        // Abilities reach from the stand-off (a dash or a throw from farther).
+        cast = goal.kind == GoalKind::Enemy && d <= kCastReach;
+        if (cast && d > strike) {
+            const Vec2 to = StickTowards(here, goal.position);
+            const Vec3 forward = Flat(Mathf::Forward(user->transform().rotation()));
+            cast = glm::dot(forward, Vec3{to.x, 0, to.y}) >= kFacingCos;
+        }
+    } else if (goal.kind == GoalKind::Rune && FlatDistance(here, goal.position) < kOnRune) {
+        // Standing on a rune that was not taken (it was entered at full health): a rune is
+        // taken on entering it, so step off and walk on again.
+        stepOffLeft_ = kStepOffSeconds;
+        stick = StickTowards(goal.position, here);
     } else if (goal.kind != GoalKind::None) {
         stick = Steer(*user, goal.position);
+    }
+    if (stepOffLeft_ > 0.f) {
+        stepOffLeft_ -= static_cast<float>(HeadlessArena::kFrameSeconds);
+        if (goal.kind == GoalKind::Rune) stick = StickTowards(goal.position, here);
     }
     // Whatever the focus area offers in reach is worth a swing on the way.
     if (const Transform* focus = user->FocusTarget.get())
@@ -100,11 +117,14 @@ void Autopilot::Drive() {
     if (swing) Press(0);
     if (cast) {
         const auto& buttons = arena_.controls().abilities;
-        for (size_t k = 0; k < buttons.size(); ++k)
-            if (buttons[k] && buttons[k]->IsInteractable()) {
+        const float d = FlatDistance(here, goal.position);
+        for (size_t k = 0; k < buttons.size() && k < user->Abilities.size(); ++k) {
+            const Ability* ability = user->Abilities[k].get();
+            if (buttons[k] && buttons[k]->IsInteractable() && ability && Lands(*ability, d)) {
                 Press(static_cast<int>(k) + 1);
                 break;
             }
+        }
     }
 }
 
@@ -135,6 +155,12 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
             if (!power || d < powerDistance) power = r, powerDistance = d;
         }
     }
+    // One that is already on the user hits the back of whoever walks away: face it.
+    if (const Player* near = NearestEnemy(user);
+        near && FlatDistance(here, near->transform().position()) <= kCaughtDistance &&
+        !(heal && healDistance <= kGrabDistance))
+        return {GoalKind::Enemy, near->transform().position()};
+
     int threats = 0;
     const Player* enemy = ChooseEnemy(user, threats);
     const float enemyDistance = enemy ? FlatDistance(here, enemy->transform().position()) : 0.f;
@@ -146,7 +172,7 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
             near && !heal && FlatDistance(here, near->transform().position()) <= strike &&
             threats <= kCornerThreats)
             return {GoalKind::Enemy, near->transform().position()};
-        if (heal && (retreating_ || health < kResumeAbove))
+        if (heal && (retreating_ || health < kRuneUnder))
             return {GoalKind::Rune, heal->transform().position()};
         if (threats > 0 || retreating_) return {GoalKind::Hide, HidingSpot(user)};
     }
@@ -171,14 +197,48 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
 
 namespace {
 
-// Seconds of swinging one side needs to bring the other down, from the damage a hit does and
-// the swing rate; a rough measure, crits and evasion left out.
+// Seconds of swinging one side needs to bring the other down, from the damage a hit does (each
+// swing of a combo adding its step, three swings to a combo) and the swing rate; a rough
+// measure, crits, evasion and abilities left out.
 float SecondsToKill(const PlayerInfo& attacker, const PlayerInfo& victim) {
-    const float hits = std::ceil(victim.CurrentHealth / std::max(1.f, float(attacker.Damage)));
-    return hits / std::max(0.1f, attacker.AttackSpeed);
+    constexpr int kComboSwings = 3;
+    constexpr int kMostHits = 64;
+    const float base = std::max(1.f, static_cast<float>(attacker.Damage));
+    float dealt = 0;
+    int hits = 0;
+    while (dealt < victim.CurrentHealth && hits < kMostHits)
+        dealt += base * (1.f + Player::kComboStep * static_cast<float>(hits++ % kComboSwings));
+    return static_cast<float>(hits) / std::max(0.1f, attacker.AttackSpeed);
 }
 
 }  // namespace
+
+bool Autopilot::StunReady(const Player& user) const {
+    const auto& buttons = arena_.controls().abilities;
+    for (size_t k = 0; k < buttons.size() && k < user.Abilities.size(); ++k) {
+        const Ability* a = user.Abilities[k].get();
+        if (!a || !buttons[k] || !buttons[k]->IsInteractable()) continue;
+        for (const Modificator* m : a->gameObject().GetComponents<Modificator>())
+            if (m->modification == Modification::Stun) return true;
+    }
+    return false;
+}
+
+bool Autopilot::Lands(const Ability& ability, float distance) {
+    switch (ability.mechanic) {
+        case Mechanics::Melee:
+        case Mechanics::Aura:
+        case Mechanics::Trap:
+            return distance <= ability.range.radius + kBodyReach;
+        case Mechanics::Dash:
+            return distance >= kDashFrom && distance <= kCastReach;
+        case Mechanics::Range:
+            return distance <= std::min(ability.distance, kCastReach);
+        case Mechanics::Buff:
+            return distance <= kBuffReach;
+    }
+    return false;
+}
 
 const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
     const ArenaController* arena = arena_.arena();
@@ -191,8 +251,11 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
         const Vec3 at = p->transform().position();
         const float d = FlatDistance(here, at);
         // A fight the user would lose is one to stay out of, not one to pick.
-        const bool winnable =
-            SecondsToKill(*user.Info, *p->Info) <= SecondsToKill(*p->Info, *user.Info);
+        // Only a clear win counts: the other side may strike first or crit. A stun ready to
+        // open with is worth the seconds it holds the opponent.
+        const float credit = StunReady(user) ? kStunCreditSeconds : 0.f;
+        const bool winnable = SecondsToKill(*user.Info, *p->Info) - credit <=
+                              kWinShare * SecondsToKill(*p->Info, *user.Info);
         const bool hunter = d <= kHunterRadius && Hunts(*p, user);
         if ((d <= kThreatRadius || hunter) && !winnable)
             threats += 2;

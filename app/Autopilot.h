@@ -9,6 +9,7 @@
 
 namespace ab {
 
+class Ability;
 class HeadlessArena;
 class Player;
 
@@ -21,14 +22,18 @@ class Player;
 // It may read the world to decide: the combatants, runes, chests, the safe zone and the
 // navigation mesh (to walk around obstacles).
 //
-// Policy (a careful player), in order: stay inside a shrinking safe zone; when health runs low
-// (below kRetreatBelow, until it is back above kResumeAbove) walk to a heal rune, or else to the
-// spawn point farthest from every enemy and let regeneration work, turning to fight only an
-// enemy that catches up alone; back away the same way when two or more enemies crowd the user;
-// take a damage or haste rune that is nearer than any enemy; break a chest that is much nearer
-// than any enemy; otherwise pick one opponent (near, alone, weak and not above the user's level
-// scores best), close in, stop within reach, face it, swing and cast the first ready ability.
-// Level-up cards are picked by fixed preference lists.
+// Policy (a careful player), in order: stay inside a shrinking safe zone; face an enemy that is
+// already on the user (walking away only gives it the user's back) unless a heal rune is a step
+// away; when health runs low (below kRetreatBelow, until it is back to kResumeAbove) walk to a
+// heal rune, or else to the spawn point farthest from every enemy and let regeneration work;
+// back away the same way when two or more enemies crowd the user; take a damage or haste rune
+// that is nearer than any enemy; break a chest that is much nearer than any enemy; otherwise
+// pick one opponent it clearly out-hits (combos counted, a ready stun credited; near, alone,
+// weak and not above the user's level scores best), close in, stop within reach, face it, swing
+// and cast each ready ability when it reaches (melee ones close, dashes and throws from
+// farther, buffs as the fight starts). A heal rune it stands on untaken (entered at full health)
+// is stepped off and entered again. Level-up cards are picked by fixed preference lists,
+// stunning abilities first.
 class Autopilot {
 public:
     static constexpr float kZoneMargin = 1.5f;       // world units inside the zone's border
@@ -42,8 +47,9 @@ public:
     static constexpr float kStuckSeconds = 1.f;      // window of the stuck check
     static constexpr float kStuckDistance = 0.4f;    // less headway than this in a window
     static constexpr float kSidestepSeconds = 0.5f;
-    static constexpr float kRetreatBelow = 0.5f;  // health share that starts a retreat
-    static constexpr float kResumeAbove = 0.9f;   // health share that ends it
+    static constexpr float kRetreatBelow = 0.6f;  // health share that starts a retreat
+    static constexpr float kResumeAbove = 1.f;    // health share that ends it
+    static constexpr float kRuneUnder = 0.9f;     // crowded: a heal rune is worth it below this
     static constexpr float kThreatRadius = 8.f;   // enemies this near count as on the user
     static constexpr float kCrowdRadius = 6.f;    // enemies this near an enemy make a group
     static constexpr float kCrowdPenalty = 6.f;   // world units added per neighbour of a target
@@ -54,12 +60,23 @@ public:
     static constexpr float kEngagedShare = 1.1f;  // of the strike distance: in melee
     static constexpr float kHideMinStep = 4.f;    // a retreat spot is at least this far off
     static constexpr float kHideReplanSeconds = 0.5f;  // how often the retreat spot is chosen
+    static constexpr float kCaughtDistance = 2.8f;     // an enemy this near reaches the user's back
+    static constexpr float kGrabDistance = 1.5f;       // a heal rune this near is taken first
+    static constexpr float kBodyReach = 0.8f;          // added to an ability's radius: the bodies
+    static constexpr float kDashFrom = 3.f;            // a dash from closer would overshoot
+    static constexpr float kCastReach = 9.f;           // throws and dashes from at most this far
+    static constexpr float kBuffReach = 3.5f;          // buffs as the fight starts
+    static constexpr float kOnRune = 0.3f;             // world units: standing on it
+    static constexpr float kStepOffSeconds = 0.35f;    // walking off a rune to enter it again
+    static constexpr float kWinShare = 0.65f;  // the user must kill in this share of the time
+    static constexpr float kStunCreditSeconds = 1.5f;  // a ready stun takes this off it
 
     // Preferred cards, best first; unlisted ones come after in offer order.
+    // Stuns first: a stunned opponent takes a combo without answering.
     static constexpr std::array<std::string_view, 9> kAbilityPreference{
-        "ability_whirlwind",  "ability_ground_slam", "ability_blood_pact",
-        "ability_life_drain", "ability_battle_cry",  "ability_charge",
-        "ability_fireball",   "ability_spear",       "ability_bear_trap"};
+        "ability_ground_slam", "ability_charge",     "ability_bear_trap",
+        "ability_battle_cry",  "ability_life_drain", "ability_blood_pact",
+        "ability_whirlwind",   "ability_fireball",   "ability_spear"};
     static constexpr std::array<std::string_view, 7> kPerkPreference{
         "perk_vampirism",   "perk_damage", "perk_health",    "perk_attack_speed",
         "perk_crit_chance", "perk_bleed",  "perk_move_speed"};
@@ -79,6 +96,10 @@ private:
     };
 
     Goal ChooseGoal(const Player& user);
+    // Whether `ability` reaches an enemy `distance` away (the user facing it).
+    static bool Lands(const Ability& ability, float distance);
+    // Whether one of the user's abilities that stuns is ready.
+    bool StunReady(const Player& user) const;
     // The enemy worth fighting now (one the user out-hits), or none; `threats` counts enemies
     // within kThreatRadius, twice for one the user would lose to.
     const Player* ChooseEnemy(const Player& user, int& threats) const;
@@ -107,6 +128,7 @@ private:
     bool retreating_ = false;
     Vec3 hideSpot_{0};
     float hideAge_ = kHideReplanSeconds;
+    float stepOffLeft_ = 0.f;
 };
 
 }  // namespace ab

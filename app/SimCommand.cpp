@@ -3,7 +3,11 @@
 //
 //   arena-brawl sim --arena Arena_2_1 --mode deathmatch --seconds 120 [--json]
 //   arena-brawl sim --mode league --league 1 --zone 1 --stage 1 --seconds 300 [--json]
+//   arena-brawl sim --mode league --league 1 --zone 1 --zone-run --seconds 300 [--json]
 //
+// --zone-run plays the zone's stages in a row from --stage (default 1), the user's combatant
+// state carried from one to the next as the bonus island's portal carries it, each stage with
+// its own S seconds; it ends with the user's death, the zone cleared or a stage out of time.
 // League, zone and stage count from 1 on the command line. In league mode the scene follows
 // from zone and stage (--arena may name it instead, or must agree). The run reads the profile
 // (the stored character, weapon, nickname, rank and armory) and never writes it: the game's
@@ -45,7 +49,12 @@ struct SimOptions {
     std::optional<int> league, zone, stage;  // 1-based
     double seconds = 0;
     bool json = false;
+    bool zoneRun = false;
 };
+
+// Frames a cleared stage may take to hand the league on to the next one (the match controller
+// advances the campaign in its own next update).
+constexpr int kHandOverFrames = 10;
 
 std::string SceneName(int zone, int stage) {  // both 1-based
     return std::string(
@@ -87,6 +96,7 @@ std::string ResolveScene(SimOptions& o) {
     }
     if (o.mode == "deathmatch") {
         if (!o.arena) throw AppError("--arena is needed in death match");
+        if (o.zoneRun) throw AppError("--zone-run belongs to --mode league");
         if (o.league || o.zone || o.stage)
             throw AppError("--league, --zone and --stage belong to --mode league");
         return *o.arena;
@@ -144,31 +154,48 @@ SimReport Run(AppContext& ctx, SimOptions o) {
     ArenaController::mode = o.mode == "league" ? Mode::League : Mode::DeathMatch;
     if (ArenaController::mode == Mode::League) PrepareLeague(o);
 
-    HeadlessArena world(content);
-    if (!world.Load(scene)) throw AppError("cannot load the arena \"" + scene + "\"");
-    world.FollowUser();
-    Autopilot pilot(world);
     SimReport report;
-    report.arena = scene;
     report.mode = o.mode;
     report.ended = "time";
-    while (Time::timeAsDouble() + Time::kDeadlineTolerance < o.seconds) {
-        pilot.Drive();
-        world.Step();
-        const ArenaController* arena = world.arena();
-        const Player* user = world.user();
-        if (!arena || !user) throw AppError("the arena lost the user's combatant");
-        if (user->IsDead) {
-            report.ended = "died";
-            break;
+    const int firstStage = o.stage.value_or(1);
+    const int lastStage = o.zoneRun ? LeagueManager::ArenasPerZone : firstStage;
+    if (o.zoneRun) report.stages = lastStage - firstStage + 1;
+    for (int stage = firstStage; stage <= lastStage; ++stage) {
+        const std::string name = stage == firstStage ? scene : SceneName(o.zone.value_or(1), stage);
+        HeadlessArena world(content);
+        if (!world.Load(name)) throw AppError("cannot load the arena \"" + name + "\"");
+        world.FollowUser();
+        Autopilot pilot(world);
+        report.arena = name;
+        report.ended = "time";
+        const double deadline = Time::timeAsDouble() + o.seconds;
+        while (Time::timeAsDouble() + Time::kDeadlineTolerance < deadline) {
+            pilot.Drive();
+            world.Step();
+            const ArenaController* arena = world.arena();
+            const Player* user = world.user();
+            if (!arena || !user) throw AppError("the arena lost the user's combatant");
+            if (user->IsDead) {
+                report.ended = "died";
+                break;
+            }
+            if (arena->RoundIsOver()) {
+                report.ended = "cleared";
+                break;
+            }
         }
-        if (arena->RoundIsOver()) {
-            report.ended = "cleared";
-            break;
-        }
+        report.gameTime = Time::timeAsDouble();
+        report.combatants = world.placements().Rows();
+        if (report.ended != "cleared") break;
+        if (o.zoneRun) ++report.stagesCleared;
+        if (stage == lastStage) break;
+        // As on the bonus island: the campaign moves on, the user's record stays with it.
+        LeagueManager& league = LeagueManager::Instance();
+        for (int f = 0; f < kHandOverFrames && league.ActiveArenaIndex() < stage; ++f)
+            world.Step();
+        if (league.ActiveArenaIndex() < stage)
+            throw AppError("the cleared stage did not hand the league on");
     }
-    report.gameTime = Time::timeAsDouble();
-    report.combatants = world.placements().Rows();
     return report;
 }
 
@@ -184,6 +211,9 @@ const CommandRegistrar kSim{
          cmd.add_option("--stage", o->stage, "Arena of the zone, 1 to 3 (league mode; default 1)");
          cmd.add_option("--seconds", o->seconds, "Game time to run at most, in seconds")
              ->required();
+         cmd.add_flag("--zone-run", o->zoneRun,
+                      "League mode: play the zone's stages in a row from --stage, the user's "
+                      "state carried from stage to stage");
          cmd.add_flag("--json", o->json, "Print the summary as one JSON object");
          cmd.callback([o, &ctx] {
              const SimReport report = Run(ctx, *o);

@@ -44,13 +44,20 @@ std::string SimReport::Json() const {
                         {"runes", r.runes},
                         {"abilities", r.abilities},
                         {"alive", r.alive}});
-    Json j{{"ended", ended}, {"game_time", Rounded(gameTime)}, {"combatants", rows}};
+    Json j{{"ended", ended}, {"game_time", Rounded(gameTime)}};
+    if (stages > 0) {
+        j["stages"] = stages;
+        j["stages_cleared"] = stagesCleared;
+    }
+    j["combatants"] = rows;
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::string SimReport::Table() const {
     std::string out = TextFormat::F("{0} ({1}): {2} after {3:F2} s of game time\n", arena, mode,
                                     Ending(ended), Rounded(gameTime));
+    if (stages > 0)
+        out += TextFormat::F("zone run: {0} of {1} stages cleared\n", stagesCleared, stages);
     out += TextFormat::F("{0,-18} {1,-6} {2,5} {3,5} {4,5} {5,6} {6,7} {7,6} {8,5} {9,-5} {10}\n",
                          "nick", "tag", "level", "kills", "coins", "chests", "damage", "healed",
                          "runes", "alive", "abilities");

@@ -10,13 +10,17 @@ namespace ab {
 // The summary of one headless arena run: how it ended, the game time, and one row per
 // combatant placement. Printed as a table for people or as one JSON object:
 //   {"ended": "died" | "cleared" | "time", "game_time": seconds,
+//    ["stages": n, "stages_cleared": m,]  (a zone run only)
 //    "combatants": [{"nick", "tag", "level", "kills", "coins", "chests", "damage_done",
 //                    "healed", "runes", "abilities": [keys], "alive"}]}
+// A zone run reports the last stage it played: its arena, how it ended and its combatants.
 struct SimReport {
     std::string arena;
     std::string mode;     // "deathmatch" or "league"
     std::string ended;    // "died", "cleared" or "time"
     double gameTime = 0;  // seconds
+    int stages = 0;       // stages a zone run set out to play (0: not a zone run)
+    int stagesCleared = 0;
     std::vector<PlacementLog::Row> combatants;
 
     std::string Json() const;

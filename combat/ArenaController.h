@@ -107,6 +107,11 @@ public:
     void Forget(ab::Player* player);
 
     // Internal steps of the set-up and the generator, public for tests and tools.
+    // The user starts on the spawn point with the most room: the one farthest from the nearest
+    // point a starting bot takes (equally roomy points, within kRoomTolerance, drawn at random),
+    // so the first seconds are not a brawl at the user's feet.
+    static constexpr float kRoomTolerance = 0.5f;  // world units
+    int UserSpawnIndex() const;
     int InstantiatePlayer();
     void InstantiateBot(const std::string& nick, const Vec3& spawn);
 

@@ -1,5 +1,7 @@
 // Placing the user and the bots, and the bot generator.
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "combat/ArenaController.h"
 #include "combat/BotBrain.h"
@@ -63,8 +65,31 @@ void ArenaController::Equip(ab::Player& combatant, const std::string& character,
     combatant.character->SetWeapon(weaponTemplate);
 }
 
+int ArenaController::UserSpawnIndex() const {
+    const int count = SpawnCount();
+    // The starting bots take the first points in order, the user's left out.
+    const int bots = std::max(0, static_cast<int>(playersPool_.size()) - 1);
+    std::vector<float> room(static_cast<size_t>(count), 0.f);
+    float most = 0.f;
+    for (int p = 0; p < count; ++p) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (int i = 0, placed = 0; i < count && placed < bots; ++i) {
+            if (i == p) continue;
+            nearest = std::min(nearest, Mathf::Distance(SpawnPoint(p), SpawnPoint(i)));
+            ++placed;
+        }
+        room[static_cast<size_t>(p)] = nearest;
+        most = std::max(most, nearest);
+    }
+    std::vector<int> roomiest;
+    for (int p = 0; p < count; ++p)
+        if (room[static_cast<size_t>(p)] >= most - kRoomTolerance) roomiest.push_back(p);
+    if (roomiest.empty()) return Rng::Shared().Range(0, count);
+    return roomiest[static_cast<size_t>(Rng::Shared().Range(0, static_cast<int>(roomiest.size())))];
+}
+
 int ArenaController::InstantiatePlayer() {
-    const int p = Rng::Shared().Range(0, SpawnCount());
+    const int p = UserSpawnIndex();
     ab::Player* user = TakeFromPool();
     if (!user) return p;
     Preferences& prefs = Preferences::Instance();

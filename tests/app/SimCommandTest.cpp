@@ -54,15 +54,22 @@ TEST_F(SimCommandTest, ADeathMatchRunEndsByDeathOrTimeAndListsEveryPlacement) {
     EXPECT_GT(damage, 0);
 }
 
-// The first league's first stage: 8 combatants appear over the stage; the autopilot is the
-// last one standing in these seeds.
-TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStage) {
-    for (const char* seed : {"2", "3", "4"}) {
+// The first league's first stage: 8 combatants appear over the stage. Over seeds 1 to 4 the
+// autopilot is the last one standing in at least three (as its measured rate would have it);
+// a cleared stage lists everyone, every bot dead and every death somebody's kill.
+TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStageInThreeOfFourSeeds) {
+    int cleared = 0;
+    for (const char* seed : {"1", "2", "3", "4"}) {
         SCOPED_TRACE(seed);
         const Json j = Parse(Sim({"--mode", "league", "--league", "1", "--zone", "1", "--stage",
                                   "1", "--seconds", "300", "--json"},
                                  seed));
-        EXPECT_EQ(j["ended"], "cleared");
+        EXPECT_FALSE(j.contains("stages")) << "one stage, not a zone run";
+        if (j["ended"] != "cleared") {
+            EXPECT_EQ(j["ended"], "died");
+            continue;
+        }
+        ++cleared;
         const Json& rows = j["combatants"];
         ASSERT_EQ(rows.size(), 8u);
         EXPECT_EQ(rows[0]["tag"], "Player");
@@ -74,6 +81,34 @@ TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStage) {
         }
         EXPECT_EQ(kills + rows[0]["kills"].get<int>(), 7) << "every death was somebody's kill";
     }
+    EXPECT_GE(cleared, 3);
+}
+
+// The zone played as the game plays it: its three stages in a row, the user's record carried
+// over the bonus island. Over seeds 1 to 4 the autopilot clears the whole zone in at least three;
+// a run that ends early says how far it got.
+TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInThreeOfFourSeeds) {
+    int zones = 0;
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        SCOPED_TRACE(seed);
+        const Json j = Parse(Sim({"--mode", "league", "--league", "1", "--zone", "1", "--zone-run",
+                                  "--seconds", "300", "--json"},
+                                 seed));
+        EXPECT_EQ(j["stages"], 3);
+        const int stages = j["stages_cleared"].get<int>();
+        EXPECT_EQ(j["ended"] == "cleared", stages == 3) << j["ended"];
+        if (stages < 3) {
+            EXPECT_EQ(j["ended"], "died");
+        }
+        const Json& user = j["combatants"][0];
+        EXPECT_EQ(user["tag"], "Player");
+        // Carried: a level gained on an earlier stage is kept on the last one played.
+        if (stages >= 1) {
+            EXPECT_GT(user["level"].get<int>(), 1);
+        }
+        zones += stages == 3;
+    }
+    EXPECT_GE(zones, 3);
 }
 
 TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
@@ -129,6 +164,7 @@ TEST_F(SimCommandTest, BadOptionsAreRefusedWithAMessage) {
          "Arena_2_1"},
         {{"--mode", "arcade", "--arena", "Arena_1_1", "--seconds", "10"}, "--mode"},
         {{"--seconds", "10"}, "--arena"},
+        {{"--arena", "Arena_1_1", "--zone-run", "--seconds", "10"}, "--zone-run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mentions);

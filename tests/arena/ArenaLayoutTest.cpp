@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +101,26 @@ TEST_P(ShippedArenaTest, NoTwoSpawnPointsAreCloserThanEightMetres) {
             const float dz = spawns[i][1].get<float>() - spawns[j][1].get<float>();
             EXPECT_GE(std::sqrt(dx * dx + dz * dz), 8.f) << "spawns " << j << " and " << i;
         }
+}
+
+// The user starts with room: a death match places 15 bots on the first points in order (the
+// user's left out), and the layout keeps one point at least 12 m from every one of them (the
+// spare points around it), where the match controller puts the user.
+TEST_P(ShippedArenaTest, OneSpawnPointHasRoomForTheUser) {
+    constexpr size_t kStartingBots = 15;
+    constexpr float kRoom = 12.f;
+    const auto& spawns = layout.spawns;
+    float most = 0.f;
+    for (size_t p = 0; p < spawns.size(); ++p) {
+        float nearest = 1e9f;
+        for (size_t i = 0, placed = 0; i < spawns.size() && placed < kStartingBots; ++i) {
+            if (i == p) continue;
+            nearest = std::min(nearest, Mathf::Distance(spawns[p], spawns[i]));
+            ++placed;
+        }
+        most = std::max(most, nearest);
+    }
+    EXPECT_GE(most, kRoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ShippedArenaTest, ::testing::ValuesIn(SceneNames()),

@@ -76,6 +76,32 @@ TEST_F(ArenaControllerTest, ADeathMatchStartsWithTheUserAndFifteenBots) {
     EXPECT_EQ(arena->RoundIsOver(), false);
 }
 
+// The user starts where it has room: on the spawn point farthest from the nearest point a
+// starting bot takes (the first points in order, the user's left out); equally roomy points
+// share the draw, and no bot starts on the user's point.
+TEST_F(ArenaControllerTest, TheUserStartsOnTheRoomiestSpawnPoint) {
+    ArenaOptions o;
+    for (int i = 0; i < 15; ++i)  // a row 8 m apart: where the bots start
+        o.spawnAt.push_back(Vec3{8.f * static_cast<float>(i), 0, 0});
+    o.spawnAt.push_back(Vec3{-30, 0, 0});  // 30 m from the row
+    o.spawnAt.push_back(Vec3{142, 0, 0});  // 30 m from it at the other end
+    o.spawnAt.push_back(Vec3{56, 0, 20});  // beside the row: 20 m
+    std::set<float> starts;
+    for (int field = 0; field < 8; ++field) {
+        Rng::Shared().Seed(static_cast<std::uint32_t>(200 + field));
+        ArenaController* arena = BuildArena(o);
+        const Vec3 at = arena->Player()->Info->spawn;
+        starts.insert(at.x);
+        for (Player* bot : Bots(*arena)) {
+            EXPECT_LE(bot->Info->spawn.x, 112.f + 1e-3f);
+            EXPECT_EQ(bot->Info->spawn.z, 0.f);
+        }
+        engine.Destroy(&arena->gameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(starts, (std::set<float>{-30.f, 142.f})) << "both ends, never the row or its side";
+}
+
 // Colours come from the palette, repeats allowed among bots, but no bot ever wears the user's:
 // the user's ring stays its own through many fields and refills.
 TEST_F(ArenaControllerTest, NoBotWearsTheUsersColour) {

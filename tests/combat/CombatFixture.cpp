@@ -4,7 +4,6 @@
 
 #include "combat/Character.h"
 #include "combat/ResourceManager.h"
-#include "services/VibrationHandler.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "league/LeagueSettings.h"
@@ -15,6 +14,7 @@
 #include "profile/ArmoryManager.h"
 #include "profile/CharactersData.h"
 #include "profile/WeaponsData.h"
+#include "services/VibrationHandler.h"
 
 namespace ab::test {
 
@@ -75,11 +75,13 @@ ArenaController* CombatTest::BuildArena(const ArenaOptions& o) {
     GameObject* arenaObject = engine.CreateObject("Arena");
     arenaObject->SetTag("ArenaManager");
     GameObject* spawns = engine.CreateObject("spawns", &arenaObject->transform());
-    for (int i = 0; i < o.spawnCount; ++i) {
-        const float a =
-            2.f * 3.14159265f * static_cast<float>(i) / static_cast<float>(o.spawnCount);
+    const int count = o.spawnAt.empty() ? o.spawnCount : static_cast<int>(o.spawnAt.size());
+    for (int i = 0; i < count; ++i) {
+        const float a = 2.f * 3.14159265f * static_cast<float>(i) / static_cast<float>(count);
         GameObject* point = engine.CreateObject("spawn" + std::to_string(i), &spawns->transform());
-        point->transform().SetPosition(Vec3{kSpawnRing * std::cos(a), 0, kSpawnRing * std::sin(a)});
+        point->transform().SetPosition(
+            o.spawnAt.empty() ? Vec3{kSpawnRing * std::cos(a), 0, kSpawnRing * std::sin(a)}
+                              : o.spawnAt[static_cast<size_t>(i)]);
     }
     auto* arena = arenaObject->AddComponent<ArenaController>();
     arena->spawns = &spawns->transform();

@@ -86,7 +86,8 @@ public:
         Mode mode = Mode::DeathMatch;
         ArenaSetting setting;  // league: every stage of every league
         int spawnCount = 16;
-        bool zone = false;  // a safe zone of radius `zoneRadius` at the origin
+        std::vector<Vec3> spawnAt;  // the spawn points instead of a ring of spawnCount
+        bool zone = false;          // a safe zone of radius `zoneRadius` at the origin
         float zoneRadius = 10.f;
         bool island = false;  // a bonus island with its spawn at kIsland
         bool sensor = false;  // a zoningBotController sensor template
