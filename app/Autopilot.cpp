@@ -218,8 +218,11 @@ bool Autopilot::StunReady(const Player& user) const {
     for (size_t k = 0; k < buttons.size() && k < user.Abilities.size(); ++k) {
         const Ability* a = user.Abilities[k].get();
         if (!a || !buttons[k] || !buttons[k]->IsInteractable()) continue;
-        for (const Modificator* m : a->gameObject().GetComponents<Modificator>())
-            if (m->modification == Modification::Stun) return true;
+        bool stuns = false;
+        a->gameObject().ForEachComponent<Modificator>([&stuns](const Modificator& m) {
+            stuns = stuns || m.modification == Modification::Stun;
+        });
+        if (stuns) return true;
     }
     return false;
 }

@@ -9,6 +9,13 @@
 
 namespace ab {
 
+TriggerTracker::TriggerTracker() {
+    for (std::vector<Pair>* list :
+         {&contacts_, &pendingExits_, &current_, &ended_, &exits_, &destroyedExits_})
+        list->reserve(kContactRoom);
+    events_.reserve(kContactRoom);
+}
+
 void TriggerTracker::FindContacts(ColliderRegistry& registry) {
     current_.clear();
     const auto& entries = registry.entries();

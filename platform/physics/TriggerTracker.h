@@ -31,6 +31,11 @@ class ColliderRegistry;
 // such changes count from the next step (the events of this step are all delivered).
 class TriggerTracker {
 public:
+    // Every list starts with room for a crowded arena's contacts (kContactRoom pairs), so a
+    // steady step never grows one when more triggers touch at once than ever before.
+    static constexpr size_t kContactRoom = 256;
+    TriggerTracker();
+
     void Step(ColliderRegistry& registry);
     void ColliderRemoved(const Collider& collider);
     void ColliderDestroyed(Collider& collider);
