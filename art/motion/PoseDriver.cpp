@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab {
@@ -105,7 +106,8 @@ void PoseDriver::UpdateSinking(bool dead) {
 }
 
 void PoseDriver::LateUpdate() {
-    if (!rigged()) return;
+    // Poses only show: without anything drawing the scene (a headless run) there is nothing to do.
+    if (!rigged() || !engine().sceneDrawn()) return;
     if (!animator_) animator_ = gameObject().GetComponentInParent<Animator>();
     const WeaponKind kind = CurrentWeaponKind();
     Target target;

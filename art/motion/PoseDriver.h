@@ -27,6 +27,9 @@ class Transform;
 //
 // Sinking: while the state is "Death" and the combatant's object lowers itself into the floor,
 // the model's blob shadow fades out over kShadowFadeDepth. Without an Animator the model idles.
+//
+// Posing is purely visual: it runs only while the engine has a system drawing the scene
+// (Engine::sceneDrawn); a headless run leaves the model (and `handSocket`) where they are.
 class PoseDriver : public Component {
 public:
     static constexpr float kShadowFadeDepth = 0.6f;  // world units below the resting height

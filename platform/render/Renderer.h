@@ -32,6 +32,7 @@ public:
     ~Renderer() override;
 
     void Draw() override;
+    bool DrawsScene() const override { return true; }
 
     // Draws through this camera instead of the main camera; nullptr goes back to the main one.
     void SetCamera(Camera* camera);

@@ -392,12 +392,16 @@ void Engine::DestroyImmediateAll(bool includePersistent) {
 // ---- the loop ---------------------------------------------------------------------------
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
-        systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.push_back(system);
+    sceneDrawers_ += system->DrawsScene();
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
-    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+    const auto it = std::find(systems_.begin(), systems_.end(), system);
+    if (it == systems_.end()) return;
+    sceneDrawers_ -= system->DrawsScene();
+    systems_.erase(it);
 }
 
 void Engine::Step(double frameSeconds) {

@@ -95,6 +95,9 @@ public:
     // Non-owning; a system must outlive the engine or be removed first.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // True while a registered system draws the scene (EngineSystem::DrawsScene): a headless
+    // run draws nothing, so purely visual work can be skipped.
+    bool sceneDrawn() const { return sceneDrawers_ > 0; }
 
     // Engine services by type (the physics world, the navigation world, the main camera …):
     // non-owning pointers that platform libraries register for their components to find.
@@ -206,6 +209,7 @@ private:
     std::uint64_t nextObjectId_ = 1;
     int buildDepth_ = 0;
     int stepsLastFrame_ = 0;
+    int sceneDrawers_ = 0;
     bool buildingStaged_ = false;
     bool inFrame_ = false;
     bool destroyDirty_ = false;

@@ -17,6 +17,9 @@ public:
     virtual void Draw() {}
     // Called after a scene switch, once the new scene's objects are awake.
     virtual void SceneActivated() {}
+    // True for a system that draws the scene's models (a renderer): looks that only show on
+    // screen (posed limbs, fading shadows) are worked out only while one is registered.
+    virtual bool DrawsScene() const { return false; }
 };
 
 }  // namespace ab

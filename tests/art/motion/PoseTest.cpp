@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace ab {
 namespace {
@@ -160,14 +161,21 @@ std::shared_ptr<const AnimatorController> Controller(float blendSeconds) {
                                                 std::vector<AnimatorTransition>{attack}, 0);
 }
 
+// Stands in for a renderer: poses are worked out only while something draws the scene.
+struct SceneViewer : EngineSystem {
+    bool DrawsScene() const override { return true; }
+};
+
 struct Combatant {
+    SceneViewer viewer;  // outlives the engine
     Engine engine;
     GameObject* root = nullptr;
     Animator* animator = nullptr;
     GameObject* model = nullptr;
     PoseDriver* driver = nullptr;
 
-    Combatant(const char* weapon, float blendSeconds = 0) {
+    Combatant(const char* weapon, float blendSeconds = 0, bool drawn = true) {
+        if (drawn) engine.AddSystem(&viewer);
         root = engine.CreateObject("Combatant");
         animator = root->AddComponent<Animator>(Controller(blendSeconds));
         GameObject* models = engine.CreateObject("Models", &root->transform());
@@ -201,6 +209,21 @@ TEST(PoseDriver, FollowsTheAnimatorStateAndTheWeaponHeld) {
 
     c.driver->weaponKind = WeaponKind::Spear;  // an explicit family wins
     EXPECT_EQ(c.driver->CurrentWeaponKind(), WeaponKind::Spear);
+}
+
+TEST(PoseDriver, PosesNothingWhileNothingDrawsTheScene) {
+    Combatant c("Sword1", 0, false);
+    const Quat rest = c.Local("RightArm");
+    c.animator->Play("Attack1");
+    c.animator->Advance(0.3f);
+    c.engine.Step(1.0 / 60);
+    EXPECT_EQ(c.Local("RightArm"), rest) << "headless: the model keeps its rest pose";
+    c.engine.AddSystem(&c.viewer);
+    EXPECT_TRUE(c.engine.sceneDrawn());
+    c.engine.Step(1.0 / 60);
+    EXPECT_GT(Angle(c.Local("RightArm"), rest), 1.f) << "drawn again: posed again";
+    c.engine.RemoveSystem(&c.viewer);
+    EXPECT_FALSE(c.engine.sceneDrawn());
 }
 
 TEST(PoseDriver, BlendsCrossFadesAndEasesSnaps) {
