@@ -20,12 +20,15 @@ const Vec3 kWorldRight{1, 0, 0};
 
 void PlayerController::Start() {
     GameObject* user = engine().FindWithTag(kUserTag);
-    player_ = user ? user->GetComponent<ab::Player>() : nullptr;
-    NewAbilityNotify();
+    SetPlayer(user ? user->GetComponent<ab::Player>() : nullptr);
 }
 
 void PlayerController::SetPlayer(ab::Player* player) {
+    if (ab::Player* old = player_.get(); old && old != player && old->Agent)
+        old->Agent->detailFocus = false;
     player_ = player;
+    // The crowd around the user is the one on screen: it gets the finest avoidance.
+    if (player && player->Agent) player->Agent->detailFocus = true;
     NewAbilityNotify();
 }
 

@@ -137,6 +137,12 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
     // A halted agent skips avoidance: sampling velocities for a top speed of 0 has no answer.
     if (speed > 0.f) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (!ghost) p.updateFlags |= DT_CROWD_SEPARATION;
+    coarse_ = false;
+    if (c.hasFocus && !owner_->detailFocus) {
+        const Vec3 at = ToVec3(c.crowd.getAgent(crowdIndex_)->npos);
+        coarse_ = HorizontalDistance(at, c.focus) > c.settings.detailRadius;
+    }
+    p.obstacleAvoidanceType = coarse_ ? kCoarseAvoidance : kFullAvoidance;
     c.crowd.updateAgentParameters(crowdIndex_, &p);
     if (speed <= 0.f) CrowdAgentEdit::Halt(*c.crowd.getEditableAgent(crowdIndex_));
 }

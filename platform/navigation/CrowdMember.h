@@ -21,6 +21,10 @@ struct CrowdContext {
     dtNavMeshQuery& query;
     const NavMesh& mesh;
     const CrowdSettings& settings;
+    // Where the player looks (the focus agent's position), if an agent is the focus: agents
+    // farther than CrowdSettings::detailRadius avoid each other with the cheaper set.
+    bool hasFocus = false;
+    Vec3 focus{0};
 };
 
 // One enabled NavMeshAgent's membership of the navigation crowd: its Detour agent (once it is
@@ -28,6 +32,10 @@ struct CrowdContext {
 // by NavigationWorld, which calls BeforeStep and AfterStep around every crowd update.
 class CrowdMember {
 public:
+    // The crowd's avoidance parameter sets (NavigationWorld fills them).
+    static constexpr unsigned char kFullAvoidance = 0;
+    static constexpr unsigned char kCoarseAvoidance = 1;
+
     explicit CrowdMember(NavMeshAgent* owner) : owner_(owner) {}
 
     NavMeshAgent* owner() const { return owner_; }
@@ -42,6 +50,8 @@ public:
     void Drop(const NavMesh* next);
 
     void BeforeStep(CrowdContext& c);
+    // The last BeforeStep chose the cheaper avoidance (far from the focus).
+    bool coarseAvoidance() const { return coarse_; }
     void AfterStep(CrowdContext& c, float frameSeconds);
 
     bool SetDestination(CrowdContext& c, const Vec3& point, Vec3* onMesh);
@@ -72,6 +82,7 @@ private:
     StuckMonitor stuck_;
     float ghostSecondsLeft_ = 0.f;
     bool warned_ = false;
+    bool coarse_ = false;
 };
 
 }  // namespace ab

@@ -8,6 +8,9 @@ struct CrowdSettings {
     float maxAgentRadius = 1.5f;  // agents' radii are capped at this
     float stuckSeconds = 1.0f;    // headway window; 0 switches stuck handling off
     float ghostSeconds = 1.0f;    // how long a stuck agent ignores its neighbours
+    // Agents farther than this (horizontally) from the focus agent (NavMeshAgent::detailFocus)
+    // sample fewer avoidance velocities: off screen, a slightly coarser dodge shows nowhere.
+    float detailRadius = 14.f;
 };
 
 }  // namespace ab

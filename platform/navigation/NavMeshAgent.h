@@ -26,6 +26,9 @@ public:
     float height = 2.f;            // units
     float stoppingDistance = 0.f;  // stops this far (along the route) from the destination
     bool updateRotation = true;    // face the direction of motion while moving
+    // The agent the player watches (the user's combatant): agents far from it avoid each other
+    // more cheaply (CrowdSettings::detailRadius). At most one agent should be the focus.
+    bool detailFocus = false;
 
     NavMeshAgent() = default;
     ~NavMeshAgent() override;

@@ -68,12 +68,17 @@ bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
         mesh_.reset();
         return false;
     }
-    // One avoidance set for everyone: a good look at the neighbourhood at a modest price.
+    // Near the player: a good look at the neighbourhood at a modest price. Far away: about a
+    // quarter of the samples (fewer directions, one ring, one refinement less).
     dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 7;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 3;
-    crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    crowd_->setObstacleAvoidanceParams(CrowdMember::kFullAvoidance, &avoidance);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 1;
+    avoidance.adaptiveDepth = 2;
+    crowd_->setObstacleAvoidanceParams(CrowdMember::kCoarseAvoidance, &avoidance);
 
     CrowdContext c = Context();
     for (auto& m : slots_)
@@ -94,9 +99,17 @@ int NavigationWorld::agentsOnMesh() const {
 void NavigationWorld::NavigationUpdate(float frameSeconds) {
     if (!crowd_) return;
     CrowdContext c = Context();
+    for (auto& m : slots_)
+        if (m && m->placed() && m->owner()->detailFocus) {
+            c.hasFocus = true;
+            c.focus = m->owner()->transform().position();
+            break;
+        }
+    coarseAgents_ = 0;
     for (auto& m : slots_) {
         if (!m || (!m->placed() && !m->Place(c))) continue;
         m->BeforeStep(c);
+        coarseAgents_ += m->coarseAvoidance();
     }
     if (frameSeconds > 0.f) crowd_->update(frameSeconds, nullptr);
     for (auto& m : slots_)

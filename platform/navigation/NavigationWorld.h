@@ -55,6 +55,8 @@ public:
     const Settings& settings() const { return settings_; }
     int agentCount() const;    // enabled agents
     int agentsOnMesh() const;  // of those, the ones the crowd moves
+    // Of those, the ones whose last update used the cheaper avoidance (far from the focus).
+    int coarseAgents() const { return coarseAgents_; }
 
     void NavigationUpdate(float frameSeconds) override;
 
@@ -80,6 +82,7 @@ private:
     dtCrowd* crowd_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;  // for the surface moves the crowd has no call for
     std::vector<std::optional<CrowdMember>> slots_;  // empty: a free slot
+    int coarseAgents_ = 0;
 };
 
 }  // namespace ab

@@ -117,6 +117,24 @@ TEST(NavigationWorld, AFullCrowdLetsTheNextAgentInWhenASlotFrees) {
     EXPECT_EQ(world.agentsOnMesh(), 2);
 }
 
+TEST(NavigationWorld, AgentsFarFromTheFocusAvoidMoreCheaply) {
+    Engine engine;
+    NavigationWorld world(engine, NavigationWorld::Settings{.detailRadius = 10.f});
+    world.SetNavMesh(test::Build(test::Arena(30)));
+    NavMeshAgent* user = test::SpawnAgent(engine, {0, 0, 0}, "user");
+    test::SpawnAgent(engine, {5, 0, 0}, "near");
+    NavMeshAgent* far = test::SpawnAgent(engine, {20, 0, 20}, "far");
+    engine.Step(kFrame);
+    EXPECT_EQ(world.coarseAgents(), 0) << "no focus: everyone at full quality";
+    user->detailFocus = true;
+    engine.Step(kFrame);
+    EXPECT_EQ(world.coarseAgents(), 1);
+    far->SetDestination({2, 0, 2});  // comes into view: full quality again once near
+    engine.RunFor(10.0, kFrame, [&] { return test::Horizontal(test::PositionOf(far), {}) < 8; });
+    engine.Step(kFrame);
+    EXPECT_EQ(world.coarseAgents(), 0);
+}
+
 TEST(NavigationWorld, ANewMeshPlacesAgentsAfreshAndNoMeshHoldsThem) {
     Engine engine;
     NavigationWorld world(engine);
