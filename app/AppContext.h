@@ -35,6 +35,7 @@ struct GlobalOptions {
     std::optional<std::string> ads;  // the desktop ad service's mode: fill, none, flaky, instant
     bool fromReminder = false;       // launched from a reminder notification
     std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
+    std::optional<int> msaa;              // window anti-aliasing samples; none: by the renderer
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

@@ -13,6 +13,7 @@
 #include "platform/core/Rng.h"
 #include "platform/device/Display.h"
 #include "platform/outside/DesktopAnalyticsService.h"
+#include "platform/render/Window.h"
 #include "services/Language.h"
 
 namespace {
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
                    "Pixels of the window's edges kept free of controls, L,T,R,B (as on a notched "
                    "phone)");
 
+    app.add_option("--msaa", o.msaa,
+                   "Window anti-aliasing samples, 0 (off) to 16; default: off under a software "
+                   "renderer, 4 on a GPU");
+
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
     for (const auto& c : commands)
         c.define(*app.add_subcommand(c.name, c.description), ctx);
@@ -71,6 +76,13 @@ int main(int argc, char** argv) {
             throw ab::AppError(e.what());
         }
         ab::Analytics::Bind(std::make_shared<ab::DesktopAnalyticsService>(ctx.AnalyticsPath()));
+        if (o.msaa) {
+            if (*o.msaa < 0 || *o.msaa > ab::WindowSettings::kMaxMultisamples)
+                throw ab::AppError("--msaa must be 0 to " +
+                                   std::to_string(ab::WindowSettings::kMaxMultisamples) + ", not " +
+                                   std::to_string(*o.msaa));
+            ab::Window::SetMultisampleOverride(*o.msaa);
+        }
         if (o.safeArea) {
             const auto insets = ab::Display::ParseInsets(*o.safeArea, &error);
             if (!insets) throw ab::AppError("--safe-area: " + error);

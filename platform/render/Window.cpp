@@ -1,7 +1,9 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
+
 #include <epoxy/gl.h>
+#include <algorithm>
 
 #include "platform/core/Log.h"
 
@@ -29,6 +31,11 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
+std::optional<int>& MultisampleOverride() {
+    static std::optional<int> samples;  // set once from the command line
+    return samples;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error) {
@@ -46,18 +53,16 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    // Some drivers refuse multisampling: try without before giving up.
-    for (int samples : {s.multisamples, 0}) {
-        SetContextAttributes(samples);
-        w->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
-        if (w->window_) w->context_ = SDL_GL_CreateContext(AsWindow(w->window_));
-        if (w->context_) break;
-        if (w->window_) SDL_DestroyWindow(AsWindow(w->window_));
-        w->window_ = nullptr;
-        if (samples == 0) break;
+    const int asked = MultisampleOverride().value_or(s.multisamples);
+    bool made = w->Create(s, flags, std::max(asked, 0));
+    // Left to the renderer: a first context without samples tells which renderer it is; a GPU
+    // gets the window again with multisampling.
+    if (made && asked == WindowSettings::kAutoMultisamples &&
+        !IsSoftwareRenderer(w->glRenderer())) {
+        w->Destroy();
+        made = w->Create(s, flags, WindowSettings::kGpuMultisamples);
     }
-    if (!w->context_) {
+    if (!made) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("Cannot create an OpenGL " + std::to_string(kGlMajor) + "." +
@@ -72,8 +77,46 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error
     }
     if (SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) != 0 && s.vsync)
         Log::Info("render: vsync unavailable ({})", SDL_GetError());
-    Log::Info("render: {} window, {}", w->videoDriver(), w->glRenderer());
+    Log::Info("render: {} window, {}, {}x multisampling", w->videoDriver(), w->glRenderer(),
+              w->samples_);
     return w;
+}
+
+bool Window::Create(const WindowSettings& s, unsigned flags, int samples) {
+    // Some drivers refuse multisampling: try without before giving up.
+    for (int n : {samples, 0}) {
+        SetContextAttributes(n);
+        window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   s.width, s.height, flags);
+        if (window_) context_ = SDL_GL_CreateContext(AsWindow(window_));
+        if (context_) {
+            SDL_GL_MakeCurrent(AsWindow(window_), context_);
+            samples_ = n;
+            return true;
+        }
+        if (window_) SDL_DestroyWindow(AsWindow(window_));
+        window_ = nullptr;
+        if (n == 0) break;
+    }
+    return false;
+}
+
+void Window::Destroy() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(AsWindow(window_));
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+void Window::SetMultisampleOverride(std::optional<int> samples) {
+    MultisampleOverride() = samples;
+}
+
+bool Window::IsSoftwareRenderer(std::string_view r) {
+    for (std::string_view soft :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader", "lavapipe"})
+        if (r.find(soft) != std::string_view::npos) return true;
+    return false;
 }
 
 Window::~Window() {

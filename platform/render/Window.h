@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ab {
 
@@ -13,7 +15,13 @@ struct WindowSettings {
     bool fullscreen = false;  // desktop-sized borderless
     bool vsync = true;        // wait for the display's refresh when swapping
     bool hidden = false;      // no visible window (screenshots, benchmarks)
-    int multisamples = 4;     // anti-aliasing samples; 0 = off (falls back to 0 when refused)
+    // Anti-aliasing samples; 0 = off (falls back to 0 when refused). kAutoMultisamples lets
+    // the renderer decide: off under a software rasteriser (where 4x costs a frame's worth of
+    // time), kGpuMultisamples on a GPU.
+    static constexpr int kAutoMultisamples = -1;
+    static constexpr int kGpuMultisamples = 4;
+    static constexpr int kMaxMultisamples = 16;
+    int multisamples = kAutoMultisamples;
 };
 
 // The desktop window with its OpenGL 3.3 core context (through SDL2, functions via libepoxy).
@@ -28,6 +36,12 @@ public:
     // Opens the window and makes its context current. Nullptr with a message in `error` when
     // no display is available or OpenGL 3.3 cannot be had.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error);
+    // A sample count every window opened from now on uses whatever its settings say (the
+    // command line's --msaa); none goes back to the settings.
+    static void SetMultisampleOverride(std::optional<int> samples);
+    // True for an OpenGL renderer string of a software rasteriser (Mesa's llvmpipe, softpipe,
+    // swrast and the like).
+    static bool IsSoftwareRenderer(std::string_view glRenderer);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -48,12 +62,17 @@ public:
     // The SDL video driver in use ("x11", "offscreen", …) and the GL renderer string.
     std::string videoDriver() const;
     std::string glRenderer() const;
+    int multisamples() const { return samples_; }  // what the context was made with
 
 private:
     Window() = default;
     void* window_ = nullptr;   // SDL_Window*
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
+    int samples_ = 0;
+    // Creates window and context with `samples` (then without, when refused); false if none.
+    bool Create(const WindowSettings& s, unsigned flags, int samples);
+    void Destroy();
 };
 
 }  // namespace ab

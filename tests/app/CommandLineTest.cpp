@@ -28,6 +28,10 @@ TEST(CommandLine, BadOptionsFailWithAMessage) {
         {"--language", "Klingon", "stats", "--character", "Warrior", "--weapon", "Sword1"});
     EXPECT_NE(l.exitCode, 0);
     EXPECT_NE(l.err.find("--language"), std::string::npos) << l.err;
+    auto m =
+        test::RunApp({"--msaa", "32", "stats", "--character", "Warrior", "--weapon", "Sword1"});
+    EXPECT_NE(m.exitCode, 0);
+    EXPECT_NE(m.err.find("--msaa must be 0 to 16"), std::string::npos) << m.err;
 }
 
 TEST(CommandLine, AProfileThatIsNotOursIsRefusedAndKept) {

@@ -185,6 +185,35 @@ TEST_F(RendererGl, WindowReportsItsDrawableSizeAndFullscreenState) {
     EXPECT_FALSE(window_->fullscreen());
 }
 
+TEST_F(RendererGl, TheRendererPicksTheMultisampling) {
+    // The shared window is opened with the default settings: the renderer decides.
+    if (Window::IsSoftwareRenderer(window_->glRenderer()))
+        EXPECT_EQ(window_->multisamples(), 0) << window_->glRenderer();
+    else
+        EXPECT_TRUE(window_->multisamples() == WindowSettings::kGpuMultisamples ||
+                    window_->multisamples() == 0)
+            << "multisampled on a GPU unless the driver refuses";
+}
+
+TEST(Window, SoftwareRasterisersAreRecognisedByTheirRendererString) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI swrast", true},
+        {"Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window::IsSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
 TEST(Window, WithoutADisplayTheErrorSaysWhatToDo) {
     // In a fresh process: SDL's video, once started by another test, would not look again.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
