@@ -10,7 +10,7 @@ struct CrowdSettings {
     float ghostSeconds = 1.0f;    // how long a stuck agent ignores its neighbours
     // Agents farther than this (horizontally) from the focus agent (NavMeshAgent::detailFocus)
     // sample fewer avoidance velocities: off screen, a slightly coarser dodge shows nowhere.
-    float detailRadius = 14.f;
+    float detailRadius = 20.f;
 };
 
 }  // namespace ab

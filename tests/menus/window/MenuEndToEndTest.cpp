@@ -59,10 +59,10 @@ protected:
         settings.vsync = false;
         if (__lsan_disable) __lsan_disable();
         view = GameView::Open(world->engine(), settings, &error);
-        if (__lsan_enable) __lsan_enable();
         ASSERT_NE(view, nullptr) << error;
         ASSERT_TRUE(world->Start());
-        Frames(2);
+        Frames(2);  // the driver sets up its buffers in the first frames
+        if (__lsan_enable) __lsan_enable();
     }
     void TearDown() override {
         view.reset();
