@@ -9,14 +9,14 @@ namespace ab {
 struct BattleUiLook {
     // ---- floating over combatants ---------------------------------------------------------
     static constexpr float kHeadAnchorHeight = 2.35f;  // the anchor above a combatant's head
-    static constexpr Vec2 kBarSize{150.f, 20.f};
+    static constexpr Vec2 kBarSize{160.f, 26.f};
     static constexpr float kBarBorder = 3.f;
     static constexpr Color kBarBack{0.08f, 0.08f, 0.1f, 0.85f};
     static constexpr Color kUserBar{0.2f, 0.85f, 0.25f, 1.f};
     static constexpr Color kEnemyBar{0.9f, 0.16f, 0.12f, 1.f};
-    static constexpr float kNickOffset = 30.f;  // the name sits this far above the bar's centre
-    static constexpr float kNickSize = 24.f;
-    static constexpr float kHealthSize = 17.f;
+    static constexpr float kNickOffset = 34.f;  // the name sits this far above the bar's centre
+    static constexpr float kNickSize = 26.f;
+    static constexpr float kHealthSize = 22.f;
     static constexpr Color kLabelColor{1.f, 1.f, 1.f, 1.f};
     // Texts over the scene carry an outline, so they read on snow as on a dungeon floor.
     static constexpr Color kOutline{0.f, 0.f, 0.f, 0.85f};
