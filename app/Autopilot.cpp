@@ -55,14 +55,24 @@ bool IsHeal(Rune::Type t) {
 
 }  // namespace
 
+void Autopilot::Release() {
+    arena_.input().SetPadAxis(PadAxis::LeftX, 0);
+    arena_.input().SetPadAxis(PadAxis::LeftY, 0);
+}
+
+void Autopilot::WalkTo(const Vec3& target) {
+    const Player* user = arena_.user();
+    if (!user || user->IsDead || !user->Info) return Release();
+    HandleUpgrades(*user);
+    const Vec2 stick = Unstick(*user, Steer(*user, target));
+    arena_.input().SetPadAxis(PadAxis::LeftX, stick.x);
+    arena_.input().SetPadAxis(PadAxis::LeftY, stick.y);
+}
+
 void Autopilot::Drive() {
     InputState& input = arena_.input();
     const Player* user = arena_.user();
-    if (!user || user->IsDead || !user->Info) {
-        input.SetPadAxis(PadAxis::LeftX, 0);
-        input.SetPadAxis(PadAxis::LeftY, 0);
-        return;
-    }
+    if (!user || user->IsDead || !user->Info) return Release();
     HandleUpgrades(*user);
 
     const Goal goal = ChooseGoal(*user);
@@ -380,7 +390,7 @@ void Autopilot::HandleUpgrades(const Player& user) {
     if (!panel) return;
     if (!panel->IsShown()) {
         // As the battle flow does: a pending choice opens an offer while the panel is hidden.
-        if (user.Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
+        if (opensOffers && user.Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
         return;  // the card is tapped once the offer has been on screen for a frame
     }
     int best = 0;

@@ -85,6 +85,15 @@ public:
 
     // Decides this frame's input; call it before every frame is stepped.
     void Drive();
+    // Walks the user towards `target` along the navigation mesh through the stick alone (the
+    // bonus island's vendors and portal), answering level-up offers on the way.
+    void WalkTo(const Vec3& target);
+    // Lets go of the stick.
+    void Release();
+
+    // Whether the autopilot opens a pending level-up offer itself. A bare arena run (sim) has
+    // no battle flow to open it; in the whole game the battle flow does, so it is left to it.
+    bool opensOffers = true;
 
     int cardsPicked() const { return cardsPicked_; }
 

@@ -6,7 +6,8 @@
 
 namespace ab {
 
-BattleFlowBuilder::Flow BattleFlowWiring::Build(Engine& engine, const BattleSceneParts& parts) {
+BattleFlowBuilder::Flow BattleFlowWiring::Build(Engine& engine, const BattleSceneParts& parts,
+                                                RateUsDialog::Parts* rateUs) {
     BattleFlowBuilder::SceneParts flow;
     flow.hud = parts.hud;
     flow.arena = parts.arena.controller;
@@ -14,7 +15,9 @@ BattleFlowBuilder::Flow BattleFlowWiring::Build(Engine& engine, const BattleScen
     flow.fadeScreen = parts.fadeScreen;
     flow.loadingScreen = parts.loadingScreen;
     // The rating dialog follows a rank-up window when it may show.
-    flow.rateUs = RateUsDialog::BuildOnOwnCanvas(engine).controller;
+    const RateUsDialog::Parts dialog = RateUsDialog::BuildOnOwnCanvas(engine);
+    flow.rateUs = dialog.controller;
+    if (rateUs) *rateUs = dialog;
     if (GameObject* controls = parts.controls.canvas)
         flow.coveredCanvases.push_back(controls->GetComponent<Canvas>());
     if (GameObject* floating = parts.arena.canvas)

@@ -6,6 +6,7 @@
 #include "battle_ui/BattleFlowBuilder.h"
 #include "battle_ui/BattleHudBuilder.h"
 #include "combat/PlayerControlsHud.h"
+#include "menus/RateUsDialog.h"
 
 namespace ab {
 
@@ -32,6 +33,7 @@ struct BattleSceneParts {
     LoadingScreen* loadingScreen = nullptr;
     FadeScreen* fadeScreen = nullptr;
     BattleFlowBuilder::Flow flow;  // filled by BattleFlowWiring::Build
+    RateUsDialog::Parts rateUs;    // likewise: the rating dialog after a rank-up window
 };
 
 // The battle flow's place in every arena scene: GameWorld calls Build last while the scene is
@@ -44,7 +46,9 @@ struct BattleSceneParts {
 // flow (BattleDressing with `battleFlow`).
 class BattleFlowWiring {
 public:
-    static BattleFlowBuilder::Flow Build(Engine& engine, const BattleSceneParts& parts);
+    // `rateUs` (optional) hears of the rating dialog's parts.
+    static BattleFlowBuilder::Flow Build(Engine& engine, const BattleSceneParts& parts,
+                                         RateUsDialog::Parts* rateUs = nullptr);
 };
 
 }  // namespace ab

@@ -43,7 +43,7 @@ void GameWorld::DressBattle(Engine& e, const ArenaScene& scene) {
     parts.loadingScreen = SceneOverlays::BuildLoadingScreen(e);
     parts.fadeScreen = SceneOverlays::BuildFadeScreen(e);
     SceneOverlays::BuildFadeIn(e);
-    parts.flow = BattleFlowWiring::Build(e, parts);
+    parts.flow = BattleFlowWiring::Build(e, parts, &parts.rateUs);
     battle_ = parts;
     battleScene_ = scene.layout ? scene.layout->name : std::string();
 }

@@ -131,6 +131,8 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
     const DailyRewardPanel::Parts daily = DailyRewardPanel::Build(e, dialogs);
     parts.dailyReward = daily.controller;
     menu->dailyReward = daily.controller;
+    parts.dailyCells = daily.cells;
+    parts.dailyCollect = daily.collect;
     // The day's reward waits to be collected: back does nothing under it.
     if (daily.controller)
         MenuKit::Keys(

@@ -22,6 +22,7 @@ class NotEnoughCoins;
 class PagingScrollView;
 class QuestsController;
 class RateUsController;
+class DailyRewardCell;
 class DailyRewardController;
 class AdsLoader;
 class SceneRegistry;
@@ -82,6 +83,8 @@ struct MenuSceneParts {
     QuestsController* questsPanel = nullptr;
     Button* questsClose = nullptr;
     DailyRewardController* dailyReward = nullptr;
+    std::array<DailyRewardCell*, 5> dailyCells{};
+    Button* dailyCollect = nullptr;
     AdsLoader* adsLoader = nullptr;
 };
 

@@ -1,0 +1,176 @@
+// arena-brawl autoplay: the whole game played headless, many battles in a row, through the
+// screens a player meets, on the real profile (or a fresh temporary one).
+//
+//   arena-brawl autoplay --battles 20 [--mode deathmatch|league|mixed] [--days-per-battle D]
+//                        [--json]      (and the global --seed, --profile, --ads)
+//
+// What the run decides for the player (its policy) is written down where it is played:
+// MenuPlayer (daily reward, quests, the exit key, videos for coins, starting the next battle),
+// ShopPlayer (what it buys and upgrades), BattlePlayer (the fight, the in-battle menu, revive,
+// the bonus island), ResultPlayer (payment, double reward, rank-up, the way out) and AdPlayer
+// (consent, ads, waiting for videos). Lines and the summary go to stdout and repeat byte for
+// byte in a seeded run; notes about the run (the temporary profile) go to stderr.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include "ads_analytics/Analytics.h"
+#include "app/AppContext.h"
+#include "app/BattleContent.h"
+#include "app/CommandRegistry.h"
+#include "app/GameWorld.h"
+#include "app/autoplay/AutoplayClock.h"
+#include "app/autoplay/AutoplayReport.h"
+#include "app/autoplay/Autoplayer.h"
+#include "platform/core/Clock.h"
+#include "platform/outside/DesktopAnalyticsService.h"
+#include "platform/outside/DesktopNotificationService.h"
+#include "profile/NotificationsManager.h"
+#include "profile/Preferences.h"
+
+namespace ab {
+namespace {
+
+struct AutoplayArgs {
+    int battles = 0;
+    std::string mode = "deathmatch";
+    int daysPerBattle = 0;
+    bool json = false;
+};
+
+// A fresh profile folder under the system's temporary folder, removed when the run ends
+// (kept when the run broke, so it can be looked at).
+class TemporaryProfile {
+public:
+    TemporaryProfile() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "arena-brawl-autoplay-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw AppError("cannot make a temporary profile folder under " +
+                           std::filesystem::temp_directory_path().string());
+        folder_ = pattern;
+    }
+    ~TemporaryProfile() {
+        if (keep_) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TemporaryProfile(const TemporaryProfile&) = delete;
+    TemporaryProfile& operator=(const TemporaryProfile&) = delete;
+
+    std::filesystem::path file() const { return folder_ / "profile.sqlite"; }
+    const std::filesystem::path& folder() const { return folder_; }
+    void Keep() { keep_ = true; }
+
+private:
+    std::filesystem::path folder_;
+    bool keep_ = false;
+};
+
+AutoplayOptions Validate(const AutoplayArgs& a) {
+    if (a.battles < 1) throw AppError("--battles must be at least 1");
+    if (a.daysPerBattle < 0) throw AppError("--days-per-battle must be 0 or more");
+    AutoplayOptions o;
+    o.battles = a.battles;
+    o.daysPerBattle = a.daysPerBattle;
+    if (a.mode == "deathmatch")
+        o.mode = AutoplayMode::DeathMatch;
+    else if (a.mode == "league")
+        o.mode = AutoplayMode::League;
+    else if (a.mode == "mixed")
+        o.mode = AutoplayMode::Mixed;
+    else
+        throw AppError("--mode must be deathmatch, league or mixed, not \"" + a.mode + "\"");
+    return o;
+}
+
+// The machine's offset from UTC now, in seconds (an unseeded run keeps local time local).
+int LocalOffsetSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+int Run(AppContext& ctx, const AutoplayArgs& args) {
+    const AutoplayOptions options = Validate(args);
+    std::unique_ptr<TemporaryProfile> temporary;
+    if (!ctx.options.profile) {
+        temporary = std::make_unique<TemporaryProfile>();
+        ctx.options.profile = temporary->file().string();
+        // The analytics log goes beside the profile played, never into the player's own.
+        Analytics::Bind(std::make_shared<DesktopAnalyticsService>(ctx.AnalyticsPath()));
+        std::cerr << "autoplay: playing on a fresh temporary profile in "
+                  << temporary->folder().string()
+                  << " (removed at the end; --profile FILE plays on and keeps a profile)\n";
+    }
+    std::shared_ptr<AutoplayClock> clock =
+        ctx.options.seed ? std::make_shared<AutoplayClock>(AutoplayClock::kSeededStart)
+                         : std::make_shared<AutoplayClock>(
+                               std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count(),
+                               LocalOffsetSeconds());
+    Clock::SetCurrent(clock);
+    Preferences::Bind(ctx.SharedStore());
+    // Reminders are kept in the profile, as the game keeps them; nothing is shown headless.
+    NotificationsManager::Bind(
+        std::make_shared<DesktopNotificationService>(ctx.SharedStore(), nullptr));
+
+    const ProfileValues before = ProfileValues::Read();
+    int code = 0;
+    {
+        GameWorld world(BattleContent::Load(), {.adMode = ctx.AdMode(false),
+                                                .dataFolder = ctx.ProfilePath().parent_path(),
+                                                .rng = nullptr});
+        Autoplayer player(world, options, clock.get());
+        if (!args.json) {
+            std::cout << AutoplayReport::Header() << std::flush;
+            player.onBattle = [](const BattleRecord& b) {
+                std::cout << AutoplayReport::Line(b) << std::flush;
+            };
+        }
+        const bool ok = player.Run();
+        const AutoplaySession& s = player.session();
+        const ProfileValues after = ProfileValues::Read();
+        if (args.json)
+            std::cout << AutoplayReport::Json(s.battles(), after, ok ? std::string() : s.error());
+        else
+            std::cout << AutoplayReport::Summary(s.battles(), before, after);
+        std::cout.flush();
+        if (!ok) {
+            std::cerr << "arena-brawl: autoplay: " << s.error() << "\n";
+            if (temporary) {
+                temporary->Keep();
+                std::cerr << "autoplay: the temporary profile is kept in "
+                          << temporary->folder().string() << "\n";
+            }
+            code = 1;
+        }
+    }
+    NotificationsManager::Bind(nullptr);
+    Analytics::Flush();
+    Clock::SetCurrent(nullptr);
+    return code;
+}
+
+const CommandRegistrar kAutoplay{
+    {"autoplay", "Play many battles headless through the game's own screens, writing the profile",
+     [](CLI::App& cmd, AppContext& ctx) {
+         auto a = std::make_shared<AutoplayArgs>();
+         cmd.add_option("--battles", a->battles, "How many battles to play")->required();
+         cmd.add_option("--mode", a->mode, "deathmatch (default), league or mixed");
+         cmd.add_option("--days-per-battle", a->daysPerBattle,
+                        "Days the clock skips after each battle (daily rewards, quests)");
+         cmd.add_flag("--json", a->json, "Print one JSON object instead of lines");
+         cmd.callback([a, &ctx] { ctx.exitCode = Run(ctx, *a); });
+     }}};
+
+}  // namespace
+}  // namespace ab
