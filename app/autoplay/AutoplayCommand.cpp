@@ -2,7 +2,7 @@
 // screens a player meets, on the real profile (or a fresh temporary one).
 //
 //   arena-brawl autoplay --battles 20 [--mode deathmatch|league|mixed] [--days-per-battle D]
-//                        [--json]      (and the global --seed, --profile, --ads)
+//                        [--give-up-after S] [--json]   (and the global --seed, --profile, --ads)
 //
 // What the run decides for the player (its policy) is written down where it is played:
 // MenuPlayer (daily reward, quests, the exit key, videos for coins, starting the next battle),
@@ -28,6 +28,7 @@
 #include "app/autoplay/AutoplayClock.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/BattlePlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/outside/DesktopAnalyticsService.h"
 #include "platform/outside/DesktopNotificationService.h"
@@ -41,6 +42,7 @@ struct AutoplayArgs {
     int battles = 0;
     std::string mode = "deathmatch";
     int daysPerBattle = 0;
+    double giveUpAfter = AutoplayOptions{}.giveUpSeconds;
     bool json = false;
 };
 
@@ -76,9 +78,14 @@ private:
 AutoplayOptions Validate(const AutoplayArgs& a) {
     if (a.battles < 1) throw AppError("--battles must be at least 1");
     if (a.daysPerBattle < 0) throw AppError("--days-per-battle must be 0 or more");
+    if (!(a.giveUpAfter > 0) || a.giveUpAfter > BattlePlayer::kMaxArenaSeconds / 2)
+        throw AppError("--give-up-after must be above 0 and at most " +
+                       std::to_string(static_cast<int>(BattlePlayer::kMaxArenaSeconds / 2)) +
+                       " seconds");
     AutoplayOptions o;
     o.battles = a.battles;
     o.daysPerBattle = a.daysPerBattle;
+    o.giveUpSeconds = a.giveUpAfter;
     if (a.mode == "deathmatch")
         o.mode = AutoplayMode::DeathMatch;
     else if (a.mode == "league")
@@ -168,6 +175,9 @@ const CommandRegistrar kAutoplay{
          cmd.add_option("--mode", a->mode, "deathmatch (default), league or mixed");
          cmd.add_option("--days-per-battle", a->daysPerBattle,
                         "Days the clock skips after each battle (daily rewards, quests)");
+         cmd.add_option("--give-up-after", a->giveUpAfter,
+                        "Game seconds in one arena after which the player stops defending "
+                        "itself (default 180)");
          cmd.add_flag("--json", a->json, "Print one JSON object instead of lines");
          cmd.callback([a, &ctx] { ctx.exitCode = Run(ctx, *a); });
      }}};

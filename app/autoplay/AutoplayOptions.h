@@ -16,6 +16,9 @@ struct AutoplayOptions {
     int battles = 1;
     AutoplayMode mode = AutoplayMode::DeathMatch;
     int daysPerBattle = 0;  // whole days the clock skips after each battle
+    // Game seconds in one arena after which the player stops defending itself, so that every
+    // battle ends (a careful autopilot can outlast a Death match for a long time).
+    double giveUpSeconds = 180.0;
 };
 
 // One battle as autoplay played it: from the tap that started it (the Death-match button, a

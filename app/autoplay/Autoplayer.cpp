@@ -38,6 +38,7 @@ bool Autoplayer::Frame() {
         else
             session_.Wait("a scene to load");
     }
+    if (session_.failed()) return false;  // what broke stays as it was found
     world_.Step();
     session_.AfterFrame();
     if (session_.idleSeconds() > kStuckSeconds && !session_.failed())

@@ -12,16 +12,41 @@
 #include "battle_ui/StageIndicator.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
+#include "combat/PlayerInfo.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "league/Portal.h"
 #include "league/Vendor.h"
 #include "menus/LoadingScreen.h"
+#include "platform/core/TextFormat.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace ab {
+namespace {
+
+// Where the user and the bots are, for a battle that does not end.
+std::string FieldSummary(const ArenaController& match) {
+    const Player* user = match.Player();
+    if (!user || !user->Info) return "no user";
+    const Vec3 at = user->transform().position();
+    int alive = 0;
+    float nearest = -1;
+    for (const Player* p : match.Players()) {
+        if (!p || p == user || p->IsDead) continue;
+        ++alive;
+        const float d = glm::length(p->transform().position() - at);
+        if (nearest < 0 || d < nearest) nearest = d;
+    }
+    return TextFormat::F(
+        "the user at ({0:F1}, {1:F1}, {2:F1}) with {3} of {4} health, {5} bots alive, the "
+        "nearest {6:F1} m away",
+        at.x, at.y, at.z, user->Info->CurrentHealth, user->Info->Health, alive, nearest);
+}
+
+}  // namespace
+
 BattlePlayer::BattlePlayer() = default;
 BattlePlayer::~BattlePlayer() = default;
 
@@ -83,13 +108,16 @@ void BattlePlayer::Watch(AutoplaySession& s, const BattleSceneParts& b) {
         hudKills_ = ScreenReading::Number(b.flow.top.kills);
         hudCoins_ = ScreenReading::Number(b.flow.top.coins);
     }
+    if (match.Revived())
+        if (BattleRecord* r = s.battle()) r->revived = true;
     const NavigationWorld* nav = s.world.engine().Service<NavigationWorld>();
     const std::string broken = s.checks.CheckCombatants(match, nav ? nav->navMesh().get() : nullptr,
                                                         AutoplaySession::Now());
     if (!broken.empty()) s.Fail(broken);
     if (AutoplaySession::Now() - sceneStart_ > kMaxArenaSeconds)
         s.Fail(s.world.activeScene() + " has not ended after " +
-               std::to_string(static_cast<int>(kMaxArenaSeconds)) + " s of game time");
+               std::to_string(static_cast<int>(kMaxArenaSeconds)) + " s of game time (" +
+               FieldSummary(match) + ")");
 }
 
 bool BattlePlayer::ActOnInBattleMenu(AutoplaySession& s, const BattleSceneParts& b) {
@@ -207,12 +235,26 @@ bool BattlePlayer::ActOnIsland(AutoplaySession& s, const BattleSceneParts& b) {
     return true;
 }
 
-void BattlePlayer::Fight(AutoplaySession& s, const BattleSceneParts&) {
+void BattlePlayer::Fight(AutoplaySession& s, const BattleSceneParts& b) {
     s.Progressed();
-    if (AutoplaySession::Now() - sceneStart_ > kGiveUpSeconds)
-        pilot_->Release();
-    else
+    if (AutoplaySession::Now() - sceneStart_ <= s.options.giveUpSeconds) {
         pilot_->Drive();
+        return;
+    }
+    // Given up: into the nearest bot's reach, no swing, no dodge.
+    const ArenaController& match = *b.arena.controller;
+    const Player* user = match.Player();
+    const Player* nearest = nullptr;
+    float best = 0;
+    for (const Player* p : match.Players()) {
+        if (!p || !user || p == user || p->IsDead) continue;
+        const float d = glm::length(p->transform().position() - user->transform().position());
+        if (!nearest || d < best) nearest = p, best = d;
+    }
+    if (nearest)
+        pilot_->WalkTo(nearest->transform().position());
+    else
+        pilot_->Release();
 }
 
 }  // namespace ab

@@ -19,9 +19,11 @@ struct BattleSceneParts;
 
 // Plays an arena scene from the user's side, one decision per frame:
 //   - the fight: the battle autopilot on the joystick, attack and ability buttons and the
-//     level-up cards (the battle flow opens the offers); after kGiveUpSeconds in one arena the
-//     autopilot lets go, so that every battle ends; an arena still going after
-//     kMaxArenaSeconds is a stuck battle;
+//     level-up cards (the battle flow opens the offers); after giveUpSeconds (the run's option)
+//     in one arena the
+//     player gives up, so that every battle ends: it walks into the nearest bot's reach
+//     without swinging or dodging; an arena still going after kMaxArenaSeconds is a stuck
+//     battle;
 //   - once per battle, kMenuAtSeconds in: the back key, which must open the in-battle menu,
 //     then Resume;
 //   - the revive offer: Revive (a video); if no video came, No thanks on even battles, the
@@ -34,7 +36,6 @@ struct BattleSceneParts;
 // and coins, which the result screen must pay.
 class BattlePlayer {
 public:
-    static constexpr double kGiveUpSeconds = 180.0;
     static constexpr double kMaxArenaSeconds = 600.0;
     static constexpr double kMenuAtSeconds = 3.0;
     static constexpr double kWalkSeconds = 15.0;

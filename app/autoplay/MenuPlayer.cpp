@@ -33,7 +33,7 @@ bool Open(const Component* panel) {
 void MenuPlayer::NewVisit() {
     ++visits_;
     shop_.Reset();
-    questsDone_ = exitDone_ = exitExpected_ = videoDone_ = started_ = false;
+    questsDone_ = exitDone_ = exitExpected_ = videoDone_ = started_ = choosing_ = false;
     video_ = VideoWait{};
 }
 
@@ -45,9 +45,17 @@ void MenuPlayer::Act(AutoplaySession& s, const MenuSceneParts& m) {
     }
     if (started_ || s.done() || !m.controller) return;  // a battle is loading
     if (m.loadingScreen && m.loadingScreen->gameObject().activeSelf()) return;
-    if (ActOnDialogs(s, m) || ActOnDailyReward(s, m) || ActOnQuests(s, m) || shop_.Act(s, m) ||
-        ActOnExitKey(s, m) || ActOnVideo(s, m))
+    if (ActOnDialogs(s, m)) return;
+    // The menu reopens on the league map after a zone was passed: the player closes it to see
+    // the menu first, and comes back to it through PLAY.
+    if (!choosing_ && Open(m.leagueMap)) {
+        s.Tap(m.leagueBack);
         return;
+    }
+    if (!choosing_ && (ActOnDailyReward(s, m) || ActOnQuests(s, m) || shop_.Act(s, m) ||
+                       ActOnExitKey(s, m) || ActOnVideo(s, m)))
+        return;
+    choosing_ = true;
     StartBattle(s, m);
 }
 

@@ -13,7 +13,8 @@ class MenuController;
 struct MenuSceneParts;
 
 // Plays the menu scene between battles, one tap per frame, in this order on every visit:
-//   - closes what should not be open (the exit dialog: Cancel; the rating dialog: Later);
+//   - closes what should not be open (the exit dialog: Cancel; the rating dialog: Later; the
+//     league map the menu reopens on after a zone was passed: its back button);
 //   - collects the daily reward when its window is up (its coins, as the day's cell shows them,
 //     go to the ledger);
 //   - opens the quests when the badge shows finished ones and collects each (each row's reward);
@@ -52,6 +53,7 @@ private:
     bool videoDone_ = false;
     VideoWait video_;
     std::int32_t coinsBeforeVideo_ = 0;
+    bool choosing_ = false;  // the menu's work is done: on to the next battle
     bool started_ = false;
 };
 
