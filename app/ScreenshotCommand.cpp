@@ -4,8 +4,7 @@
 //
 //   arena-brawl screenshot --arena Arena_2_1 [--seconds 5] [--size 1280x720] [--seed 7] --out a.png
 //   arena-brawl screenshot --screen result|revive|rankup|island [--arena A] --out c.png
-//   arena-brawl screenshot --screen menu|characters|weapons|league|rateus [--language JA] --out
-//   m.png
+//   arena-brawl screenshot --screen menu|characters|quests|... [--language JA] --out m.png
 //
 // Where there is no display (DISPLAY unset, no SDL_VIDEODRIVER asked for) it starts its own
 // Xvfb for the run and stops it afterwards; when Xvfb cannot start it draws with SDL's
@@ -145,9 +144,10 @@ const CommandRegistrar kScreenshot{
          auto raw = std::make_shared<ScreenshotOptions::Raw>();
          cmd.add_option("--arena", raw->arena, "Arena scene, Arena_1_1 to Arena_5_3");
          cmd.add_option("--screen", raw->screen,
-                        "A menu screen instead (menu, characters, weapons, league, rateus), an "
-                        "ad screen (consent, ad, adwait) or a battle screen (result, revive, "
-                        "rankup, island, bonus, pause)");
+                        "A menu screen instead (menu, characters, weapons, league, rateus, "
+                        "modes, exit, shortage, quests, daily), an ad screen (consent, ad, "
+                        "adwait) or a battle screen (result, revive, rankup, island, bonus, "
+                        "pause)");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();
