@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/CommandRegistry.h"
@@ -36,6 +37,19 @@ std::string Row(const AnalyticsLogReader::Entry& e) {
     return row;
 }
 
+// Each skipped line by file and number, so it can be found and mended; a long torn tail is
+// cut after kMaxSkippedShown lines with the count of the rest.
+void ReportSkipped(const std::filesystem::path& file,
+                   const std::vector<AnalyticsLogReader::SkippedLine>& skipped) {
+    constexpr size_t kMaxSkippedShown = 10;
+    for (size_t i = 0; i < skipped.size() && i < kMaxSkippedShown; ++i)
+        std::cerr << "arena-brawl: " << file.string() << ":" << skipped[i].number
+                  << ": skipped an unreadable line (" << skipped[i].reason << ")\n";
+    if (skipped.size() > kMaxSkippedShown)
+        std::cerr << "arena-brawl: " << file.string() << ": " << skipped.size() - kMaxSkippedShown
+                  << " more unreadable lines skipped\n";
+}
+
 void Run(AppContext& ctx, const Options& o) {
     const auto file = ctx.AnalyticsPath();
     const AnalyticsLogReader::Result read = AnalyticsLogReader::Read(file);
@@ -50,9 +64,7 @@ void Run(AppContext& ctx, const Options& o) {
         shown.erase(shown.begin(), shown.end() - *o.tail);
     for (const auto* e : shown)
         std::cout << (o.json ? e->line : Row(*e)) << "\n";
-    if (read.skipped > 0)
-        std::cerr << "arena-brawl: skipped " << read.skipped << " unreadable lines of "
-                  << file.string() << "\n";
+    ReportSkipped(file, read.skipped);
 }
 
 const CommandRegistrar kAnalytics{

@@ -58,12 +58,8 @@ BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interacti
         scene.camera->gameObject().AddComponent<AudioListener>();
     if (SessionUpgrades* panel = world.upgrades()) DressLevelUp(e, *panel);
     if (interactive) {
-        if (SessionUpgrades* panel = world.upgrades()) {
-            auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
-            keys->upgrades = panel;
-            keys->router = world.controls().router;
-            keys->opensOffers = !battleFlow;  // the GameController opens them
-        }
+        if (SessionUpgrades* panel = world.upgrades())  // the GameController opens offers
+            LevelUpKeys::Install(e, *panel, world.controls().router, !battleFlow);
     }
     return hud;
 }

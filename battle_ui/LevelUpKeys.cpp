@@ -6,6 +6,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/ControlsRouter.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ab {
@@ -16,14 +17,29 @@ constexpr std::array<PadButton, 3> kCardPads{PadButton::X, PadButton::Y, PadButt
 
 }  // namespace
 
+LevelUpKeys* LevelUpKeys::Install(Engine& e, SessionUpgrades& panel, ControlsRouter* router,
+                                  bool opensOffers) {
+    Engine::BuildScope scope(e);
+    auto* focus = panel.gameObject().AddComponent<FocusGroup>();
+    focus->pressNeedsOutline = true;
+    auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
+    keys->upgrades = &panel;
+    keys->router = router;
+    keys->opensOffers = opensOffers;
+    return keys;
+}
+
 void LevelUpKeys::Update() {
     SessionUpgrades* panel = upgrades.get();
     if (!panel) return;
     if (panel->IsShown()) {
         // Only an offer already on screen at the start of the frame takes a key: the press
         // that may have opened it this frame belongs to the fight.
+        // The panel's own group keeps the controls too; only another panel over it covers it.
         const UiSystem* ui = engine().Service<UiSystem>();
-        const bool covered = ui && ui->ControlsCaptured();
+        const FocusGroup* top = ui ? ui->TopFocusGroup() : nullptr;
+        const bool covered =
+            top && top->capturesControls && &top->gameObject() != &panel->gameObject();
         if (const InputSystem* input = InputSystem::Of(engine()); input && detached_ && !covered) {
             const InputState& s = input->state();
             for (int k = 0; k < 3; ++k)

@@ -11,7 +11,7 @@ namespace {
 using P = MeshPrimitives;
 using MP = MaterialPalette;
 
-constexpr std::uint32_t kSteel = 0xC8CED6, kGold = 0xE0B030, kLeather = 0x4A2A18;
+constexpr std::uint32_t kSteel = 0xC8CED6, kGold = 0xE0B030;
 
 }  // namespace
 

@@ -2,42 +2,81 @@
 
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace ab {
 namespace {
 
-bool FitsInt32(const nlohmann::json& n) {
-    if (n.is_number_unsigned()) return n.get<std::uint64_t>() <= INT32_MAX;
+// The integer in `n` when it lies in [lo, hi]; an unsigned number past INT64_MAX never does.
+std::optional<std::int64_t> IntegerIn(const nlohmann::json& n, std::int64_t lo, std::int64_t hi) {
+    if (!n.is_number_integer()) return std::nullopt;
+    if (n.is_number_unsigned()) {
+        const std::uint64_t u = n.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(hi)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
     const std::int64_t v = n.get<std::int64_t>();
-    return v >= INT32_MIN && v <= INT32_MAX;
+    if (v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+bool Fail(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+}
+
+// Adds parameter `p` (the index-th, from 1) to `event`; false with the reason when it is not
+// one the service writes.
+bool AddParameter(const nlohmann::json& p, size_t index, AnalyticsEvent& event, std::string* why) {
+    const std::string where = "parameter " + std::to_string(index);
+    if (!p.is_object()) return Fail(why, where + " is not an object");
+    const auto key = p.find("key");
+    if (key == p.end() || !key->is_string()) return Fail(why, where + " has no text \"key\"");
+    const std::string name = key->get<std::string>();
+    if (const auto text = p.find("text"); text != p.end() && text->is_string()) {
+        event.Add(name, text->get<std::string>());
+        return true;
+    }
+    constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+    if (const auto i32 = p.find("int32"); i32 != p.end()) {
+        const auto v = IntegerIn(*i32, kInt32Min, kInt32Max);
+        if (!v) return Fail(why, where + " (\"" + name + "\") is not a 32-bit integer");
+        event.Add(name, static_cast<std::int32_t>(*v));
+        return true;
+    }
+    if (const auto i64 = p.find("int64"); i64 != p.end()) {
+        const auto v = IntegerIn(*i64, kInt64Min, kInt64Max);
+        if (!v) return Fail(why, where + " (\"" + name + "\") is not a 64-bit integer");
+        event.Add(name, *v);
+        return true;
+    }
+    return Fail(why, where + " (\"" + name + "\") has no value of a known kind");
 }
 
 }  // namespace
 
-bool AnalyticsLogReader::ParseLine(const std::string& line, Entry& out) {
+bool AnalyticsLogReader::ParseLine(const std::string& line, Entry& out, std::string* why) {
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-    if (!j.is_object()) return false;
+    if (j.is_discarded()) return Fail(why, "not JSON");
+    if (!j.is_object()) return Fail(why, "not a JSON object");
     const auto name = j.find("event");
+    if (name == j.end() || !name->is_string()) return Fail(why, "no text \"event\"");
     const auto time = j.find("unix_time");
+    const std::optional<std::int64_t> unixTime =
+        time == j.end() ? std::nullopt : IntegerIn(*time, kMinUnixTime, kMaxUnixTime);
+    if (!unixTime) return Fail(why, "no \"unix_time\" the calendar can show");
     const auto params = j.find("parameters");
-    if (name == j.end() || !name->is_string() || time == j.end() || !time->is_number_integer() ||
-        params == j.end() || !params->is_array())
-        return false;
+    if (params == j.end() || !params->is_array()) return Fail(why, "no \"parameters\" array");
     AnalyticsEvent event(name->get<std::string>());
-    for (const nlohmann::json& p : *params) {
-        if (!p.is_object() || !p.contains("key") || !p["key"].is_string()) return false;
-        const std::string key = p["key"].get<std::string>();
-        if (p.contains("text") && p["text"].is_string())
-            event.Add(key, p["text"].get<std::string>());
-        else if (p.contains("int32") && p["int32"].is_number_integer() && FitsInt32(p["int32"]))
-            event.Add(key, p["int32"].get<std::int32_t>());
-        else if (p.contains("int64") && p["int64"].is_number_integer())
-            event.Add(key, p["int64"].get<std::int64_t>());
-        else
-            return false;
-    }
-    out.unixTime = time->get<std::int64_t>();
+    size_t index = 0;
+    for (const nlohmann::json& p : *params)
+        if (!AddParameter(p, ++index, event, why)) return false;
+    out.unixTime = *unixTime;
     out.event = std::move(event);
     out.line = line;
     return true;
@@ -48,13 +87,16 @@ AnalyticsLogReader::Result AnalyticsLogReader::Read(const std::filesystem::path&
     std::ifstream in(file, std::ios::binary);
     if (!in) return result;
     result.found = true;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         if (line.empty()) continue;
         Entry e;
-        if (ParseLine(line, e))
+        std::string why;
+        if (ParseLine(line, e, &why))
             result.entries.push_back(std::move(e));
         else
-            ++result.skipped;
+            result.skipped.push_back(SkippedLine{number, std::move(why)});
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include <dbus/dbus.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -82,6 +84,67 @@ DBusMessage* NotifyMessage(const LocalNotification& n, const NotificationChannel
     return m;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+// Milliseconds left until `deadline`, at least 0.
+int MsLeft(SteadyClock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Drives the connection's handshake until the bus accepted us or `deadline` passed. libdbus's
+// own blocking calls first flush the connection, and a flush waits without any limit for a
+// bus that never answers the handshake.
+bool AuthenticateBy(DBusConnection* c, SteadyClock::time_point deadline) {
+    while (!dbus_connection_get_is_authenticated(c)) {
+        const int left = MsLeft(deadline);
+        if (left == 0 || !dbus_connection_read_write(c, left)) return false;
+    }
+    return true;
+}
+
+// What dbus_bus_register does (Hello, then keeping the unique name the bus gave us), but
+// waiting at most until `deadline`: libdbus waits 25 s for the answer, or for ever for a bus
+// that hangs in the handshake.
+bool Register(DBusConnection* c, SteadyClock::time_point deadline, Error& error) {
+    if (!AuthenticateBy(c, deadline)) {
+        dbus_set_error_const(&error.e, DBUS_ERROR_TIMEOUT, "no answer to the handshake in time");
+        return false;
+    }
+    DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                      DBUS_INTERFACE_DBUS, "Hello");
+    if (!hello) {
+        dbus_set_error_const(&error.e, DBUS_ERROR_NO_MEMORY, "out of memory");
+        return false;
+    }
+    // Authenticated, the call's own flush only writes this short message to the socket.
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
+        c, hello, std::max(MsLeft(deadline), 1), &error.e);
+    dbus_message_unref(hello);
+    if (!reply) return false;
+    const char* name = nullptr;
+    const bool ok =
+        dbus_message_get_args(reply, &error.e, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) &&
+        dbus_bus_set_unique_name(c, name);
+    dbus_message_unref(reply);
+    return ok;
+}
+
+// Writes what is queued for the bus, waiting at most until `deadline` (dbus_connection_flush
+// would wait for as long as the bus does not read). False when something is still queued.
+bool FlushBy(DBusConnection* c, SteadyClock::time_point deadline) {
+    while (dbus_connection_has_messages_to_send(c)) {
+        const int left = MsLeft(deadline);
+        if (left == 0 || !dbus_connection_read_write(c, left)) break;
+    }
+    return !dbus_connection_has_messages_to_send(c);
+}
+
+SteadyClock::time_point BusDeadline() {
+    return SteadyClock::now() + std::chrono::milliseconds(DbusNotificationDisplay::kBusTimeoutMs);
+}
+
 }  // namespace
 
 std::string DbusNotificationDisplay::SessionBusAddress() {
@@ -111,9 +174,10 @@ std::unique_ptr<DbusNotificationDisplay> DbusNotificationDisplay::Open(const std
         return display;
     }
     dbus_connection_set_exit_on_disconnect(c, FALSE);
-    if (!dbus_bus_register(c, &error.e)) {
+    const SteadyClock::time_point deadline = BusDeadline();
+    if (!Register(c, deadline, error)) {
         Log::Info(
-            "notifications: the session bus refused us ({}); reminders are kept but not "
+            "notifications: the session bus did not register us ({}); reminders are kept but not "
             "shown",
             error.text());
         dbus_connection_close(c);
@@ -129,7 +193,12 @@ std::unique_ptr<DbusNotificationDisplay> DbusNotificationDisplay::Open(const std
                        "type='signal',interface='org.freedesktop.Notifications',"
                        "member='NotificationClosed'",
                        nullptr);
-    dbus_connection_flush(c);
+    if (!FlushBy(c, deadline)) {
+        Log::Info("notifications: the session bus does not read; reminders are kept but not shown");
+        dbus_connection_close(c);
+        dbus_connection_unref(c);
+        return display;
+    }
     display->connection_ = c;
     return display;
 }
@@ -169,7 +238,10 @@ NotificationDisplay::Ticket DbusNotificationDisplay::Show(const LocalNotificatio
         error = "the session bus took no message";
         return 0;
     }
-    dbus_connection_flush(connection_);
+    if (!FlushBy(connection_, BusDeadline())) {
+        // Stays queued: Poll writes it when the bus reads again, and the reply finds its ticket.
+        Log::Info("notifications: the session bus is slow to take a reminder");
+    }
     const Ticket ticket = nextTicket_++;
     awaitingReply_[serial] = ticket;
     return ticket;

@@ -13,8 +13,9 @@ namespace ab {
 // Desktop notifications through the freedesktop notification server
 // (org.freedesktop.Notifications on the session bus, libdbus). Open connects to the bus named
 // by DBUS_SESSION_BUS_ADDRESS, else $XDG_RUNTIME_DIR/bus when that socket exists; it never
-// starts a bus of its own. Without a bus, or when the bus goes away, the display is not
-// available and says so once in the log; nothing else changes.
+// starts a bus of its own, and waits for the bus at most kBusTimeoutMs at a time. Without a
+// bus, or when the bus goes away or does not answer in time, the display is not available and
+// says so once in the log; nothing else changes.
 //
 // A notification is sent as Notify with the application name "Arena Brawl", its title and
 // text, a "default" action (a click on the notification), the urgency of its channel (low for
@@ -27,6 +28,9 @@ public:
     static constexpr const char* kApplicationName = "Arena Brawl";
     static constexpr const char* kDesktopEntry = "arena-brawl";
     static constexpr int kExpireDefault = -1;  // the server's own time-out
+    // The longest Open, or one Show, waits for the bus (ms): a bus that hangs costs the game's
+    // start this much at most, and the reminders are then kept but not shown.
+    static constexpr int kBusTimeoutMs = 1500;
 
     // Connects to `address` (a D-Bus address), or when empty to the session bus found as
     // described above. Never null: an unreachable bus gives a display that is not available.

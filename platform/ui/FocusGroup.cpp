@@ -37,6 +37,8 @@ std::optional<Vec2> CenterOf(const Button& b) {
 void FocusGroup::OnEnable() {
     shownOrder_ = NextShownOrder();
     focused_ = nullptr;
+    // Each showing starts unseen, so a press must follow a navigation key of this showing.
+    if (pressNeedsOutline) showFocus_ = false;
     if (UiSystem* ui = engine().Service<UiSystem>()) ui->Register(this);
 }
 
@@ -152,8 +154,9 @@ bool FocusGroup::Navigate(const InputState& s) {
         showFocus_ = true;
         return false;
     }
-    if (s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Space) || s.GetPadButtonDown(PadButton::A))
-        current->Press();
+    const bool press =
+        s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Space) || s.GetPadButtonDown(PadButton::A);
+    if (press && (showFocus_ || !pressNeedsOutline)) current->Press();
     return false;
 }
 

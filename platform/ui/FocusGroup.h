@@ -31,11 +31,16 @@ class InputState;
 // and ability buttons) get no keyboard or controller input.
 class FocusGroup : public Component {
 public:
-    static constexpr float kStickPush = 0.6f;     // a stick pushed this far moves the focus once
+    static constexpr float kStickPush = 0.6f;      // a stick pushed this far moves the focus once
     static constexpr float kStickRelease = 0.35f;  // and must come back below this first
 
     std::function<void()> onCancel;
     bool capturesControls = true;
+    // Enter, Space and A press the focused button only once the outline shows (after a
+    // navigation key): for a panel that opens in the middle of a fight, where Space and A
+    // were just the attack and must not pick its first button unseen. Each showing starts
+    // without the outline.
+    bool pressNeedsOutline = false;
     Ref<Button> firstSelected;
 
     // The focused button now (re-chosen when the last one went away), or nullptr.

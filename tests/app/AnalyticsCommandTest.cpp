@@ -13,7 +13,8 @@ const char* kLines[] = {
     R"({"event":"soft_currency","unix_time":1767225700,"parameters":[{"key":"category","text":"reward"},{"key":"value","int32":300}]})",
     R"({"event":"player_battle_finish","unix_time":1767225800,"parameters":[{"key":"time","int64":95}]})",
     R"({"event":"soft_currency","unix_time":1767225900,"parameters":[{"key":"category","text":"buy"},{"key":"value","int32":-800}]})",
-    R"({"event":"rank_up","unix_ti)",  // torn by a crash
+    R"({"event":"rank_up","unix_time":9223372036854775807,"parameters":[]})",  // hand-edited
+    R"({"event":"rank_up","unix_ti)",                                          // torn by a crash
 };
 
 class AnalyticsCommandTest : public ::testing::Test {
@@ -30,7 +31,7 @@ protected:
     test::TempDir dir;
 };
 
-TEST_F(AnalyticsCommandTest, PrintsTheStoredEventsNewestLastAndSkipsTornLines) {
+TEST_F(AnalyticsCommandTest, PrintsTheStoredEventsNewestLastAndNamesEachSkippedLine) {
     const auto all = Run({});
     ASSERT_EQ(all.exitCode, 0) << all.err;
     EXPECT_EQ(all.out,
@@ -39,7 +40,12 @@ TEST_F(AnalyticsCommandTest, PrintsTheStoredEventsNewestLastAndSkipsTornLines) {
               "2026-01-01 00:01:40Z  soft_currency  category=\"reward\"  value=300\n"
               "2026-01-01 00:03:20Z  player_battle_finish  time=95\n"
               "2026-01-01 00:05:00Z  soft_currency  category=\"buy\"  value=-800\n");
-    EXPECT_NE(all.err.find("skipped 1 unreadable lines"), std::string::npos) << all.err;
+    EXPECT_NE(all.err.find("analytics.jsonl:5: skipped an unreadable line (no \"unix_time\""),
+              std::string::npos)
+        << all.err;
+    EXPECT_NE(all.err.find("analytics.jsonl:6: skipped an unreadable line (not JSON)"),
+              std::string::npos)
+        << all.err;
 
     const auto coins = Run({"--event", "soft_currency", "--tail", "1", "--json"});
     ASSERT_EQ(coins.exitCode, 0) << coins.err;

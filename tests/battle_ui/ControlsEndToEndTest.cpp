@@ -84,13 +84,13 @@ protected:
             place->image = card->AddComponent<Image>();
             place->description = card->AddComponent<Text>();
             *slots[static_cast<size_t>(k)] = place;
-            cards[static_cast<size_t>(k)] =
-                card->AddComponent<Button>([this, k] { upgrades->Submit(k); });
+            cards[static_cast<size_t>(k)] = card->AddComponent<Button>([this, k] {
+                tappedCard = k;
+                upgrades->Submit(k);
+            });
         }
         panel->SetActive(false);
-        auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
-        keys->upgrades = upgrades;
-        keys->router = controls.router;
+        LevelUpKeys::Install(e, *upgrades, controls.router, true);
     }
     void Frames(int n) { engine.RunFrames(n, test::kFrame); }
     InputState& state() { return input.state(); }
@@ -110,6 +110,7 @@ protected:
     PlayerControlsHud::Widgets controls;
     SessionUpgrades* upgrades = nullptr;
     std::array<Button*, 3> cards{};
+    int tappedCard = -1;  // the last card whose button was pressed
 };
 
 TEST_F(ControlsEndToEndTest, KeysAStickAndTheOnScreenJoystickWalkTheUserAlike) {
@@ -215,6 +216,54 @@ TEST_F(ControlsEndToEndTest, AnOpenOfferTakesTheNumberKeysAndAClickInsteadOfTheA
     Frames(1);
     EXPECT_FALSE(upgrades->IsShown()) << "a click on a card picks it";
     EXPECT_EQ(user->Info->AvailableUpgrades, 0);
+}
+
+}  // namespace
+}  // namespace ab
+
+namespace ab {
+namespace {
+
+// The cards as the other panels' buttons: arrows or the d-pad move the outline, Enter or A
+// picks; an attack pressed while no card is outlined picks nothing.
+TEST_F(ControlsEndToEndTest, TheKeyboardAndAControllerMoveBetweenTheCardsAndPickOne) {
+    struct Device {
+        const char* name;
+        std::function<void()> right, press;
+    };
+    const Device devices[] = {
+        {"keyboard", [&] { state().TapKey(Key::Right); }, [&] { state().TapKey(Key::Enter); }},
+        {"controller",
+         [&] {
+             state().SetPadCount(1);
+             state().TapPadButton(PadButton::DPadRight);
+         },
+         [&] { state().TapPadButton(PadButton::A); }},
+    };
+    for (const Device& d : devices) {
+        user->Info->AddBonusPerk();
+        Frames(1);
+        ASSERT_TRUE(upgrades->IsShown()) << d.name;
+        const Vec3 before = user->transform().position();
+        state().TapKey(Key::Space);  // still attacking as the cards come up
+        Frames(2);
+        EXPECT_TRUE(upgrades->IsShown()) << d.name << ": no card was outlined yet";
+        d.right();  // shows the outline on the first card
+        Frames(1);
+        d.right();  // and moves it to the second
+        Frames(1);
+        EXPECT_LT(glm::distance(user->transform().position(), before), 0.05f)
+            << d.name << ": the arrows choose while the cards are shown";
+        const int pending = user->Info->AvailableUpgrades;
+        tappedCard = -1;
+        d.press();
+        Frames(1);
+        EXPECT_FALSE(upgrades->IsShown()) << d.name;
+        EXPECT_EQ(tappedCard, 1) << d.name << ": the outlined second card was picked";
+        EXPECT_EQ(user->Info->AvailableUpgrades, pending - 1) << d.name;
+        state().SetPadCount(0);
+        Frames(90);  // the swing is over
+    }
 }
 
 }  // namespace

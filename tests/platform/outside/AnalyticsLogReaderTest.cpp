@@ -23,19 +23,73 @@ TEST(AnalyticsLogReader, ReadsBackWhatTheServiceWroteWithTheValueKinds) {
         service.ReportEvent(finish);
         service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 6));
     }
-    std::ofstream(file, std::ios::app)
-        << R"({"event":"x","unix_time":1,"parameters":[{"key":"v","int32":2147483648}]})"
-        << "\n"
-        << "\n"
-        << "not json\n";
     const auto read = AnalyticsLogReader::Read(file);
     ASSERT_TRUE(read.found);
     ASSERT_EQ(read.entries.size(), 2u);
     EXPECT_EQ(read.entries[0].event, finish);
     EXPECT_EQ(read.entries[1].event.name(), "rank_up");
     EXPECT_EQ(read.entries[1].unixTime, Clock::Current().UnixSeconds());
-    EXPECT_EQ(read.skipped, 2) << "an int32 out of range and a line that is not JSON";
+    EXPECT_TRUE(read.skipped.empty());
     EXPECT_FALSE(AnalyticsLogReader::Read(dir / "missing.jsonl").found);
+}
+
+// Every bad line is skipped with its number and why; the good lines around it all read.
+TEST(AnalyticsLogReader, SkipsEachMalformedLineByNumberAndKeepsTheRest) {
+    const std::string good = R"({"event":"rank_up","unix_time":1767225600,"parameters":[]})";
+    const struct {
+        const char* line;
+        const char* reason;
+    } kBad[] = {
+        {"not json", "not JSON"},
+        {R"([1,2])", "not a JSON object"},
+        {R"({"unix_time":1,"parameters":[]})", "no text \"event\""},
+        {R"({"event":"x","unix_time":9223372036854775807,"parameters":[]})",
+         "no \"unix_time\" the calendar can show"},
+        {R"({"event":"x","unix_time":-9223372036854775807,"parameters":[]})",
+         "no \"unix_time\" the calendar can show"},
+        {R"({"event":"x","unix_time":1.5,"parameters":[]})",
+         "no \"unix_time\" the calendar can show"},
+        {R"({"event":"x","unix_time":1,"parameters":{}})", "no \"parameters\" array"},
+        {R"({"event":"x","unix_time":1,"parameters":[{"key":"a","text":"b"},7]})",
+         "parameter 2 is not an object"},
+        {R"({"event":"x","unix_time":1,"parameters":[{"text":"b"}]})",
+         "parameter 1 has no text \"key\""},
+        {R"({"event":"x","unix_time":1,"parameters":[{"key":"v","int32":2147483648}]})",
+         "parameter 1 (\"v\") is not a 32-bit integer"},
+        {R"({"event":"x","unix_time":1,"parameters":[{"key":"v","int64":18446744073709551615}]})",
+         "parameter 1 (\"v\") is not a 64-bit integer"},
+        {R"({"event":"x","unix_time":1,"parameters":[{"key":"v","float":1.5}]})",
+         "parameter 1 (\"v\") has no value of a known kind"},
+        {"{\"event\":\"\xff\",\"unix_time\":1,\"parameters\":[]}", "not JSON"},
+    };
+    test::TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (const auto& bad : kBad)
+            out << good << "\n" << bad.line << "\n";
+        out << good;  // a last line without its newline still reads
+    }
+    const auto read = AnalyticsLogReader::Read(file);
+    ASSERT_TRUE(read.found);
+    EXPECT_EQ(read.entries.size(), std::size(kBad) + 1);
+    ASSERT_EQ(read.skipped.size(), std::size(kBad));
+    for (size_t i = 0; i < std::size(kBad); ++i) {
+        EXPECT_EQ(read.skipped[i].number, static_cast<int>(2 * i + 2)) << kBad[i].line;
+        EXPECT_EQ(read.skipped[i].reason, kBad[i].reason) << kBad[i].line;
+    }
+}
+
+TEST(AnalyticsLogReader, TheCalendarsEdgesAreTimesTheLogCanHold) {
+    for (const std::int64_t t :
+         {AnalyticsLogReader::kMinUnixTime, std::int64_t{0}, AnalyticsLogReader::kMaxUnixTime}) {
+        AnalyticsLogReader::Entry e;
+        const std::string line =
+            R"({"event":"x","unix_time":)" + std::to_string(t) + R"(,"parameters":[]})";
+        ASSERT_TRUE(AnalyticsLogReader::ParseLine(line, e)) << line;
+        EXPECT_EQ(e.unixTime, t);
+        EXPECT_EQ(UnixFromUtc(UtcFromUnix(t)), t) << "shown and read back alike";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include "FakeNotificationServer.h"
 #include "PrivateSessionBus.h"
 #include "platform/outside/DbusNotificationDisplay.h"
+#include "support/TempDir.h"
 
 namespace ab {
 namespace {
@@ -79,6 +83,46 @@ TEST(DbusNotificationDisplayTest, NoBusMeansNotAvailableAndNothingElse) {
     std::string error;
     EXPECT_EQ(display->Show(Reminder(), nullptr, error), 0u);
     EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(display->Poll().empty());
+}
+
+// A bus that hangs: its socket takes the connection and never says a word.
+class SilentBus {
+public:
+    SilentBus() {
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const std::string path = (dir_ / "bus").string();
+        path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+        ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+              listen(fd_, 4) == 0;
+        address_ = "unix:path=" + path;
+    }
+    ~SilentBus() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool ok() const { return ok_; }
+    const std::string& address() const { return address_; }
+
+private:
+    test::TempDir dir_;
+    int fd_ = -1;
+    bool ok_ = false;
+    std::string address_;
+};
+
+TEST(DbusNotificationDisplayTest, ABusThatHangsCostsTheStartOnlyTheShortTimeOut) {
+    SilentBus bus;
+    ASSERT_TRUE(bus.ok());
+    const auto start = std::chrono::steady_clock::now();
+    const auto display = DbusNotificationDisplay::Open(bus.address());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(display->available());
+    // libdbus alone would wait its default 25 s for the bus's answer.
+    EXPECT_LT(waited, std::chrono::milliseconds(4 * DbusNotificationDisplay::kBusTimeoutMs));
+    std::string error;
+    EXPECT_EQ(display->Show(Reminder(), nullptr, error), 0u);
     EXPECT_TRUE(display->Poll().empty());
 }
 
