@@ -12,7 +12,7 @@
 //                   resident memory of the process (target: <= 32 MB) and the longest time a
 //                   living bot with an opponent stood still (it must stay short)
 //   Hour            an hour of game time at 16 combatants: fails (reports an error) when the
-//                   count of live objects at its end exceeds the count after the first minute
+//                   count of live objects grows (see BM_Hour)
 //
 // Frame times are measured one by one (the median and the 99th percentile are reported); the
 // field first plays 5 s so the frame is a fight, not the opening. Heap allocations are counted
@@ -143,27 +143,30 @@ void BM_Run600(benchmark::State& state) {
 }
 BENCHMARK(BM_Run600)->Iterations(1)->Unit(benchmark::kSecond);
 
-// An hour of game time must not leave objects behind: the live object count at the end is
-// compared with the count after the first minute (the field, pools and effects grown once).
+// An hour of game time must not leave objects behind. The live object count is sampled once
+// a minute; it swings with the fight (effects, runes, chests), so the mean of the last quarter
+// hour is held against the mean of minutes 5 to 19 (the field, pools and effects grown once):
+// one object kept per minute would add about 40.
 void BM_Hour(benchmark::State& state) {
     constexpr int kFramesPerMinute = 60 * 60;
+    constexpr int kMinutes = 60, kWindow = 15, kEarlyStart = 5;
+    constexpr double kAllowedGrowth = 24;  // objects between the two means
     for (auto _ : state) {
         SimWorld world(Content(), kScene);
-        for (int i = 0; i < kFramesPerMinute; ++i)
-            world.Frame();
         const auto& engine = world.arena().engine();
-        const double afterMinute = static_cast<double>(engine.objectCount());
-        double highest = afterMinute;
-        for (int minute = 1; minute < 60; ++minute) {
+        double early = 0, late = 0, highest = 0;
+        for (int minute = 1; minute <= kMinutes; ++minute) {
             for (int i = 0; i < kFramesPerMinute; ++i)
                 world.Frame();
-            highest = std::max(highest, static_cast<double>(engine.objectCount()));
+            const auto count = static_cast<double>(engine.objectCount());
+            highest = std::max(highest, count);
+            if (minute >= kEarlyStart && minute < kEarlyStart + kWindow) early += count / kWindow;
+            if (minute > kMinutes - kWindow) late += count / kWindow;
         }
-        const double atEnd = static_cast<double>(engine.objectCount());
-        state.counters["objects_after_1min"] = afterMinute;
+        state.counters["objects_early_mean"] = early;
+        state.counters["objects_late_mean"] = late;
         state.counters["objects_highest"] = highest;
-        state.counters["objects_after_60min"] = atEnd;
-        if (atEnd > afterMinute)
+        if (late > early + kAllowedGrowth)
             state.SkipWithError("the object count grew over an hour of game time");
     }
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
