@@ -11,8 +11,12 @@
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
 //                   resident memory of the process (target: <= 32 MB) and the longest time a
 //                   living bot with an opponent stood still (it must stay short)
-//   Hour            an hour of game time at 16 combatants: fails (reports an error) when the
-//                   count of live objects grows (see BM_Hour)
+//   Hour            an hour of game time at 16 combatants: fails when the count of live
+//                   objects grows (see BM_Hour)
+//
+// The program exits with status 1 when a benchmark reports an error (the hour's check), so a
+// script running it fails too. After Frame/16 and Frame/256 it prints their per_alive_us ratio
+// (target: <= 1.3).
 //
 // Frame times are measured one by one (the median and the 99th percentile are reported); the
 // field first plays 5 s so the frame is a fight, not the opening. Heap allocations are counted
@@ -21,6 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -173,7 +180,40 @@ void BM_Hour(benchmark::State& state) {
 }
 BENCHMARK(BM_Hour)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The console report, remembering whether a run failed and the per-alive cost of each field.
+class CheckingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            failed_ = failed_ || r.error_occurred;
+            const auto it = r.counters.find("per_alive_us");
+            if (it != r.counters.end()) perAlive_[r.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool failed() const { return failed_; }
+    // per_alive_us of Frame/256 over that of Frame/16, or 0 when either did not run.
+    double Growth() const {
+        const auto small = perAlive_.find("BM_Frame/16"), large = perAlive_.find("BM_Frame/256");
+        if (small == perAlive_.end() || large == perAlive_.end() || small->second <= 0) return 0;
+        return large->second / small->second;
+    }
+
+private:
+    bool failed_ = false;
+    std::map<std::string, double> perAlive_;
+};
+
 }  // namespace
 }  // namespace ab
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    ab::CheckingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (const double growth = reporter.Growth(); growth > 0)
+        std::printf("per_alive_us at 256 / at 16: %.2f (target <= 1.3)\n", growth);
+    return reporter.failed() ? 1 : 0;
+}

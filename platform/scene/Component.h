@@ -84,7 +84,10 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class HookList;
     friend class RoutineScheduler;
+
+    static constexpr std::uint32_t kNoHookSlot = 0xffffffffu;
 
     GameObject* object_ = nullptr;
     unsigned hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
@@ -97,6 +100,8 @@ private:
     bool destroyed_ = false;
     bool queuedStart_ = false;    // in the engine's start queue
     std::uint64_t awakeSeq_ = 0;  // order of Awake among all components of the engine
+    // Place in the engine's FixedUpdate, Update and LateUpdate lists (HookList), if listed.
+    std::array<std::uint32_t, 3> hookSlots_{kNoHookSlot, kNoHookSlot, kNoHookSlot};
     // Ids of routines started by this component and maybe still running (the scheduler prunes
     // finished ones), so stopping them all looks only at these. Held inline; only a component
     // with more than kInlineRoutineIds routines running at once spills into moreRoutineIds_.

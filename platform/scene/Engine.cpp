@@ -156,9 +156,9 @@ std::vector<GameObject*> Engine::RootObjects() const {
 // ---- component lifecycle ----------------------------------------------------------------
 
 void Engine::RegisterComponent(Component* c) {
-    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
-    if (c->hooks_ & Component::kUpdate) updaters_.push_back(c);
-    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.Add(c);
+    if (c->hooks_ & Component::kUpdate) updaters_.Add(c);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.Add(c);
     if (buildingStaged_ || c->object_->slot_ == SceneSlot::Staging) {
         stagedAwake_.push_back(c);
     } else if (buildDepth_ > 0) {
@@ -184,10 +184,20 @@ void Engine::Awaken(Component* c) {
     c->awakeSeq_ = nextAwakeSeq_++;
     QueueStart(c);
     c->Awake();
-    if (c->isActiveAndEnabled() && !c->destroyRequested_) NotifyEnable(c);
+    if (!c->isActiveAndEnabled()) return;
+    // One already marked for removal gets no OnEnable, but runs like the others until it goes.
+    SetLive(c, true);
+    if (!c->destroyRequested_) NotifyEnable(c);
+}
+
+void Engine::SetLive(Component* c, bool live) {
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdaters_.SetLive(c, live);
+    if (c->hooks_ & Component::kUpdate) updaters_.SetLive(c, live);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdaters_.SetLive(c, live);
 }
 
 void Engine::NotifyEnable(Component* c) {
+    SetLive(c, true);  // before the hook, which may disable it again
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
     c->OnEnable();
@@ -216,6 +226,7 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::NotifyDisable(Component* c) {
+    SetLive(c, false);  // before the hook, which may enable it again
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     c->OnDisable();
@@ -266,13 +277,12 @@ void Engine::FlushStarts() {
 }
 
 template <typename Fn>
-void Engine::ForEachReady(const std::vector<Component*>& list, Fn&& fn) {
-    // Index loop over a size fixed at entry: hooks may append (new components wait for Start).
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+void Engine::ForEachReady(const HookList& list, Fn&& fn) {
+    // Over the components listed at entry (new ones wait for Start); only flagged ones are
+    // looked at, and those are checked in full.
+    list.ForEachLive([&fn](Component* c) {
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) fn(c);
-    }
+    });
 }
 
 // ---- destruction ------------------------------------------------------------------------
@@ -362,8 +372,9 @@ void Engine::ProcessDestroyQueue() {
 
 void Engine::CompactLists() {
     auto dead = [](Component* c) { return c->destroyed_; };
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_, &nextStart_,
-                       &pendingAwake_, &stagedAwake_})
+    for (auto* hooks : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        hooks->Compact();
+    for (auto* list : {&pendingStart_, &nextStart_, &pendingAwake_, &stagedAwake_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     graveyard_.clear();
     removedComponents_ = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HookList.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/SceneLoad.h"
 #include "platform/scene/SceneRegistry.h"
@@ -146,6 +147,7 @@ private:
     void Awaken(Component* c);
     void NotifyEnable(Component* c);
     void NotifyDisable(Component* c);
+    void SetLive(Component* c, bool live);  // in the hook lists
     void OnActiveChanged(GameObject& object, bool nowActive);
     void QueueStart(Component* c);
     void FlushStarts();
@@ -157,7 +159,7 @@ private:
     void AdvanceLoads();
     void ActivateStaged();
     template <typename Fn>
-    void ForEachReady(const std::vector<Component*>& list, Fn&& fn);
+    void ForEachReady(const HookList& list, Fn&& fn);
 
     // Creation order. Removed objects stay listed (flagged destroyRequested_, skipped by every
     // walk) until the next compaction, like removed components in the hook lists below: the
@@ -167,7 +169,8 @@ private:
     size_t removedComponents_ = 0;                       // in graveyard_ since the last compaction
     std::vector<std::unique_ptr<Component>> graveyard_;  // removed from live objects
     // The components whose type overrides FixedUpdate / Update / LateUpdate, creation order.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    HookList fixedUpdaters_{HookList::kFixed}, updaters_{HookList::kUpdate},
+        lateUpdaters_{HookList::kLate};
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> stagedAwake_;
     // Awoken components waiting for Start, in awakening order; only those active and enabled

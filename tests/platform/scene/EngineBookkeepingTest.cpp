@@ -127,6 +127,53 @@ TEST(EngineBookkeeping, ManyRemovalsKeepCountsReferencesAndLookupsRight) {
     EXPECT_EQ(engine.Find("even")->id(), refs[4]->id()) << "the first live one, creation order";
 }
 
+// The hook lists look only at components that are (or may be) active and enabled; what runs
+// and in which order must not change: one switched on during a walk runs in its place when its
+// place is still ahead, and switching keeps working after the lists' compaction.
+TEST(EngineBookkeeping, SwitchingDuringAWalkAndAfterCompactionKeepsWhatRuns) {
+    struct Counter : Component {
+        int updates = 0;
+        std::vector<GameObject*> switchOn, switchOff;
+        void Update() override {
+            ++updates;
+            for (GameObject* o : switchOn)
+                o->SetActive(true);
+            for (GameObject* o : switchOff)
+                o->SetActive(false);
+            switchOn.clear();
+            switchOff.clear();
+        }
+    };
+    Engine engine;
+    std::vector<Counter*> c;
+    for (int i = 0; i < 5; ++i)
+        c.push_back(engine.CreateObject("o" + std::to_string(i))->AddComponent<Counter>());
+    engine.Step(0.02);  // all started, one update each
+    c[0]->gameObject().SetActive(false);
+    c[4]->gameObject().SetActive(false);
+    c[2]->switchOn = {&c[0]->gameObject(), &c[4]->gameObject()};  // behind it and ahead
+    c[2]->switchOff = {&c[3]->gameObject()};                      // ahead of it
+    engine.Step(0.02);
+    const std::vector<int> afterSwitch{1, 2, 2, 1, 2};
+    for (size_t i = 0; i < c.size(); ++i)
+        EXPECT_EQ(c[i]->updates, afterSwitch[i]) << "o" << i;
+
+    // Enough removals to compact the lists; then an inactive and a disabled one come back.
+    c[1]->SetEnabled(false);
+    for (int i = 0; i < 600; ++i) {
+        GameObject* o = engine.CreateObject("doomed");
+        o->AddComponent<Counter>();
+        engine.Destroy(o);
+    }
+    engine.Step(0.02);
+    c[3]->gameObject().SetActive(true);
+    c[1]->SetEnabled(true);
+    engine.Step(0.02);
+    const std::vector<int> afterCompaction{3, 3, 4, 2, 4};
+    for (size_t i = 0; i < c.size(); ++i)
+        EXPECT_EQ(c[i]->updates, afterCompaction[i]) << "o" << i;
+}
+
 TEST(EngineBookkeeping, ActivationReachesEveryChildWhileHooksMoveChildrenAway) {
     struct Mover : Component {
         Transform* away = nullptr;
