@@ -53,6 +53,7 @@ SimWorld::~SimWorld() {
 void SimWorld::Grow(int combatants) {
     ArenaController* arena = world_->arena();
     const Template* combatant = ResourceManager::Instance()->GetCharacters();
+    nicks_.reserve(static_cast<size_t>(combatants));
     for (; Combatants() < combatants; ++extra_) {
         GameObject* copy = combatant->Instantiate(world_->engine(), &arena->transform());
         copy->SetActive(false);
@@ -65,7 +66,7 @@ void SimWorld::TopUp() {
     ArenaController* arena = world_->arena();
     const Transform* spawns = world_->scene().spawns;
     Rng& rng = Rng::Shared();
-    std::vector<std::string> nicks;
+    std::vector<std::string>& nicks = nicks_;
     while (arena->PoolSize() > 0) {
         nicks.clear();
         for (const Player* p : arena->Players())

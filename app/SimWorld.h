@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/HeadlessArena.h"
@@ -36,7 +37,8 @@ private:
     std::unique_ptr<HeadlessArena> world_;
     std::unique_ptr<Autopilot> pilot_;
     double diedAt_ = -1;
-    int extra_ = 0;  // combatant objects beyond the match's own pool
+    int extra_ = 0;                   // combatant objects beyond the match's own pool
+    std::vector<std::string> nicks_;  // scratch of TopUp: the field's nicknames
 };
 
 }  // namespace ab

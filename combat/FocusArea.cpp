@@ -15,6 +15,7 @@ void FocusArea::Awake() {
     targets.reserve(kExpectedCandidates);
     targetPlayers_.reserve(kExpectedCandidates);
     overlaps_.reserve(kExpectedCandidates);
+    playerIds_.reserve(kExpectedCandidates);
     players_.reserve(kExpectedCandidates);
 }
 
@@ -39,14 +40,16 @@ GameObject* FocusArea::GetFocus() const {
 }
 
 Player* FocusArea::PlayerOf(GameObject& o) {
-    const auto it = std::lower_bound(players_.begin(), players_.end(), o.id(),
-                                     [](const std::pair<std::uint64_t, Ref<Player>>& e,
-                                        std::uint64_t id) { return e.first < id; });
-    if (it != players_.end() && it->first == o.id()) return it->second.get();
+    const auto it = std::lower_bound(playerIds_.begin(), playerIds_.end(), o.id());
+    const auto at = it - playerIds_.begin();
+    if (it != playerIds_.end() && *it == o.id()) return players_[static_cast<size_t>(at)].get();
     // Only combatants are kept: the list stays as small as the field (other objects on the
     // layer, such as a cast's props, come and go with new ids).
     Player* p = o.GetComponent<Player>();
-    if (p) players_.insert(it, {o.id(), Ref<Player>(p)});
+    if (p) {
+        playerIds_.insert(it, o.id());
+        players_.insert(players_.begin() + at, Ref<Player>(p));
+    }
     return p;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -40,8 +39,10 @@ private:
     std::vector<Ref<Player>> targetPlayers_;  // beside `targets`: its Player, none for a chest
     // The Player of each combatant object seen so far, sorted by object id (ids are never
     // reused): a lookup here is far cheaper than searching the object's components every step,
-    // and a flat list allocates only when it outgrows its reserve.
-    std::vector<std::pair<std::uint64_t, Ref<Player>>> players_;
+    // and flat lists allocate only when they outgrow their reserve. The ids are searched apart
+    // from the references, so a crowded field's lookups stay within a few cache lines.
+    std::vector<std::uint64_t> playerIds_;
+    std::vector<Ref<Player>> players_;  // beside playerIds_
 };
 
 }  // namespace ab

@@ -315,25 +315,4 @@ std::span<const int> ColliderRegistry::BodyEntries(const Rigidbody& body) {
                                                  bodyGroupStart_[b + 1] - bodyGroupStart_[b]);
 }
 
-void ColliderRegistry::Gather(const Bounds& box, std::vector<int>& out) {
-    out.clear();
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-        const BroadLayer& l = layers_[static_cast<size_t>(layer)];
-        const std::uint8_t bit = Bit(layer);
-        l.grid.Query(box, entries_, out, [&](int i) {
-            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
-            return e.registered && (e.gridBits & bit);
-        });
-        for (int i : l.loose) {
-            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
-            if (e.registered && !(e.gridBits & bit) && LayerOf(e) == layer &&
-                e.aabb.Intersects(box))
-                out.push_back(i);
-        }
-    }
-    std::sort(out.begin(), out.end(), [this](int a, int b) {
-        return entries_[static_cast<size_t>(a)].order < entries_[static_cast<size_t>(b)].order;
-    });
-}
-
 }  // namespace ab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -81,8 +82,13 @@ public:
     void TranslateBody(const Rigidbody& body, const Vec3& offset);
 
     // Indices of the registered entries whose box touches `box`, in collider creation order;
-    // `out` is cleared first.
-    void Gather(const Bounds& box, std::vector<int>& out);
+    // `out` is cleared first. With `keep`, only the entries it accepts (`keep(entry)` is asked
+    // before the results are ordered, so a query's mask also spares the sort).
+    void Gather(const Bounds& box, std::vector<int>& out) {
+        Gather(box, out, [](const ColliderEntry&) { return true; });
+    }
+    template <typename Keep>
+    void Gather(const Bounds& box, std::vector<int>& out, Keep&& keep);
 
 private:
     enum Layer : int { kStatic = 0, kMoving = 1, kLayerCount = 2 };
@@ -115,5 +121,27 @@ private:
     std::vector<std::size_t> bodyGroupStart_;  // per bodies_ index, + 1 end: offsets in byBody_
     bool listsDirty_ = true;
 };
+
+template <typename Keep>
+void ColliderRegistry::Gather(const Bounds& box, std::vector<int>& out, Keep&& keep) {
+    out.clear();
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        const BroadLayer& l = layers_[static_cast<size_t>(layer)];
+        const std::uint8_t bit = static_cast<std::uint8_t>(1u << layer);
+        l.grid.Query(box, entries_, out, [&](int i) {
+            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
+            return e.registered && (e.gridBits & bit) && keep(e);
+        });
+        for (int i : l.loose) {
+            const ColliderEntry& e = entries_[static_cast<size_t>(i)];
+            if (e.registered && !(e.gridBits & bit) && LayerOf(e) == layer &&
+                e.aabb.Intersects(box) && keep(e))
+                out.push_back(i);
+        }
+    }
+    std::sort(out.begin(), out.end(), [this](int a, int b) {
+        return entries_[static_cast<size_t>(a)].order < entries_[static_cast<size_t>(b)].order;
+    });
+}
 
 }  // namespace ab

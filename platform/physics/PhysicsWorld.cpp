@@ -96,11 +96,11 @@ size_t PhysicsWorld::Overlap(const WorldShape& shape, LayerMask mask, QueryTrigg
     out.clear();
     if (!Finite(shape.a) || !Finite(shape.b) || !std::isfinite(shape.radius)) return 0;
     PrepareQuery();
-    registry_.Gather(shape.Aabb(), candidates_);
+    registry_.Gather(shape.Aabb(), candidates_,
+                     [&](const ColliderEntry& e) { return Accepts(e, mask, triggers); });
     for (int i : candidates_) {
         const ColliderEntry& e = registry_.entries()[i];
-        if (Accepts(e, mask, triggers) && ShapeDistance::Overlap(shape, e.shape))
-            out.push_back(e.collider);
+        if (ShapeDistance::Overlap(shape, e.shape)) out.push_back(e.collider);
     }
     return out.size();
 }
@@ -149,10 +149,10 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
     }
     registry_.Gather(Bounds::FromMinMax(glm::min(origin, origin + dir * reach),
                                         glm::max(origin, origin + dir * reach)),
-                     candidates_);
+                     candidates_,
+                     [&](const ColliderEntry& e) { return Accepts(e, mask, triggers); });
     for (int i : candidates_) {
         const ColliderEntry& e = registry_.entries()[i];
-        if (!Accepts(e, mask, triggers)) continue;
         if (auto hit = ShapeRaycast::Cast(e.shape, origin, dir, maxDistance))
             out.push_back(
                 RaycastHit{e.collider, origin + dir * hit->distance, hit->normal, hit->distance});
