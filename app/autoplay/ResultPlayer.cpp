@@ -6,12 +6,14 @@
 #include "battle_ui/GameResultController.h"
 #include "battle_ui/LeagueCompletedController.h"
 #include "battle_ui/RankUpController.h"
+#include "battle_ui/RankUpWindow.h"
 #include "battle_ui/ZoneCompletedController.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "menus/RateUsController.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace ab {
@@ -19,6 +21,15 @@ namespace {
 
 bool Open(const Component* c) {
     return c && c->gameObject().activeSelf();
+}
+
+// The OK button of the rank-up window shown: each of its two windows (with and without the
+// items the rank unlocks) has its own.
+const Button* RankUpOk(const RankUpController& rankUp) {
+    const RankUpWindow* shown = rankUp.shownWindow();
+    if (!shown) return nullptr;
+    const Transform* ok = shown->transform().Find("Ok");
+    return ok ? ok->gameObject().GetComponent<Button>() : nullptr;
 }
 
 }  // namespace
@@ -89,8 +100,8 @@ void ResultPlayer::Act(AutoplaySession& s, const BattleSceneParts& b,
         s.Progressed();
         return;
     }
-    if (b.flow.rankUp.controller && b.flow.rankUp.controller->isShowing()) {
-        s.Tap(b.flow.rankUp.close);
+    if (const RankUpController* rankUp = b.flow.rankUp.controller; rankUp && rankUp->isShowing()) {
+        s.Tap(RankUpOk(*rankUp));
         return;
     }
     if (Open(b.rateUs.controller)) {

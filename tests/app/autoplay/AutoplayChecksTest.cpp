@@ -18,6 +18,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "profile/ProfileFixture.h"
+#include "profile/RankManager.h"
 #include "services/LanguageScope.h"
 
 namespace ab {
@@ -87,6 +88,21 @@ TEST_F(AutoplayChecksTest, ARunWithoutAFaultPassesAndStoresWhatItReports) {
     EXPECT_EQ(battles.back().balance, prefs().GetCoins());
     EXPECT_EQ(battles.back().rank, prefs().GetRank() + 1);
     EXPECT_NE(world->menu(), nullptr) << "the run ends home again";
+}
+
+// The rank reached after 19 (shown 20) unlocks nothing, so the rank-up window without rewards
+// opens, with an OK button of its own: the run must close that one and go on.
+TEST_F(AutoplayChecksTest, ARankUpThatUnlocksNothingIsClosedAndTheRunGoesOn) {
+    constexpr int kRank = 18;  // the next one, 19, unlocks no item
+    ASSERT_TRUE(prefs().SetRank(kRank));
+    ASSERT_TRUE(prefs().SetRankProgress(RankManager::ThresholdOf(kRank) - 1));
+    AutoplayOptions options;
+    options.battles = 1;
+    options.giveUpSeconds = 40;  // long enough to kill
+    Autoplayer player(*world, options, autoplayClock.get());
+    ASSERT_TRUE(player.Run()) << player.session().error();
+    ASSERT_GT(player.session().battles().front().kills, 0);
+    EXPECT_GT(prefs().GetRank(), kRank);
 }
 
 struct StoreFault {
