@@ -8,6 +8,17 @@
 namespace ab {
 
 void Rune::OnTriggerEnter(Collider& other) {
+    TryTake(other);
+}
+
+void Rune::OnTriggerStay(Collider& other) {
+    // Only a heal can be left lying under a combatant: one that stepped on it at full health and
+    // was hurt while still standing there takes it now (else it would stand on it for ever,
+    // waiting for a heal it cannot pick up without stepping off first).
+    if (type == Type::MinorHeal || type == Type::MajorHeal) TryTake(other);
+}
+
+void Rune::TryTake(Collider& other) {
     // Two combatants may enter in the same physics step: only the first one takes it.
     if (taken_) return;
     Player* player = other.gameObject().GetComponent<Player>();

@@ -10,8 +10,9 @@ namespace ab {
 
 // A power-up lying on the arena, picked up by walking into its trigger collider. Any living
 // combatant takes it, except that a heal stays on the field while the combatant is at full
-// health. Taking it applies it (Player::ApplyRune) and destroys the rune; whenever the rune
-// object is destroyed, for whatever reason, `pickUp` is told (the arena forgets the rune).
+// health; a combatant standing on a heal takes it as soon as it is no longer at full health. Taking
+// it applies it (Player::ApplyRune) and destroys the rune; whenever the rune object is destroyed,
+// for whatever reason, `pickUp` is told (the arena forgets the rune).
 class Rune : public Component {
 public:
     enum class Type : std::int32_t {
@@ -31,9 +32,12 @@ public:
     bool taken() const { return taken_; }
 
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnDestroy() override;
 
 private:
+    void TryTake(Collider& other);
+
     bool taken_ = false;
 };
 

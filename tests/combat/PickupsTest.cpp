@@ -69,6 +69,27 @@ TEST_F(PickupsTest, AHealIsLeftForADamagedCombatant) {
     EXPECT_EQ(user->Info->CurrentHealth, 500);
 }
 
+// A combatant that stepped onto a heal at full health and is hurt while still on it takes it
+// then, instead of standing on it for ever: no second entry would come while it stays.
+TEST_F(PickupsTest, AHealUnderACombatantHurtWhileOnItIsTaken) {
+    ArenaController* arena = Field(*this);
+    Player* user = arena->Player();
+    Player* bot = Bots(*arena).front();
+    Tune(*user, 100, 500);
+    Tune(*bot, 100, 500);
+    Place(*user, {-5, 0, 0});
+    Place(*bot, {5, 0, 0});
+    Frames(2);
+    GameObject* rune = arena->RuneAppear(*registry->GetRune(Rune::Type::MinorHeal), {0, 0, 0});
+    Place(*bot, {0, 0, 0});  // full health: it stays
+    Frames(3);
+    ASSERT_FALSE(rune->destroyRequested());
+    bot->Info->CurrentHealth = 150;  // hurt without moving
+    Frames(3);
+    EXPECT_EQ(bot->Info->CurrentHealth, 250);
+    EXPECT_TRUE(arena->Runes().empty());
+}
+
 TEST_F(PickupsTest, TwoCombatantsEnteringTogetherShareNothing) {
     ArenaController* arena = Field(*this);
     Player* user = arena->Player();
