@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "bots/BotController.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "platform/core/TextFormat.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "profile/RankManager.h"
 
@@ -20,6 +22,30 @@ std::string Who(const Player& p) {
 
 std::string Where(const Vec3& v) {
     return TextFormat::F("({0:F2}, {1:F2}, {2:F2})", v.x, v.y, v.z);
+}
+
+// What a bot that stopped was doing, so that a report says why: its agent's destination and
+// speed, its own decision, its health and its nearest living opponent.
+std::string BotState(const Player& bot, const ArenaController& match) {
+    std::string out;
+    if (const NavMeshAgent* agent = bot.Agent)
+        out += TextFormat::F("; its agent heads for {0} at {1:F2} m/s (top {2:F1})",
+                             Where(agent->destination()), glm::length(agent->velocity()),
+                             agent->speed);
+    if (const BotController* brain = bot.gameObject().GetComponent<BotController>())
+        out += "; it decided on " + Where(brain->destination);
+    if (bot.Info)
+        out += TextFormat::F("; health {0} of {1}", bot.Info->CurrentHealth, bot.Info->Health);
+    const Player* nearest = nullptr;
+    float best = 0;
+    for (const Player* p : match.Players()) {
+        if (!p || p == &bot || p->IsDead) continue;
+        const float d = glm::length(p->transform().position() - bot.transform().position());
+        if (!nearest || d < best) nearest = p, best = d;
+    }
+    if (nearest)
+        out += "; the nearest opponent " + Who(*nearest) + TextFormat::F(" {0:F1} m away", best);
+    return out;
 }
 
 bool Finite(const Vec3& v) {
@@ -95,7 +121,7 @@ std::string AutoplayChecks::CheckCombatants(const ArenaController& match, const 
             w.tracking = true;
         } else if (now - w.since >= kStillSeconds) {
             return Who(*p) + " has stood still at " + Where(w.anchor) + " for " +
-                   TextFormat::F("{0:F1}", now - w.since) + " s while alive";
+                   TextFormat::F("{0:F1}", now - w.since) + " s while alive" + BotState(*p, match);
         }
         w.seen = true;
     }

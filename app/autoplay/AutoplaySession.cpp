@@ -48,7 +48,9 @@ double AutoplaySession::idleSeconds() const {
 }
 
 std::string AutoplaySession::Where() const {
-    if (battle_) return "battle " + std::to_string(battle_->number);
+    if (battle_)
+        return "battle " + std::to_string(battle_->number) +
+               (battle_->arenas.empty() ? std::string() : " (" + battle_->arenas.back() + ")");
     if (battles_.empty()) return "before the first battle";
     return "after battle " + std::to_string(battles_.back().number);
 }
