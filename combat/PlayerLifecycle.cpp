@@ -63,6 +63,10 @@ void Player::LevelUp() {
 void Player::Dance() {
     IsDancig = true;
     isUnbreakable = true;
+    // The stage is won: a bleed still running must not kill the winner afterwards (a user dead
+    // on the bonus island could neither walk to the portal nor be offered a revive).
+    dotAmount = 0;
+    dotTick = 0;
     allowRegeneration = false;
     IsRunning = false;
     if (Animator* a = animator()) {

@@ -84,6 +84,33 @@ TEST_F(BleedAndZoneTest, AKillingBleedCreditsTheBleeder) {
     EXPECT_EQ(flow->streaks, std::vector<int>{0});  // told before the kill was counted
 }
 
+// The winner of a league stage dances out its last seconds on the field: a bleed it still
+// carries ends with the win instead of killing it on its way to the bonus island (where a dead
+// user could neither reach the portal nor be offered a revive).
+TEST_F(BleedAndZoneTest, AStageWinnersBleedEndsWithTheWin) {
+    ArenaOptions o;
+    o.mode = Mode::League;
+    o.setting = LeagueStage(7);  // the user and one bot at a time, six bots in all
+    ArenaController* arena = BuildArena(o);
+    Player* user = arena->Player();
+    Tune(*user);
+    for (int guard = 0; arena->KilledPlayers() < 5 && guard < 100; ++guard) {
+        if (const std::vector<Player*> bots = Bots(*arena); !bots.empty()) bots.front()->Die(user);
+        Run(0.25);
+    }
+    for (int guard = 0; Bots(*arena).empty() && guard < 100; ++guard)
+        Run(0.25);  // the sixth appears once a corpse has gone back to the pool
+    ASSERT_EQ(Bots(*arena).size(), 1u);
+    Player* last = Bots(*arena).front();
+    user->Info->CurrentHealth = 25;
+    user->Bleed(last, 60);  // 10 a tick: dead after three ticks
+    last->Die(user);
+    Run(3);
+    EXPECT_TRUE(user->IsDancig);
+    EXPECT_FALSE(user->IsDead);
+    EXPECT_EQ(user->dotAmount, 0);
+}
+
 TEST_F(BleedAndZoneTest, ABleedKillByTheDeadCreditsTheKillButNoBleedKill) {
     ArenaOptions o;
     o.mode = Mode::League;
