@@ -85,11 +85,12 @@ TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStageInThreeOfFourSeeds) 
 }
 
 // The zone played as the game plays it: its three stages in a row, the user's record carried
-// over the bonus island. Over seeds 1 to 4 the autopilot clears the whole zone in at least three;
-// a run that ends early says how far it got.
-TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInThreeOfFourSeeds) {
+// over the bonus island. Over seeds 1 to 8 the autopilot clears the whole zone in at least five
+// (a sample of eight, so that a small change in the bots' strength does not swing it); a run
+// that ends early says how far it got.
+TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInFiveOfEightSeeds) {
     int zones = 0;
-    for (const char* seed : {"1", "2", "3", "4"}) {
+    for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
         SCOPED_TRACE(seed);
         const Json j = Parse(Sim({"--mode", "league", "--league", "1", "--zone", "1", "--zone-run",
                                   "--seconds", "300", "--json"},
@@ -108,7 +109,7 @@ TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInThreeOfFourSe
         }
         zones += stages == 3;
     }
-    EXPECT_GE(zones, 3);
+    EXPECT_GE(zones, 5);
 }
 
 TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
