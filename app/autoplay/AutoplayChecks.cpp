@@ -103,6 +103,10 @@ std::string AutoplayChecks::CheckCombatants(const ArenaController& match, const 
     for (Watch& w : watched_)
         w.seen = false;
     const Player* user = match.Player();
+    // A bot left alone on the field (the user dead, the others gone) has nothing to walk to.
+    int alive = 0;
+    for (const Player* p : match.Players())
+        alive += p && !p->IsDead;
     for (const Player* p : match.Players()) {
         if (!p) continue;
         const Vec3 at = p->transform().position();
@@ -113,7 +117,7 @@ std::string AutoplayChecks::CheckCombatants(const ArenaController& match, const 
                 return Who(*p) + " at " + Where(at) + " is more than " +
                        TextFormat::F("{0:F1}", kOffMeshMetres) + " m off the navigation mesh";
         }
-        if (p == user || p->IsDead) continue;
+        if (p == user || p->IsDead || alive < 2) continue;
         Watch& w = WatchOf(p);
         if (!w.tracking || glm::length(at - w.anchor) > kStillMetres) {
             w.anchor = at;

@@ -20,7 +20,8 @@ class Player;
 //   experience   the rank experience stored rises by 15 per kill a battle paid for, twice with
 //                the double reward
 //   combatants   no position is NaN or more than kOffMeshMetres from the navigation mesh; no
-//                living bot stays within kStillMetres of one spot for kStillSeconds
+//                living bot with a living opponent stays within kStillMetres of one spot for
+//                kStillSeconds
 class AutoplayChecks {
 public:
     static constexpr double kStillSeconds = 10.0;  // game time

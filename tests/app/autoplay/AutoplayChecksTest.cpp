@@ -131,7 +131,7 @@ TEST_F(AutoplayChecksTest, AFaultyPaymentStopsTheRunAtItsBattle) {
         tampering->tamper = f.tamper;
         // Long enough for the first battle to kill, so that it pays coins and experience.
         const std::string error = Play(2, {}, 40);
-        EXPECT_NE(error.find("battle 1: "), std::string::npos) << error;
+        EXPECT_NE(error.find("battle 1 (Arena_"), std::string::npos) << error;
         EXPECT_NE(error.find(f.expected), std::string::npos) << error;
     }
 }
@@ -159,7 +159,7 @@ TEST_F(AutoplayChecksTest, ABadCombatantStopsTheRun) {
         const std::string error = Play(1, [&](GameWorld&) {
             if (Player* bot = Bot()) c.fault(*bot);
         });
-        EXPECT_NE(error.find("battle 1: "), std::string::npos) << error;
+        EXPECT_NE(error.find("battle 1 (Arena_"), std::string::npos) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 }
@@ -177,7 +177,7 @@ TEST_F(AutoplayChecksTest, ABotThatStandsStillForTenSecondsStopsTheRun) {
             if (Player* bot = held.get()) bot->transform().SetPosition(spot);
         },
         60);
-    EXPECT_NE(error.find("battle 1: "), std::string::npos) << error;
+    EXPECT_NE(error.find("battle 1 (Arena_"), std::string::npos) << error;
     EXPECT_NE(error.find("has stood still"), std::string::npos) << error;
 }
 
@@ -186,7 +186,8 @@ TEST_F(AutoplayChecksTest, AScreenWhoseButtonDoesNothingStopsTheRunNamingIt) {
         if (const BattleSceneParts* battle = w.battle())
             if (Button* home = battle->flow.result.home) home->interactable = false;
     });
-    EXPECT_NE(error.find("battle 1: nothing moved on"), std::string::npos) << error;
+    EXPECT_NE(error.find("battle 1 (Arena_"), std::string::npos) << error;
+    EXPECT_NE(error.find("): nothing moved on"), std::string::npos) << error;
     EXPECT_NE(error.find("Home is hidden or not interactable"), std::string::npos) << error;
 }
 
