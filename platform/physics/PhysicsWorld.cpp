@@ -23,6 +23,7 @@ bool Finite(const Vec3& v) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    candidates_.reserve(kReservedCandidates);
     engine_.AddSystem(this);
     engine_.SetService<PhysicsWorld>(this);
 }

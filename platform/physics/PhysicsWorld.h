@@ -115,6 +115,9 @@ private:
     // Queries are logically const; they refresh these caches.
     mutable ColliderRegistry registry_;
     mutable Stamp synced_;
+    // Scratch room of a query's broad-phase candidates, so that a crowded query in a steady
+    // frame does not grow it.
+    static constexpr size_t kReservedCandidates = 256;
     mutable std::vector<int> candidates_;
     mutable std::vector<RaycastHit> hits_;
     BodySolver solver_{registry_};
