@@ -5,7 +5,8 @@
 //   Frame/64, /256  the same arena stressed with larger fields (extra pooled combatants, a
 //                   benchmark-only size). per_alive_us, the median divided by the combatants
 //                   alive on average, must stay flat: at 256 at most 1.3 x its value at 16;
-//                   allocs_per_alive at most 1 per frame
+//                   allocs_per_alive at most 1 per frame; steady_allocs_per_frame counts only
+//                   the frames that created no object (steady_share of them)
 //   FrameSample     Frame with a fixed count of 600 frames, to compare instruction counts
 //                   under callgrind (--toggle-collect='ab::SimWorld::Frame()')
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
@@ -65,8 +66,12 @@ void BM_Frame(benchmark::State& state) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
     double alive = 0;
+    const Engine& engine = world.arena().engine();
     const std::size_t allocsBefore = test::AllocationCounter::count();
+    std::size_t steadyAllocs = 0, steadyFrames = 0;  // in frames that created no object
     for (auto _ : state) {
+        const std::size_t frameAllocs = test::AllocationCounter::count();
+        const std::uint64_t created = engine.createdObjectCount();
         const auto start = std::chrono::steady_clock::now();
         {
             test::AllocationCounter::Scope counting;
@@ -75,6 +80,10 @@ void BM_Frame(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         alive += static_cast<double>(world.AliveCombatants());
+        if (engine.createdObjectCount() == created) {
+            ++steadyFrames;
+            steadyAllocs += test::AllocationCounter::count() - frameAllocs;
+        }
     }
     const double frames = static_cast<double>(micros.size());
     const double allocs =
@@ -88,6 +97,10 @@ void BM_Frame(benchmark::State& state) {
     state.counters["per_alive_us"] = median / meanAlive;
     state.counters["allocs_per_frame"] = allocs;
     state.counters["allocs_per_alive"] = allocs / meanAlive;
+    // Frames that spawned or built nothing (no object created): the steady state.
+    state.counters["steady_share"] = static_cast<double>(steadyFrames) / frames;
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0;
     state.counters["objects"] = static_cast<double>(world.arena().engine().objectCount());
 }
 BENCHMARK(BM_Frame)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
