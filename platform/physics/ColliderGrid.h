@@ -23,7 +23,7 @@ public:
     // Rebuilds over `members` (indices into `entries`, placed by their `aabb`).
     void Build(const std::vector<ColliderEntry>& entries, const std::vector<int>& members);
     // Appends to `out` every member whose box touches `query` and that `keep(index)` accepts,
-    // each once, in no set order. Boxes are read from `entries` now: a member whose box moved
+    // each once, in no set order (`keep` is asked only for boxes that touch). Boxes are read from `entries` now: a member whose box moved
     // since the build is found only where its old cells overlap the query, so callers list
     // moved members elsewhere and refuse them here.
     template <typename Keep>
@@ -49,7 +49,7 @@ template <typename Keep>
 void ColliderGrid::Query(const Bounds& query, const std::vector<ColliderEntry>& entries,
                          std::vector<int>& out, Keep&& keep) const {
     for (int i : large_)
-        if (keep(i) && entries[i].aabb.Intersects(query)) out.push_back(i);
+        if (entries[i].aabb.Intersects(query) && keep(i)) out.push_back(i);
     if (nx_ == 0) return;
     if (++stamp_ == 0) {  // wrapped: forget every mark
         std::fill(seen_.begin(), seen_.end(), 0);
@@ -64,7 +64,7 @@ void ColliderGrid::Query(const Bounds& query, const std::vector<ColliderEntry>& 
                 const int i = items_[k];
                 if (seen_[i] == stamp_) continue;
                 seen_[i] = stamp_;
-                if (keep(i) && entries[i].aabb.Intersects(query)) out.push_back(i);
+                if (entries[i].aabb.Intersects(query) && keep(i)) out.push_back(i);
             }
         }
     }
