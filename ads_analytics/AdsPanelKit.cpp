@@ -6,7 +6,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "services/Localization.h"
 
 namespace ab {
 
@@ -14,30 +13,25 @@ AdsPanelKit::Parts AdsPanelKit::Panel(Engine& e, Transform* parent, std::string 
                                       int sortingOrder, Vec2 cardSize) {
     GameObject* panel = e.CreateObject(std::move(name), parent);
     panel->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    GameObject* shade = e.CreateObject("Shade", &panel->transform());
-    shade->AddComponent<RectTransform>()->Stretch();
+    GameObject* shade = Fill(e, &panel->transform(), "Shade");
     shade->AddComponent<Image>(kShade);  // a pointer target: nothing below takes a tap
-    GameObject* card = e.CreateObject("Card", &shade->transform());
-    card->AddComponent<RectTransform>(Vec2{0.5f}, Vec2{0}, cardSize);
+    GameObject* card = Widget(e, &shade->transform(), "Card", Vec2{0.5f}, Vec2{0}, cardSize);
     card->AddComponent<Image>(kCard)->cornerRadius = kCorner;
     return {panel, card};
 }
 
 Text* AdsPanelKit::Label(Engine& e, GameObject* card, std::string name, Vec2 anchor, Vec2 position,
                          Vec2 size, std::string text, float fontSize, const Color& color) {
-    GameObject* o = e.CreateObject(std::move(name), &card->transform());
-    o->AddComponent<RectTransform>(anchor, position, size);
-    Text* label = o->AddComponent<Text>(std::move(text), fontSize);
-    label->color = color;
+    GameObject* o = Widget(e, &card->transform(), std::move(name), anchor, position, size);
+    Text* label = WidgetKit::Label(o, std::move(text), fontSize, color);
     label->wrap = true;
-    label->font = Localization::Instance().FontAsset();
     return label;
 }
 
 Button* AdsPanelKit::PillButton(Engine& e, GameObject* card, std::string name, Vec2 position,
                                 const Color& color, std::string text, std::function<void()> click) {
-    GameObject* o = e.CreateObject(name, &card->transform());
-    o->AddComponent<RectTransform>(Vec2{0.5f, 0.f}, position, kButtonSize);
+    GameObject* o =
+        Widget(e, &card->transform(), std::move(name), Vec2{0.5f, 0.f}, position, kButtonSize);
     o->AddComponent<Image>(color)->cornerRadius = kButtonSize.y / 2;
     Button* button = o->AddComponent<Button>(std::move(click));
     Label(e, o, "Label", Vec2{0.5f}, Vec2{0}, kButtonSize, std::move(text), kButtonTextSize, kText);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Mathf.h"
+#include "services/WidgetKit.h"
 
 namespace ab {
 
@@ -15,8 +16,9 @@ class Transform;
 
 // The look shared by the ad wrapper's two panels (the consent panel and the waiting panel): a
 // shade over the whole screen that blocks what lies below, a rounded card in the middle, texts
-// in the player's language and pill buttons. Sizes are canvas units at 1920 x 1080.
-class AdsPanelKit {
+// in the player's language and pill buttons, on the builders every kit shares (WidgetKit).
+// Sizes are canvas units at 1920 x 1080.
+class AdsPanelKit : public WidgetKit {
 public:
     static constexpr Color kShade{0.f, 0.f, 0.f, 0.62f};
     static constexpr Color kCard{0.13f, 0.15f, 0.23f, 0.98f};

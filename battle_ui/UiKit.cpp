@@ -10,37 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "services/Localization.h"
 
 namespace ab {
-
-GameObject* UiKit::Widget(Engine& engine, Transform* parent, std::string name, Vec2 anchor,
-                          Vec2 position, Vec2 size) {
-    GameObject* o = engine.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>(anchor, position, size);
-    return o;
-}
-
-GameObject* UiKit::Fill(Engine& engine, Transform* parent, std::string name, float inset) {
-    GameObject* o = engine.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>()->Stretch(Vec2{inset}, Vec2{inset});
-    return o;
-}
-
-Image* UiKit::Picture(GameObject* object, const Color& color, std::string sprite) {
-    Image* image = object->AddComponent<Image>(color, std::move(sprite));
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* UiKit::Label(GameObject* object, std::string text, float size, const Color& color,
-                   TextAnchor alignment) {
-    Text* label = object->AddComponent<Text>(std::move(text), size);
-    label->color = color;
-    label->alignment = alignment;
-    label->font = Localization::Instance().FontAsset();
-    return label;
-}
 
 Text* UiKit::ShadowedLabel(Engine& engine, GameObject* object, std::string text, float size,
                            const Color& color, TextAnchor alignment) {
@@ -108,16 +79,16 @@ Button* UiKit::TextButton(Engine& engine, Transform* parent, std::string name, V
     auto* button = o->AddComponent<Button>(std::move(onClick));
     button->targetGraphic = back;
     const float iconSize = size.y * 0.5f;
-    float textInset = 16.f;
+    constexpr float kTextMargin = 16.f;  // between the label and the button's edges
+    float textInset = kTextMargin;
     if (!icon.empty()) {
         GameObject* glyph = Widget(engine, &o->transform(), "Icon", Vec2{0, 0.5f},
                                    Vec2{iconSize * 0.5f + 28.f, 0}, Vec2{iconSize});
-        Picture(glyph, labelColor, std::move(icon));
+        Picture(glyph, labelColor, icon);
         textInset = iconSize + 40.f;
     }
     GameObject* text = Fill(engine, &o->transform(), "Label");
-    text->GetComponent<RectTransform>()->Stretch(Vec2{textInset, 0},
-                                                 Vec2{icon.empty() ? 16.f : 24.f, 0});
+    text->GetComponent<RectTransform>()->Stretch(Vec2{textInset, 0}, Vec2{kTextMargin, 0});
     Label(text, std::move(label), BattleFlowLook::kBodySize, labelColor);
     return button;
 }

@@ -61,30 +61,25 @@ void CharacterSelection::FillPerks(const ItemCell& cell) {
 }
 
 void CharacterSelection::UpdatePerksPanel(const CharacterData& record) {
-    GameObject* panel = perksPanel.get();
-    if (!panel) return;
     const int health = Stats::CharacterHealth(record);
-    for (Transform* child : panel->transform().children()) {
-        PerkCell* cell = child->gameObject().GetComponent<PerkCell>();
-        if (!cell) continue;
-        GameObject& o = child->gameObject();
-        const Perk::Modificator kind = cell->Modificator();
+    FillPerkCells([&](PerkCell& cell) {
+        const Perk::Modificator kind = cell.Modificator();
         if (kind == Perk::Modificator::Health) {
-            cell->SetValue(health);
-            o.SetActive(true);
-        } else if (kind == Perk::Modificator::MoveSpeed) {
-            cell->SetMoveSpeed(record.speed);
-            o.SetActive(true);
-        } else if (const Perk* perk = PerkCell::FirstOf(record.perks, kind)) {
-            if (kind == Perk::Modificator::Regen)
-                cell->SetRegenValue(Mathf::RoundToInt(perk->value * static_cast<float>(health)));
-            else
-                cell->SetPercentageValue(perk->value);
-            o.SetActive(true);
-        } else {
-            o.SetActive(false);
+            cell.SetValue(health);
+            return true;
         }
-    }
+        if (kind == Perk::Modificator::MoveSpeed) {
+            cell.SetMoveSpeed(record.speed);
+            return true;
+        }
+        const Perk* perk = PerkCell::FirstOf(record.perks, kind);
+        if (!perk) return false;
+        if (kind == Perk::Modificator::Regen)
+            cell.SetRegenValue(Mathf::RoundToInt(perk->value * static_cast<float>(health)));
+        else
+            cell.SetPercentageValue(perk->value);
+        return true;
+    });
 }
 
 void CharacterSelection::PlaySelectSound() const {

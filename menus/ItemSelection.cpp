@@ -4,6 +4,7 @@
 #include "ads_analytics/ProfileEvents.h"
 #include "menus/ItemCell.h"
 #include "menus/NotEnoughCoins.h"
+#include "menus/PerkCell.h"
 #include "platform/core/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -82,6 +83,14 @@ void ItemSelection::Select(ItemCell& cell) {
     Announce(cell, unlocked);
     FillPerks(cell);
     PlaySelectSound();
+}
+
+void ItemSelection::FillPerkCells(const std::function<bool(PerkCell&)>& fill) const {
+    GameObject* panel = perksPanel.get();
+    if (!panel) return;
+    for (Transform* child : panel->transform().children())
+        if (PerkCell* cell = child->gameObject().GetComponent<PerkCell>())
+            child->gameObject().SetActive(fill(*cell));
 }
 
 void ItemSelection::ShowShortage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace ab {
 class ItemCell;
 class MenuController;
 class NotEnoughCoins;
+class PerkCell;
 class Text;
 struct ItemRecord;
 struct QuestStats;
@@ -63,6 +65,9 @@ public:
 protected:
     // Selects `cell` and refreshes the screen (CharacterSelected / WeaponSelected).
     void Select(ItemCell& cell);
+    // Walks the perk panel's PerkCells (UpdatePerksPanel): `fill` sets a cell's value for the
+    // selected record and says whether the cell shows at all.
+    void FillPerkCells(const std::function<bool(PerkCell&)>& fill) const;
 
     virtual Text* LevelText() const = 0;
     virtual std::string StoredSelection() const = 0;

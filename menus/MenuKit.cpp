@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "services/Localization.h"
 
 namespace ab {
 namespace {
@@ -20,33 +19,9 @@ constexpr Vec2 kTooltip{440.f, 130.f};
 
 }  // namespace
 
-GameObject* MenuKit::Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor,
-                            Vec2 position, Vec2 size) {
-    GameObject* o = e.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>(anchor, position, size);
-    return o;
-}
-
-GameObject* MenuKit::Fill(Engine& e, Transform* parent, std::string name, Vec2 insetMin,
-                          Vec2 insetMax) {
-    GameObject* o = e.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>()->Stretch(insetMin, insetMax);
-    return o;
-}
-
-Image* MenuKit::Picture(GameObject* object, const Color& color, std::string_view sprite,
-                        bool blocks) {
-    Image* image = object->AddComponent<Image>(color, std::string(sprite));
-    image->raycastTarget = blocks;
-    return image;
-}
-
 Text* MenuKit::Label(GameObject* object, std::string text, float size, const Color& color,
                      TextAnchor alignment, bool outlined) {
-    Text* label = object->AddComponent<Text>(std::move(text), size);
-    label->color = color;
-    label->alignment = alignment;
-    label->font = Localization::Instance().FontAsset();
+    Text* label = WidgetKit::Label(object, std::move(text), size, color, alignment);
     if (outlined) {
         label->outlineColor = MenuLook::kOutline;
         label->outlineWidth = MenuLook::kOutlineWidth;

@@ -7,6 +7,7 @@
 #include "menus/MenuLook.h"
 #include "platform/core/Mathf.h"
 #include "platform/ui/TextStyle.h"
+#include "services/WidgetKit.h"
 
 namespace ab {
 
@@ -19,9 +20,10 @@ class Text;
 class Transform;
 
 // Builders for the menus' widgets (objects with a RectTransform and their graphics), in the
-// menus' look (MenuLook, MenuSprites). Sizes and positions are canvas units; see RectTransform.
-// Call them while a scene is being built.
-class MenuKit {
+// menus' look (MenuLook, MenuSprites), on the builders every kit shares (WidgetKit: Widget,
+// Fill, Picture). Sizes and positions are canvas units; see RectTransform. Call them while a
+// scene is being built.
+class MenuKit : public WidgetKit {
 public:
     struct ButtonParts {
         GameObject* object = nullptr;
@@ -31,16 +33,6 @@ public:
         Image* icon = nullptr;  // none for a text-only button
     };
 
-    // A fixed-size widget centred `position` from the parent's `anchor` (pivot in the middle).
-    static GameObject* Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor,
-                              Vec2 position, Vec2 size);
-    // A widget filling its parent, shrunk by `insetMin` (left, bottom) and `insetMax` (right,
-    // top).
-    static GameObject* Fill(Engine& e, Transform* parent, std::string name, Vec2 insetMin = Vec2{0},
-                            Vec2 insetMax = Vec2{0});
-    // An image (a plain colour or a sprite) that lets the pointer pass unless `blocks`.
-    static Image* Picture(GameObject* object, const Color& color, std::string_view sprite = {},
-                          bool blocks = false);
     // A label in the font set of the player's language, outlined when `outlined`.
     static Text* Label(GameObject* object, std::string text, float size,
                        const Color& color = MenuLook::kText,

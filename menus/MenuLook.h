@@ -1,21 +1,19 @@
 #pragma once
 
+#include "art/ui/PanelPalette.h"
 #include "platform/core/Mathf.h"
 
 namespace ab {
 
-// How the menus look: colours and sizes the menu scene is authored with. Sizes are canvas units
-// at the 1920 x 1080 reference resolution.
-struct MenuLook {
+// How the menus look: colours and sizes the menu scene is authored with, over what it shares
+// with the windows opened on it (PanelPalette: texts, header, qualities, titles). Sizes are
+// canvas units at the 1920 x 1080 reference resolution.
+struct MenuLook : PanelPalette {
     // ---- colours -------------------------------------------------------------------------
-    static constexpr Color kText{1.f, 1.f, 1.f, 1.f};
-    static constexpr Color kTextMuted{0.72f, 0.78f, 0.92f, 1.f};
     static constexpr Color kTextDark{0.10f, 0.08f, 0.14f, 1.f};
     static constexpr Color kOutline{0.04f, 0.03f, 0.10f, 0.9f};
-    static constexpr Color kGold{1.f, 0.80f, 0.22f, 1.f};
     static constexpr Color kPanel{0.11f, 0.14f, 0.30f, 0.97f};
     static constexpr Color kPanelDeep{0.07f, 0.09f, 0.20f, 0.97f};
-    static constexpr Color kHeader{0.20f, 0.30f, 0.66f, 1.f};
     static constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.62f};
     static constexpr Color kPill{0.03f, 0.05f, 0.14f, 0.78f};
     static constexpr Color kPlay{1.f, 0.68f, 0.12f, 1.f};
@@ -27,15 +25,9 @@ struct MenuLook {
     static constexpr Color kBarBack{0.02f, 0.03f, 0.08f, 0.85f};
     static constexpr Color kRankBar{0.36f, 0.86f, 1.f, 1.f};
     static constexpr Color kLockShade{0.02f, 0.02f, 0.06f, 0.72f};
-    // Item qualities, common to legendary.
-    static constexpr Color kCommon{0.62f, 0.67f, 0.72f, 1.f};
-    static constexpr Color kRare{0.22f, 0.58f, 1.f, 1.f};
-    static constexpr Color kEpic{0.70f, 0.32f, 0.98f, 1.f};
-    static constexpr Color kLegend{1.f, 0.62f, 0.10f, 1.f};
 
     // ---- text sizes ----------------------------------------------------------------------
     static constexpr float kHuge = 84.f;
-    static constexpr float kTitle = 60.f;
     static constexpr float kLarge = 46.f;
     static constexpr float kBody = 36.f;
     static constexpr float kSmall = 31.f;

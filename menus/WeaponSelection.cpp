@@ -60,25 +60,20 @@ void WeaponSelection::FillPerks(const ItemCell& cell) {
 }
 
 void WeaponSelection::UpdatePerksPanel(const WeaponData& record) {
-    GameObject* panel = perksPanel.get();
-    if (!panel) return;
-    for (Transform* child : panel->transform().children()) {
-        PerkCell* cell = child->gameObject().GetComponent<PerkCell>();
-        if (!cell) continue;
-        GameObject& o = child->gameObject();
-        const Perk::Modificator kind = cell->Modificator();
+    FillPerkCells([&](PerkCell& cell) {
+        const Perk::Modificator kind = cell.Modificator();
         if (kind == Perk::Modificator::AttackSpeed) {
-            cell->SetAttackSpeed(record.speed);
-            o.SetActive(true);
-        } else if (kind == Perk::Modificator::Damage) {
-            cell->SetValue(Stats::WeaponDamage(record));
-            o.SetActive(true);
-        } else {
-            const Perk* first = PerkCell::FirstOf(record.perks, kind);
-            if (first) cell->SetPercentageValue(first->value);
-            o.SetActive(first != nullptr);
+            cell.SetAttackSpeed(record.speed);
+            return true;
         }
-    }
+        if (kind == Perk::Modificator::Damage) {
+            cell.SetValue(Stats::WeaponDamage(record));
+            return true;
+        }
+        const Perk* first = PerkCell::FirstOf(record.perks, kind);
+        if (first) cell.SetPercentageValue(first->value);
+        return first != nullptr;
+    });
 }
 
 void WeaponSelection::PlaySelectSound() const {

@@ -6,41 +6,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/RewardPanelLook.h"
-#include "services/Localization.h"
 
 namespace ab {
 
 using L = RewardPanelLook;
 
-GameObject* RewardPanelKit::Widget(Engine& e, Transform* parent, std::string name, Vec2 anchor,
-                                   Vec2 position, Vec2 size, Vec2 pivot) {
-    GameObject* o = e.CreateObject(std::move(name), parent);
-    auto* rect = o->AddComponent<RectTransform>(anchor, position, size);
-    rect->pivot = pivot;
-    return o;
-}
-
-GameObject* RewardPanelKit::Fill(Engine& e, Transform* parent, std::string name, float inset) {
-    GameObject* o = e.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>()->Stretch(Vec2{inset}, Vec2{inset});
-    return o;
-}
-
 Image* RewardPanelKit::Picture(GameObject* object, const Color& color, std::string_view sprite,
                                float rounding) {
-    Image* image = object->AddComponent<Image>(color, std::string(sprite));
-    image->raycastTarget = false;
+    Image* image = WidgetKit::Picture(object, color, sprite);
     image->cornerRadius = rounding;
     return image;
-}
-
-Text* RewardPanelKit::Label(GameObject* object, std::string text, float size, const Color& color,
-                            TextAnchor alignment) {
-    Text* label = object->AddComponent<Text>(std::move(text), size);
-    label->color = color;
-    label->alignment = alignment;
-    label->font = Localization::Instance().FontAsset();
-    return label;
 }
 
 Button* RewardPanelKit::TextButton(Engine& e, Transform* parent, std::string name, Vec2 anchor,

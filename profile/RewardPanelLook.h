@@ -1,21 +1,19 @@
 #pragma once
 
+#include "art/ui/PanelPalette.h"
 #include "platform/core/Mathf.h"
 
 namespace ab {
 
 // How the quests and daily-reward windows look: the colours and sizes they are authored with,
-// in canvas units at the 1920 x 1080 reference resolution.
-struct RewardPanelLook {
+// over what they share with the menu they open on (PanelPalette), in canvas units at the
+// 1920 x 1080 reference resolution.
+struct RewardPanelLook : PanelPalette {
     // ---- colours -------------------------------------------------------------------------
     static constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.66f};
     static constexpr Color kPanel{0.11f, 0.14f, 0.30f, 0.98f};
-    static constexpr Color kHeader{0.20f, 0.30f, 0.66f, 1.f};
     static constexpr Color kRow{0.07f, 0.09f, 0.20f, 0.97f};
     static constexpr Color kPill{0.03f, 0.05f, 0.14f, 0.85f};
-    static constexpr Color kText{1.f, 1.f, 1.f, 1.f};
-    static constexpr Color kTextMuted{0.72f, 0.78f, 0.92f, 1.f};
-    static constexpr Color kGold{1.f, 0.80f, 0.22f, 1.f};
     static constexpr Color kGreen{0.24f, 0.74f, 0.30f, 1.f};
     static constexpr Color kRed{0.86f, 0.26f, 0.24f, 1.f};
     static constexpr Color kBarBack{0.02f, 0.03f, 0.08f, 0.9f};
@@ -23,15 +21,9 @@ struct RewardPanelLook {
     // A completed quest's task text: RGB (109, 181, 60).
     static constexpr Color kCompleted{109.f / 255.f, 181.f / 255.f, 60.f / 255.f, 1.f};
     static constexpr Color kPassedShade{0.02f, 0.03f, 0.08f, 0.62f};
-    // Item qualities, common to legendary.
-    static constexpr Color kCommon{0.62f, 0.67f, 0.72f, 1.f};
-    static constexpr Color kRare{0.22f, 0.58f, 1.f, 1.f};
-    static constexpr Color kEpic{0.70f, 0.32f, 0.98f, 1.f};
-    static constexpr Color kLegend{1.f, 0.62f, 0.10f, 1.f};
     static constexpr Color kCoinDay{0.30f, 0.38f, 0.62f, 1.f};  // the frame of a coin day
 
     // ---- text sizes ----------------------------------------------------------------------
-    static constexpr float kTitle = 60.f;
     static constexpr float kLarge = 44.f;
     static constexpr float kBody = 34.f;
     static constexpr float kSmall = 26.f;

@@ -40,8 +40,10 @@ void Coins(UiPainter& p, const UiRect& r, const Color& c) {
 }  // namespace
 
 void RewardSprites::RegisterAll(SpriteRegistry& registry) {
-    registry.Register(std::string(kHero), &Hero);
-    registry.Register(std::string(kCoins), &Coins);
+    registry.RegisterAll({
+        {kHero, &Hero},
+        {kCoins, &Coins},
+    });
 }
 
 }  // namespace ab

@@ -59,10 +59,12 @@ void VibroOff(UiPainter& p, const UiRect& r, const Color& c) {
 }  // namespace
 
 void SettingsSprites::RegisterAll(SpriteRegistry& registry) {
-    registry.Register(std::string(kSoundOn), &SoundOn);
-    registry.Register(std::string(kSoundOff), &SoundOff);
-    registry.Register(std::string(kVibroOn), &VibroOn);
-    registry.Register(std::string(kVibroOff), &VibroOff);
+    registry.RegisterAll({
+        {kSoundOn, &SoundOn},
+        {kSoundOff, &SoundOff},
+        {kVibroOn, &VibroOn},
+        {kVibroOff, &VibroOff},
+    });
 }
 
 }  // namespace ab

@@ -135,18 +135,20 @@ void Speed(UiPainter& p, const UiRect& r, const Color& c) {
 }  // namespace
 
 void MenuIcons::RegisterAll(SpriteRegistry& registry) {
-    registry.Register(std::string(kPerson), Person);
-    registry.Register(std::string(kScroll), Scroll);
-    registry.Register(std::string(kPlus), Plus);
-    registry.Register(std::string(kPower), Power);
-    registry.Register(std::string(kChart), Chart);
-    registry.Register(std::string(kTrophy), Trophy);
-    registry.Register(std::string(kPencil), Pencil);
-    registry.Register(std::string(kCrown), Crown);
-    registry.Register(std::string(kGift), Gift);
-    registry.Register(std::string(kInfo), Info);
-    registry.Register(std::string(kBack), Back);
-    registry.Register(std::string(kSpeed), Speed);
+    registry.RegisterAll({
+        {kPerson, Person},
+        {kScroll, Scroll},
+        {kPlus, Plus},
+        {kPower, Power},
+        {kChart, Chart},
+        {kTrophy, Trophy},
+        {kPencil, Pencil},
+        {kCrown, Crown},
+        {kGift, Gift},
+        {kInfo, Info},
+        {kBack, Back},
+        {kSpeed, Speed},
+    });
 }
 
 }  // namespace ab

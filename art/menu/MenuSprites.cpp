@@ -123,13 +123,15 @@ void Tab(UiPainter& p, const UiRect& r, const Color& c) {
 }  // namespace
 
 void MenuSprites::RegisterAll(SpriteRegistry& registry) {
-    registry.Register(std::string(kPanel), Panel);
-    registry.Register(std::string(kButton), Button);
-    registry.Register(std::string(kPill), Pill);
-    registry.Register(std::string(kCard), Card);
-    registry.Register(std::string(kFrame), Frame);
-    registry.Register(std::string(kGlow), Glow);
-    registry.Register(std::string(kTab), Tab);
+    registry.RegisterAll({
+        {kPanel, Panel},
+        {kButton, Button},
+        {kPill, Pill},
+        {kCard, Card},
+        {kFrame, Frame},
+        {kGlow, Glow},
+        {kTab, Tab},
+    });
 }
 
 }  // namespace ab

@@ -107,16 +107,18 @@ constexpr Color kGold{1.f, 0.8f, 0.2f, 1.f};
 }  // namespace
 
 void BattleUiSprites::RegisterAll(SpriteRegistry& registry) {
-    registry.Register(std::string(kFlag), Flag);
-    registry.Register(std::string(kPause), Pause);
-    registry.Register(std::string(kCup), Cup);
-    registry.Register(std::string(kCupBronze), MetalCup(kBronze));
-    registry.Register(std::string(kCupSilver), MetalCup(kSilver));
-    registry.Register(std::string(kCupGold), MetalCup(kGold));
-    registry.Register(std::string(kPerson), Person);
-    registry.Register(std::string(kChest), Chest);
-    registry.Register(std::string(kBadge), Badge);
-    registry.Register(std::string(kMarker), Marker);
+    registry.RegisterAll({
+        {kFlag, Flag},
+        {kPause, Pause},
+        {kCup, Cup},
+        {kCupBronze, MetalCup(kBronze)},
+        {kCupSilver, MetalCup(kSilver)},
+        {kCupGold, MetalCup(kGold)},
+        {kPerson, Person},
+        {kChest, Chest},
+        {kBadge, Badge},
+        {kMarker, Marker},
+    });
 }
 
 }  // namespace ab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ public:
     // The icon's outline when drawn into `rect` (window points).
     using Outline = std::function<FillOutline(const UiRect&)>;
 
+    // One icon of a family registered together.
+    struct Entry {
+        std::string_view name;
+        Drawer drawer;
+        Outline outline = {};
+    };
+
+    // A family of the game's own icons at once (MenuIcons, MenuSprites, BattleUiSprites,
+    // SettingsSprites, RewardSprites): each family's class names its icons as constants and
+    // registers them as one table, so an icon is one constant and one row.
+    void RegisterAll(std::initializer_list<Entry> entries) {
+        for (const Entry& e : entries)
+            Register(std::string(e.name), e.drawer, e.outline);
+    }
     void Register(std::string name, Drawer drawer, Outline outline = {}) {
         if (outline)
             outlines_[name] = std::move(outline);

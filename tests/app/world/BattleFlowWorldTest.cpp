@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameWorldFixture.h"
 #include "app/Autopilot.h"
 #include "app/BattleContent.h"
 #include "app/GameWorld.h"
@@ -19,40 +20,15 @@
 #include "menus/MenuController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/ProfileFixture.h"
 #include "profile/QuestManager.h"
-#include "services/LanguageScope.h"
 
 namespace ab {
 namespace {
 
 // Whole battles as a player lives them, in the whole game headless: the arena scenes with the
 // battle flow, the loading and fade screens and the menu, on a fresh profile in English.
-class BattleFlowWorldTest : public test::ProfileTest {
+class BattleFlowWorldTest : public test::GameWorldFixture {
 protected:
-    void SetUp() override {
-        test::ProfileTest::SetUp();
-        LeagueManager::ResetInstance();
-        QuestManager::ResetInstance();
-        language = std::make_unique<test::LanguageScope>("EN");
-        world = std::make_unique<GameWorld>(BattleContent::Load());
-    }
-    void TearDown() override {
-        world.reset();
-        language.reset();
-        LeagueManager::ResetInstance();
-        QuestManager::ResetInstance();
-        ArenaController::mode = Mode::DeathMatch;
-        test::ProfileTest::TearDown();
-    }
-    template <typename Done>
-    bool StepUntil(Done done, double seconds) {
-        for (double t = 0; t < seconds; t += GameWorld::kFrameSeconds) {
-            if (done()) return true;
-            world->Step();
-        }
-        return done();
-    }
     const BattleSceneParts& Battle() { return *world->battle(); }
     Player* User() { return world->arena().user(); }
     // Every bot on the field falls as it appears, until the stage is over; the user walks the
@@ -76,9 +52,6 @@ protected:
             [&] { return world->battle() != nullptr && world->activeScene() == scene && User(); },
             5.0);
     }
-
-    std::unique_ptr<test::LanguageScope> language;
-    std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(BattleFlowWorldTest, ADeathMatchFromDeathToTheResultPaysAndRestartsOrGoesHome) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GameWorldFixture.h"
 #include "app/BattleContent.h"
 #include "app/GameWorld.h"
 #include "battle_ui/GameController.h"
@@ -15,41 +16,12 @@
 #include "menus/MenuController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/ProfileFixture.h"
-#include "services/LanguageScope.h"
 
 namespace ab {
 namespace {
 
 // The whole game headless, on a fresh profile in English.
-class GameWorldTest : public test::ProfileTest {
-protected:
-    void SetUp() override {
-        test::ProfileTest::SetUp();
-        LeagueManager::ResetInstance();
-        language = std::make_unique<test::LanguageScope>("EN");
-        world = std::make_unique<GameWorld>(BattleContent::Load());
-    }
-    void TearDown() override {
-        world.reset();
-        language.reset();
-        LeagueManager::ResetInstance();
-        ArenaController::mode = Mode::DeathMatch;
-        test::ProfileTest::TearDown();
-    }
-    // Steps frames until `done` holds or `seconds` of game time have passed; whether it held.
-    template <typename Done>
-    bool StepUntil(Done done, double seconds) {
-        for (double t = 0; t < seconds; t += GameWorld::kFrameSeconds) {
-            if (done()) return true;
-            world->Step();
-        }
-        return done();
-    }
-
-    std::unique_ptr<test::LanguageScope> language;
-    std::unique_ptr<GameWorld> world;
-};
+using GameWorldTest = test::GameWorldFixture;
 
 TEST_F(GameWorldTest, TheGameStartsInTheMenuWithTheSceneServices) {
     const std::vector<std::string> names = world->engine().scenes().Names();
