@@ -132,11 +132,12 @@ bool Register(DBusConnection* c, SteadyClock::time_point deadline, Error& error)
 }
 
 // Writes what is queued for the bus, waiting at most until `deadline` (dbus_connection_flush
-// would wait for as long as the bus does not read). False when something is still queued.
+// would wait for as long as the bus does not read); a deadline already passed still writes
+// what the socket takes at once. False when something is still queued.
 bool FlushBy(DBusConnection* c, SteadyClock::time_point deadline) {
     while (dbus_connection_has_messages_to_send(c)) {
         const int left = MsLeft(deadline);
-        if (left == 0 || !dbus_connection_read_write(c, left)) break;
+        if (!dbus_connection_read_write(c, left) || left == 0) break;
     }
     return !dbus_connection_has_messages_to_send(c);
 }
@@ -238,10 +239,9 @@ NotificationDisplay::Ticket DbusNotificationDisplay::Show(const LocalNotificatio
         error = "the session bus took no message";
         return 0;
     }
-    if (!FlushBy(connection_, BusDeadline())) {
-        // Stays queued: Poll writes it when the bus reads again, and the reply finds its ticket.
-        Log::Info("notifications: the session bus is slow to take a reminder");
-    }
+    // Shown from a frame: what the socket does not take at once stays queued, Poll writes it
+    // when the bus reads again, and the reply still finds its ticket.
+    FlushBy(connection_, SteadyClock::now());
     const Ticket ticket = nextTicket_++;
     awaitingReply_[serial] = ticket;
     return ticket;

@@ -28,8 +28,8 @@ public:
     static constexpr const char* kApplicationName = "Arena Brawl";
     static constexpr const char* kDesktopEntry = "arena-brawl";
     static constexpr int kExpireDefault = -1;  // the server's own time-out
-    // The longest Open, or one Show, waits for the bus (ms): a bus that hangs costs the game's
-    // start this much at most, and the reminders are then kept but not shown.
+    // The longest Open waits for the bus (ms): a bus that hangs costs the game's start this
+    // much at most, and the reminders are then kept but not shown. Show never waits.
     static constexpr int kBusTimeoutMs = 1500;
 
     // Connects to `address` (a D-Bus address), or when empty to the session bus found as
