@@ -160,15 +160,19 @@ SimReport Run(AppContext& ctx, SimOptions o) {
     const int firstStage = o.stage.value_or(1);
     const int lastStage = o.zoneRun ? LeagueManager::ArenasPerZone : firstStage;
     if (o.zoneRun) report.stages = lastStage - firstStage + 1;
+    // One world for the whole run, as the game has one: a stage loads into it the way the
+    // portal's scene change does, so the game clock runs on and the times the carried record
+    // keeps (its last damage and regeneration tick) stay on the clock they were taken on.
+    HeadlessArena world(content);
     for (int stage = firstStage; stage <= lastStage; ++stage) {
         const std::string name = stage == firstStage ? scene : SceneName(o.zone.value_or(1), stage);
-        HeadlessArena world(content);
         if (!world.Load(name)) throw AppError("cannot load the arena \"" + name + "\"");
         world.FollowUser();
         Autopilot pilot(world);
         report.arena = name;
         report.ended = "time";
-        const double deadline = Time::timeAsDouble() + o.seconds;
+        const double start = Time::timeAsDouble();
+        const double deadline = start + o.seconds;
         while (Time::timeAsDouble() + Time::kDeadlineTolerance < deadline) {
             pilot.Drive();
             world.Step();
@@ -184,7 +188,7 @@ SimReport Run(AppContext& ctx, SimOptions o) {
                 break;
             }
         }
-        report.gameTime = Time::timeAsDouble();
+        report.gameTime = Time::timeAsDouble() - start;  // the stage's own
         report.combatants = world.placements().Rows();
         if (report.ended != "cleared") break;
         if (o.zoneRun) ++report.stagesCleared;
