@@ -7,12 +7,14 @@
 #include <cstdlib>
 
 #include "app/HeadlessArena.h"
+#include "combat/AbilitiesImpact.h"
 #include "combat/Ability.h"
 #include "combat/ArenaController.h"
 #include "combat/Chest.h"
 #include "combat/Modificator.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
+#include "combat/ReusableFx.h"
 #include "combat/Rune.h"
 #include "combat/SessionPerk.h"
 #include "combat/SessionUpgrades.h"
@@ -51,6 +53,15 @@ size_t Rank(const std::array<std::string_view, N>& preference, std::string_view 
 
 bool IsHeal(Rune::Type t) {
     return t == Rune::Type::MinorHeal || t == Rune::Type::MajorHeal;
+}
+
+// A spinning aura (a whirlwind) that is acting hits whoever stands near it twice a second:
+// nobody walks into one.
+bool AuraActive(const Player& p) {
+    for (const Ref<Ability>& r : p.Abilities)
+        if (const Ability* a = r.get(); a && a->mechanic == Mechanics::Aura && a->ttlImpact > 0.f)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -165,11 +176,18 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
             if (!power || d < powerDistance) power = r, powerDistance = d;
         }
     }
-    // One that is already on the user hits the back of whoever walks away: face it.
+    // One that is already on the user hits the back of whoever walks away: face it. But a
+    // spinning aura hits twice a second whatever the user does: walk out of it.
     if (const Player* near = NearestEnemy(user);
         near && FlatDistance(here, near->transform().position()) <= kCaughtDistance &&
-        !(heal && healDistance <= kGrabDistance))
-        return {GoalKind::Enemy, near->transform().position()};
+        !(heal && healDistance <= kGrabDistance)) {
+        if (!AuraActive(*near)) return {GoalKind::Enemy, near->transform().position()};
+        return {GoalKind::Hide, HidingSpot(user)};
+    }
+
+    // One blow from dead and within a step: finishing it costs a swing and drops a heal.
+    if (const Player* weak = Finishable(user))
+        return {GoalKind::Enemy, weak->transform().position()};
 
     int threats = 0;
     const Player* enemy = ChooseEnemy(user, threats);
@@ -207,18 +225,33 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
 
 namespace {
 
-// Seconds of swinging one side needs to bring the other down, from the damage a hit does (each
-// swing of a combo adding its step, three swings to a combo) and the swing rate; a rough
-// measure, crits, evasion and abilities left out.
-float SecondsToKill(const PlayerInfo& attacker, const PlayerInfo& victim) {
+// Seconds of swinging `attacker` needs to bring `victim` down, from the damage a hit does (each
+// swing of a combo adding its step, three swings to a combo) and the swing rate, with what is
+// running on either side now: battle cries and other buffs, a damage rune, the victim's intake
+// multipliers and the share of it the victim drinks back while it fights. A rough measure:
+// evasion and abilities to come are left out.
+float SecondsToKill(const Player& attacker, const Player& victim) {
     constexpr int kComboSwings = 3;
     constexpr int kMostHits = 64;
-    const float base = std::max(1.f, static_cast<float>(attacker.Damage));
+    const PlayerInfo& a = *attacker.Info;
+    const PlayerInfo& v = *victim.Info;
+    const AbilitiesImpact* ai = attacker.abilitiesImpact;
+    const AbilitiesImpact* vi = victim.abilitiesImpact;
+    float hit = static_cast<float>(a.Damage) * (ai ? ai->DamageDoneValue() : 1.f);
+    hit *= 1.f + std::min(1.f, a.CritChance + (ai ? ai->CritValue() : 0.f));  // crits double
+    if (attacker.damageRune && attacker.damageRune->isActive()) hit *= 2.f;
+    hit *= victim.dmgMod * (vi ? vi->DamageTakenValue() : 1.f);
+    const float rate = std::max(0.1f, a.AttackSpeed * (ai ? ai->AttackSpeedValue() : 1.f));
+    // What the victim heals back of its own hits on the attacker, per hit taken.
+    const float drink = (v.Vampirism + (vi ? vi->VampirismValue() : 0.f)) *
+                        static_cast<float>(v.Damage) *
+                        (v.AttackSpeed * (vi ? vi->AttackSpeedValue() : 1.f)) / rate;
+    const float base = std::max(1.f, hit - drink);
     float dealt = 0;
     int hits = 0;
-    while (dealt < victim.CurrentHealth && hits < kMostHits)
+    while (dealt < v.CurrentHealth && hits < kMostHits)
         dealt += base * (1.f + Player::kComboStep * static_cast<float>(hits++ % kComboSwings));
-    return static_cast<float>(hits) / std::max(0.1f, attacker.AttackSpeed);
+    return static_cast<float>(hits) / rate;
 }
 
 }  // namespace
@@ -267,8 +300,8 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
         // Only a clear win counts: the other side may strike first or crit. A stun ready to
         // open with is worth the seconds it holds the opponent.
         const float credit = StunReady(user) ? kStunCreditSeconds : 0.f;
-        const bool winnable = SecondsToKill(*user.Info, *p->Info) - credit <=
-                              kWinShare * SecondsToKill(*p->Info, *user.Info);
+        const bool winnable = !AuraActive(*p) && SecondsToKill(user, *p) - credit <=
+                                                     kWinShare * SecondsToKill(*p, user);
         const bool hunter = d <= kHunterRadius && Hunts(*p, user);
         if ((d <= kThreatRadius || hunter) && !winnable)
             threats += 2;
@@ -287,6 +320,22 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
             kLevelPenalty * static_cast<float>(std::max(0, p->Info->Level - user.Info->Level)) -
             kWeakBonus * (1.f - share);
         if (!best || score < bestScore) best = p, bestScore = score;
+    }
+    return best;
+}
+
+const Player* Autopilot::Finishable(const Player& user) const {
+    const Vec3 here = user.transform().position();
+    const AbilitiesImpact* ui = user.abilitiesImpact;
+    const float hit = static_cast<float>(user.Info->Damage) * (ui ? ui->DamageDoneValue() : 1.f);
+    const Player* best = nullptr;
+    float bestDistance = kFinishReach;
+    for (const Player* p : arena_.arena()->Players()) {
+        if (!p || p == &user || p->IsDead || !p->Info || AuraActive(*p)) continue;
+        const AbilitiesImpact* pi = p->abilitiesImpact;
+        const float landed = hit * p->dmgMod * (pi ? pi->DamageTakenValue() : 1.f);
+        const float d = FlatDistance(here, p->transform().position());
+        if (p->Info->CurrentHealth <= landed && d <= bestDistance) best = p, bestDistance = d;
     }
     return best;
 }

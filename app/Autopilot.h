@@ -24,16 +24,19 @@ class Player;
 //
 // Policy (a careful player), in order: stay inside a shrinking safe zone; face an enemy that is
 // already on the user (walking away only gives it the user's back) unless a heal rune is a step
-// away; when health runs low (below kRetreatBelow, until it is back to kResumeAbove) walk to a
+// away, or walk out of its reach while its whirlwind spins; finish an enemy a step away that
+// one plain hit kills (whatever else is near: it costs a swing and drops a heal); when health
+// runs low (below kRetreatBelow, until it is back to kResumeAbove) walk to a
 // heal rune, or else to the spawn point farthest from every enemy and let regeneration work;
 // back away the same way when two or more enemies crowd the user; take a damage or haste rune
 // that is nearer than any enemy; break a chest that is much nearer than any enemy; otherwise
-// pick one opponent it clearly out-hits (combos counted, a ready stun credited; near, alone,
-// weak and not above the user's level scores best), close in, stop within reach, face it, swing
-// and cast each ready ability when it reaches (melee ones close, dashes and throws from
-// farther, buffs as the fight starts). A heal rune it stands on untaken (entered at full health)
-// is stepped off and entered again. Level-up cards are picked by fixed preference lists,
-// stunning abilities first.
+// pick one opponent it clearly out-hits (combos, crits and the buffs, damage runes and
+// vampirism running on either side counted, a ready stun credited, never one inside a spinning
+// whirlwind; near, alone, weak and not above the user's level scores best), close in, stop within
+// reach, face it, swing and cast each ready ability when it reaches (melee ones close, dashes and
+// throws from farther, buffs as the fight starts). A heal rune it stands on untaken (entered at
+// full health) is stepped off and entered again. Level-up cards are picked by fixed preference
+// lists, stunning abilities first.
 class Autopilot {
 public:
     static constexpr float kZoneMargin = 1.5f;       // world units inside the zone's border
@@ -68,8 +71,12 @@ public:
     static constexpr float kBuffReach = 3.5f;          // buffs as the fight starts
     static constexpr float kOnRune = 0.3f;             // world units: standing on it
     static constexpr float kStepOffSeconds = 0.35f;    // walking off a rune to enter it again
-    static constexpr float kWinShare = 0.65f;  // the user must kill in this share of the time
+    // The user must kill in this share of the time the opponent needs. The estimate counts
+    // crits and buffs on both sides, so the margin left for what it leaves out (who strikes
+    // first, evasion, abilities) is a quarter.
+    static constexpr float kWinShare = 0.75f;
     static constexpr float kStunCreditSeconds = 1.5f;  // a ready stun takes this off it
+    static constexpr float kFinishReach = 4.f;  // world units: a one-blow kill worth the step
 
     // Preferred cards, best first; unlisted ones come after in offer order.
     // Stuns first: a stunned opponent takes a combo without answering.
@@ -113,6 +120,8 @@ private:
     // within kThreatRadius, twice for one the user would lose to.
     const Player* ChooseEnemy(const Player& user, int& threats) const;
     const Player* NearestEnemy(const Player& user) const;
+    // The nearest enemy within kFinishReach that one plain hit of the user kills, or none.
+    const Player* Finishable(const Player& user) const;
     // True when `user` is the opponent nearest to `bot`, which is where bots walk.
     bool Hunts(const Player& bot, const Player& user) const;
     // The spawn point with the clearest way to it and the fewest enemies near it (kept for
