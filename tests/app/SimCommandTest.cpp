@@ -85,16 +85,16 @@ TEST_F(SimCommandTest, TheAutopilotClearsTheFirstLeagueStageInThreeOfFourSeeds) 
 }
 
 // The zone played as the game plays it: its three stages in a row, the user's record carried
-// over the bonus island. Over seeds 1 to 8 the autopilot clears the whole zone in at least five
-// (a sample of eight, so that a small change in the bots' strength does not swing it); a run
-// that ends early says how far it got.
-TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInFiveOfEightSeeds) {
-    int zones = 0;
-    for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+// over the bonus island. The autopilot clears the whole zone in at least three of four runs: over
+// seeds 1 to 8 (a sample of eight, so that one unlucky seed does not decide it) at least six,
+// and at least three of the first four; a run that ends early says how far it got.
+TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInSixOfEightSeeds) {
+    int zones = 0, firstFour = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         const Json j = Parse(Sim({"--mode", "league", "--league", "1", "--zone", "1", "--zone-run",
                                   "--seconds", "300", "--json"},
-                                 seed));
+                                 std::to_string(seed).c_str()));
         EXPECT_EQ(j["stages"], 3);
         const int stages = j["stages_cleared"].get<int>();
         EXPECT_EQ(j["ended"] == "cleared", stages == 3) << j["ended"];
@@ -108,8 +108,10 @@ TEST_F(SimCommandTest, TheAutopilotClearsTheFirstZoneStageByStageInFiveOfEightSe
             EXPECT_GT(user["level"].get<int>(), 1);
         }
         zones += stages == 3;
+        firstFour += stages == 3 && seed <= 4;
     }
-    EXPECT_GE(zones, 5);
+    EXPECT_GE(zones, 6);
+    EXPECT_GE(firstFour, 3);
 }
 
 TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
