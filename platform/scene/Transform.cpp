@@ -25,6 +25,14 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (stale_ & kStaleInverse) {
+        worldInverse_ = glm::inverse(localToWorldMatrix());
+        stale_ &= static_cast<unsigned char>(~kStaleInverse);
+    }
+    return worldInverse_;
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -95,7 +103,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.f));
+    return Vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
 }
 
 void Transform::SetPosition(const Vec3& world) {

@@ -105,12 +105,16 @@ private:
 
     // Stale bits. Invariant: a bit set on a transform is set on all its descendants, so a
     // transform whose bit is clear has a clean chain of ancestors for that bit.
+    // kStaleInverse is the exception: it is cleared only with the matrix of this transform and
+    // so of all its ancestors, which is what MarkChanged's stop at a wholly stale one needs.
     enum StaleBits : unsigned char {
         kStaleMatrix = 1,    // world_ must be recomputed
         kStaleRotation = 2,  // worldRotation_ must be recomputed
         kStaleWatch = 4,     // watchers were told and have not acknowledged yet
-        kStaleAll = 7,
+        kStaleInverse = 8,   // worldInverse_ must be recomputed
+        kStaleAll = 15,
     };
+    const glm::mat4& worldToLocalMatrix() const;  // the inverse of localToWorldMatrix
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -119,6 +123,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     mutable glm::mat4 world_{1.f};
+    mutable glm::mat4 worldInverse_{1.f};  // kept, as world_ is: placing children needs it
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable unsigned char stale_ = kStaleAll;
     TransformWatcher* watchers_ = nullptr;  // a chain through TransformWatcher::nextWatcher_

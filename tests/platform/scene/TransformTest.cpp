@@ -72,6 +72,15 @@ TEST(Transform, KeptWorldPosesFollowEveryChangeUpTheChain) {
     other->transform().SetLocalPosition({0, 0, -10});
     bot->transform().SetParent(&other->transform(), false);
     ExpectNear(sword->transform().position(), {1, 0, -10});
+
+    // Placing by world position goes through the parent's kept inverse, which follows too.
+    sword->transform().SetPosition({3, 0, -10});
+    ExpectNear(sword->transform().position(), {3, 0, -10});
+    other->transform().SetLocalPosition({0, 0, 10});
+    sword->transform().SetPosition({3, 0, 10});
+    ExpectNear(sword->transform().position(), {3, 0, 10});
+    ExpectNear(bot->transform().InverseTransformPoint({3, 0, 10}),
+               sword->transform().localPosition());
 }
 
 TEST(Transform, WatchersHearOnceUntilTheyAcknowledge) {
