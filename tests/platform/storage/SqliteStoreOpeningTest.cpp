@@ -188,6 +188,14 @@ TEST(SqliteStoreOpening, AReadOnlyProfileOrFolderSaysSo) {
     };
     const std::string before = test::ReadFileText(file);
     chmod(dir.path().c_str(), 0777);
+    // Run as root inside a private root folder (a chroot made with mode 0700), the plain user
+    // cannot even reach the test's folder, so what it reports would say nothing about the store.
+    const std::string reach = AsPlainUser([&dir] {
+        return access(dir.path().c_str(), W_OK | X_OK) == 0 ? std::string("reachable")
+                                                            : std::string("out of reach");
+    });
+    if (reach != "reachable")
+        GTEST_SKIP() << "an unprivileged user cannot reach " << dir.path() << " here";
     chmod(file.c_str(), 0444);
     EXPECT_EQ(AsPlainUser(open(file)),
               "cannot open the profile " + file.string() + ": it is read-only");
