@@ -4,6 +4,14 @@
 
 namespace ab {
 
+int ShaderVariantOf(const DrawInstance& instance) {
+    const int shading =
+        std::clamp(static_cast<int>(instance.params.y + 0.5f), 0, kShadingKinds - 1);
+    const int pattern =
+        std::clamp(static_cast<int>(instance.patternColor.w + 0.5f), 0, kPatternKinds - 1);
+    return shading * kPatternKinds + pattern;
+}
+
 void DrawList::Clear() {
     for (auto& p : pending_)
         p.clear();
@@ -14,7 +22,8 @@ void DrawList::Clear() {
 void DrawList::Add(DrawPass pass, const std::shared_ptr<const Mesh>& mesh,
                    const DrawInstance& instance, float depth) {
     auto& list = pending_[static_cast<int>(pass)];
-    list.push_back({mesh, instance, depth, static_cast<int>(list.size())});
+    list.push_back({mesh, instance, depth, static_cast<int>(list.size()),
+                    splitByVariant_ ? ShaderVariantOf(instance) : 0});
 }
 
 void DrawList::Group(std::vector<Pending>& items, DrawPass pass) {
@@ -27,14 +36,15 @@ void DrawList::Group(std::vector<Pending>& items, DrawPass pass) {
         });
     } else {
         std::sort(items.begin(), items.end(), [](const Pending& a, const Pending& b) {
+            if (a.variant != b.variant) return a.variant < b.variant;
             if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
             return a.order < b.order;
         });
     }
     for (const Pending& p : items) {
         if (batches_.empty() || batches_.back().pass != pass ||
-            batches_.back().mesh.get() != p.mesh.get()) {
-            batches_.push_back({p.mesh, pass, static_cast<int>(instances_.size()), 0});
+            batches_.back().mesh.get() != p.mesh.get() || batches_.back().variant != p.variant) {
+            batches_.push_back({p.mesh, pass, static_cast<int>(instances_.size()), 0, p.variant});
         }
         instances_.push_back(p.instance);
         ++batches_.back().count;

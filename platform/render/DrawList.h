@@ -26,12 +26,20 @@ struct DrawInstance {
 };
 static_assert(sizeof(DrawInstance) == 8 * sizeof(glm::vec4), "GPU layout");
 
+// Shader variants: one per Shading and SurfacePattern pair (see SceneShaders::FragmentVariant).
+constexpr int kShadingKinds = 3;  // Lit, Unlit, SoftDisc
+constexpr int kPatternKinds = 5;  // None .. Speckle
+constexpr int kShaderVariants = kShadingKinds * kPatternKinds;
+// shading * kPatternKinds + pattern, 0 .. kShaderVariants - 1.
+int ShaderVariantOf(const DrawInstance& instance);
+
 // Instances of one mesh drawn in one call.
 struct DrawBatch {
     std::shared_ptr<const Mesh> mesh;
     DrawPass pass = DrawPass::Opaque;
     int first = 0;  // index into instances()
     int count = 0;
+    int variant = 0;  // ShaderVariantOf its instances; meaningful with SplitByVariant only
 };
 
 // The light the frame is drawn with (see DirectionalLight).
@@ -52,6 +60,10 @@ struct DrawLight {
 class DrawList {
 public:
     void Clear();
+    // Off by default (one shader draws every instance). On: a batch holds instances of one
+    // shader variant only, and opaque batches of one variant come together, so a renderer that
+    // draws with one program per variant switches programs rarely.
+    void SplitByVariant(bool on) { splitByVariant_ = on; }
     // `depth` is the distance along the view direction (sorts transparent instances).
     void Add(DrawPass pass, const std::shared_ptr<const Mesh>& mesh, const DrawInstance& instance,
              float depth);
@@ -73,13 +85,15 @@ private:
         std::shared_ptr<const Mesh> mesh;
         DrawInstance instance;
         float depth;
-        int order;  // insertion order, keeps sorting stable and deterministic
+        int order;    // insertion order, keeps sorting stable and deterministic
+        int variant;  // ShaderVariantOf(instance) when split by variant, else 0
     };
     void Group(std::vector<Pending>& items, DrawPass pass);
 
     std::vector<Pending> pending_[3];
     std::vector<DrawInstance> instances_;
     std::vector<DrawBatch> batches_;
+    bool splitByVariant_ = false;
 };
 
 }  // namespace ab

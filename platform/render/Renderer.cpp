@@ -27,13 +27,33 @@ double MillisecondsSince(std::chrono::steady_clock::time_point t) {
 std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer(engine, window));
     if (!r->program_.Build(SceneShaders::kVertex, SceneShaders::kFragment, error)) return nullptr;
-    const ShaderProgram& p = r->program_;
-    r->u_ = {p.Uniform("uViewProjection"), p.Uniform("uLightDir"),
-             p.Uniform("uLightColor"),     p.Uniform("uSkyAmbient"),
-             p.Uniform("uGroundAmbient"),  p.Uniform("uCameraPos"),
-             p.Uniform("uFogColor"),       p.Uniform("uFog")};
+    r->u_ = UniformsOf(r->program_);
+    if (Window::IsSoftwareRenderer(window.glRenderer()) && !r->UseShaderVariants(true, error))
+        return nullptr;
     glGenBuffers(1, &r->instanceBuffer_);
     return r;
+}
+
+bool Renderer::UseShaderVariants(bool on, std::string* error) {
+    if (on && !variantsBuilt_) {
+        for (int v = 0; v < kShaderVariants; ++v) {
+            const std::string fragment =
+                SceneShaders::FragmentVariant(v / kPatternKinds, v % kPatternKinds);
+            if (!variants_[v].Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
+            variantUniforms_[v] = UniformsOf(variants_[v]);
+        }
+        variantsBuilt_ = true;
+    }
+    useVariants_ = on;
+    list_.SplitByVariant(on);
+    return true;
+}
+
+Renderer::Uniforms Renderer::UniformsOf(const ShaderProgram& p) {
+    return {p.Uniform("uViewProjection"), p.Uniform("uLightDir"),
+            p.Uniform("uLightColor"),     p.Uniform("uSkyAmbient"),
+            p.Uniform("uGroundAmbient"),  p.Uniform("uCameraPos"),
+            p.Uniform("uFogColor"),       p.Uniform("uFog")};
 }
 
 Renderer::~Renderer() {
@@ -114,22 +134,37 @@ void Renderer::SetPass(DrawPass pass) {
     }
 }
 
-void Renderer::Submit() {
-    program_.Use();
+void Renderer::SetUniforms(const Uniforms& u) const {
     const glm::mat4 vp = list_.projection * list_.view;
     const DrawLight& l = list_.light;
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(u_.lightDir, 1, glm::value_ptr(l.direction));
-    glUniform3fv(u_.lightColor, 1, glm::value_ptr(l.color));
-    glUniform3fv(u_.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
-    glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
-    glUniform3fv(u_.cameraPos, 1, glm::value_ptr(list_.cameraPosition));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(l.fogColor));
-    glUniform2f(u_.fog, l.fogStart, l.fogEnd);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(u.lightDir, 1, glm::value_ptr(l.direction));
+    glUniform3fv(u.lightColor, 1, glm::value_ptr(l.color));
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(list_.cameraPosition));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(l.fogColor));
+    glUniform2f(u.fog, l.fogStart, l.fogEnd);
+}
 
+void Renderer::Submit() {
+    std::array<bool, kShaderVariants> ready{};  // a variant's uniforms set this frame
+    int current = -1;
+    if (!useVariants_) {
+        program_.Use();
+        SetUniforms(u_);
+    }
     bool first = true;
     DrawPass pass = DrawPass::Opaque;
     for (const DrawBatch& b : list_.batches()) {
+        if (useVariants_ && b.variant != current) {
+            current = b.variant;
+            variants_[current].Use();
+            if (!ready[current]) {
+                SetUniforms(variantUniforms_[current]);
+                ready[current] = true;
+            }
+        }
         if (first || b.pass != pass) {
             SetPass(b.pass);
             pass = b.pass;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ class Window;
 // drawable size. One pass per frame: opaque instances grouped by mesh, soft blob shadows, then
 // transparent instances back to front; each group is one instanced draw call.
 //
+// Under a software rasteriser every batch is drawn with the shader variant of its shading kind
+// and pattern (SceneShaders::FragmentVariant), which draws the same pixels for a fraction of
+// the rasteriser's time; a GPU draws everything with the one shader.
+//
 // Create it after the window (its GL context must be current) and destroy it before the window.
 // The app registers it with engine.AddSystem, draws the UI after it, then calls
 // Window::SwapBuffers. A minimised window (zero drawable size) draws nothing.
@@ -36,6 +41,11 @@ public:
 
     // Draws through this camera instead of the main camera; nullptr goes back to the main one.
     void SetCamera(Camera* camera);
+    // True when the shader variants are used (by default when the window's renderer is a
+    // software rasteriser). UseShaderVariants switches (building them on first use; false with
+    // the reason in `error` when they do not build), for comparing the two.
+    bool usesShaderVariants() const { return useVariants_; }
+    bool UseShaderVariants(bool on, std::string* error);
     // The last frame's counts and CPU times.
     const RenderStats& stats() const { return stats_; }
     // The frame drawn so far, from the back buffer (call after Draw, before SwapBuffers).
@@ -48,6 +58,12 @@ private:
     void Upload();
     void Submit();
     void SetPass(DrawPass pass);
+    struct Uniforms {
+        int viewProjection, lightDir, lightColor, skyAmbient, groundAmbient, cameraPos, fogColor,
+            fog;
+    };
+    static Uniforms UniformsOf(const ShaderProgram& p);
+    void SetUniforms(const Uniforms& u) const;
 
     Engine& engine_;
     Window& window_;
@@ -60,10 +76,11 @@ private:
     std::size_t instanceCapacity_ = 0;  // bytes
     int width_ = 0, height_ = 0;
     int framesSinceCollect_ = 0;
-    struct Uniforms {
-        int viewProjection, lightDir, lightColor, skyAmbient, groundAmbient, cameraPos, fogColor,
-            fog;
-    } u_{};
+    Uniforms u_{};
+    bool useVariants_ = false;
+    bool variantsBuilt_ = false;
+    std::array<ShaderProgram, kShaderVariants> variants_;
+    std::array<Uniforms, kShaderVariants> variantUniforms_{};
 };
 
 }  // namespace ab

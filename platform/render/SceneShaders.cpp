@@ -1,5 +1,7 @@
 #include "platform/render/SceneShaders.h"
 
+#include <string_view>
+
 namespace ab {
 
 const char* const SceneShaders::kVertex = R"(#version 330 core
@@ -70,7 +72,11 @@ float Hash(vec2 cell) {
 }
 
 vec3 Pattern(vec3 base, vec3 n) {
+#ifdef FIXED_PATTERN
+    const int kind = FIXED_PATTERN;
+#else
     int kind = int(vPattern.w + 0.5);
+#endif
     if (kind == 0) return base;
     bool vertical = abs(n.y) < 0.5;
     vec2 uv = !vertical ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy);
@@ -110,7 +116,11 @@ vec3 Pattern(vec3 base, vec3 n) {
 }
 
 void main() {
+#ifdef FIXED_SHADING
+    const int shading = FIXED_SHADING;
+#else
     int shading = int(vParams.y + 0.5);
+#endif
     if (shading == 2) {  // soft shadow disc on a unit plane
         float r = length(vLocal.xz) * 2.0;
         oColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.2, 1.0, r)));
@@ -138,5 +148,16 @@ void main() {
     oColor = vec4(rgb, vColor.a);
 }
 )";
+
+std::string SceneShaders::FragmentVariant(int shading, int pattern) {
+    // The defines go right after the #version line, which must stay first.
+    const std::string_view source = kFragment;
+    const std::size_t lineEnd = source.find('\n') + 1;
+    std::string out(source.substr(0, lineEnd));
+    out += "#define FIXED_SHADING " + std::to_string(shading) + "\n";
+    out += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
+    out += source.substr(lineEnd);
+    return out;
+}
 
 }  // namespace ab

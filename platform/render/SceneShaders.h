@@ -1,13 +1,22 @@
 #pragma once
 
+#include <string>
+
 namespace ab {
 
 // The GLSL 3.30 sources of the scene shader: instanced meshes with one sun, hemispheric
 // ambient light, a highlight, a rim, emission, world-space surface patterns, soft shadow discs
 // and distance fog. Attribute locations match GpuMeshCache; uniforms are set by Renderer.
+//
+// A software rasteriser (llvmpipe) runs every branch of a shader for every pixel, masking out
+// the lanes that did not take it, so the one shader pays for all patterns and shading kinds at
+// once. FragmentVariant gives the same shader with one shading kind (Shading) and one
+// SurfacePattern fixed at compile time: the same arithmetic, so the same pixels, without the
+// branches not taken.
 struct SceneShaders {
     static const char* const kVertex;
     static const char* const kFragment;
+    static std::string FragmentVariant(int shading, int pattern);
 };
 
 }  // namespace ab

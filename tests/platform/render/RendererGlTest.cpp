@@ -136,6 +136,37 @@ TEST_F(RendererGl, AFullArenaStaysWithinTheDrawCallBudget) {
     EXPECT_EQ(s.pixelWidth, kWidth);
 }
 
+TEST_F(RendererGl, ShaderVariantsDrawWhatTheOneShaderDraws) {
+    // Every pattern and shading kind of the arena showcase, with shadows and see-through parts.
+    RenderShowcase::BuildArena(engine_, ArenaThemes::ForZone(2), 8);
+    Frames(2);
+    // The same scene state drawn twice, without a step between.
+    const auto draw = [this](bool variants) {
+        std::string error;
+        EXPECT_TRUE(renderer_->UseShaderVariants(variants, &error)) << error;
+        EXPECT_EQ(renderer_->usesShaderVariants(), variants);
+        renderer_->Draw();
+        PixelImage img = renderer_->CaptureFrame();
+        window_->SwapBuffers();
+        return img;
+    };
+    const PixelImage one = draw(false);
+    const int oneCalls = renderer_->stats().drawCalls;
+    const PixelImage split = draw(true);
+    EXPECT_GE(renderer_->stats().drawCalls, oneCalls);
+    ASSERT_EQ(one.rgba.size(), split.rgba.size());
+    // Only where equal-depth surfaces now meet in another order may a pixel differ.
+    int differing = 0;
+    for (std::size_t i = 0; i < one.rgba.size(); i += 4)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::abs(one.rgba[i + k] - split.rgba[i + k]) > 2) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, one.width * one.height / 1000);
+    EXPECT_GT(one.DistinctColours(), 200);
+}
+
 TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {
     ArenaProps::BuildFloor(engine_, nullptr, ArenaThemes::ForZone(0), {0, 0, 0}, {10, 0.5f, 10});
     const PixelImage img = Frames(2);

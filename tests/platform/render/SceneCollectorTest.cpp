@@ -46,6 +46,47 @@ TEST(SceneCollector, InstancesOfOneMeshShareABatchWhateverTheirColours) {
                                      MeshPrimitives::Sphere()->triangleCount());
 }
 
+TEST(SceneCollector, SplitByVariantGivesEachShaderVariantItsOwnBatches) {
+    Engine engine;
+    Camera* cam = AddFollowCamera(engine);
+    const auto material = [](SurfacePattern pattern, bool unlit) {
+        auto m = Material::Create("m", Color{0.5f, 0.5f, 0.5f, 1});
+        m->pattern = pattern;
+        m->unlit = unlit;
+        return m;
+    };
+    // Interleaved, so that only sorting brings each variant's boxes together.
+    const std::shared_ptr<Material> looks[] = {material(SurfacePattern::Grid, false),
+                                               material(SurfacePattern::None, false),
+                                               material(SurfacePattern::None, true)};
+    for (int i = 0; i < 9; ++i)
+        AddBox(engine, {static_cast<float>(i) - 4, 0, 0}, Color{})->SetMaterial(looks[i % 3]);
+    MeshRenderer* glass = AddBox(engine, {0, 0, 3}, Color{});
+    glass->SetMaterial(material(SurfacePattern::Speckle, false)->TransparentVariant(0.5f));
+
+    Collected plain = Collect(engine, *cam);
+    EXPECT_EQ(plain.list.batches().size(), 2u) << "one shader: the opaque boxes share a batch";
+
+    Collected c;
+    c.list.SplitByVariant(true);
+    SceneCollector::Collect(engine, *cam, c.list, c.stats);
+    const auto& batches = c.list.batches();
+    ASSERT_EQ(batches.size(), 4u);
+    int previous = -1;
+    for (const DrawBatch& b : batches) {
+        for (int i = b.first; i < b.first + b.count; ++i)
+            EXPECT_EQ(ShaderVariantOf(c.list.instances()[i]), b.variant);
+        if (b.pass != DrawPass::Opaque) continue;
+        EXPECT_GT(b.variant, previous) << "opaque batches in variant order, one per variant";
+        previous = b.variant;
+        EXPECT_EQ(b.count, 3);
+    }
+    EXPECT_EQ(batches.back().pass, DrawPass::Transparent);
+    EXPECT_EQ(batches.back().variant, static_cast<int>(Shading::Lit) * kPatternKinds +
+                                          static_cast<int>(SurfacePattern::Speckle));
+    EXPECT_EQ(c.stats.instances, plain.stats.instances);
+}
+
 TEST(SceneCollector, SkipsWhatMustNotBeDrawnAndCullsWhatIsOutOfView) {
     Engine engine;
     Camera* cam = AddFollowCamera(engine);
