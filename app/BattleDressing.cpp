@@ -1,8 +1,13 @@
 #include "app/BattleDressing.h"
 
 #include <string>
+#include <vector>
 
 #include "app/HeadlessArena.h"
+#include "arena/ArenaDimensions.h"
+#include "arena/ArenaLayout.h"
+#include "art/arena/ArenaBackdrop.h"
+#include "art/arena/ArenaThemes.h"
 #include "battle_ui/BattleUiLook.h"
 #include "battle_ui/LevelUpKeys.h"
 #include "battle_ui/UiKit.h"
@@ -39,6 +44,19 @@ void DressLevelUp(Engine& e, SessionUpgrades& panel) {
     }
 }
 
+// The land around the arena and its bonus island, so the camera at an edge shows no void.
+void BuildBackdrop(Engine& e, const ArenaScene& scene) {
+    const ArenaLayout* layout = scene.layout;
+    const ArenaTheme* theme = layout ? ArenaThemes::Find(layout->theme) : nullptr;
+    if (!theme || !scene.root) return;
+    std::vector<ArenaBackdrop::Footprint> floors;
+    for (const ArenaLayout::Rect& r : layout->floors)
+        floors.push_back({r.center, r.size});
+    floors.push_back({layout->bonusIsland.floor.center, layout->bonusIsland.floor.size});
+    ArenaBackdrop::Build(e, &scene.root->transform(), *theme, floors,
+                         ArenaDimensions::kFloorThickness);
+}
+
 }  // namespace
 
 BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interactive,
@@ -54,6 +72,7 @@ BattleHudBuilder::Hud BattleDressing::Apply(HeadlessArena& world, bool interacti
     parts.island = scene.bonusIsland ? &scene.bonusIsland->gameObject() : nullptr;
     parts.killFeedListener = !battleFlow;
     BattleHudBuilder::Hud hud = BattleHudBuilder::Build(e, parts);
+    BuildBackdrop(e, scene);
     if (scene.camera && !scene.camera->GetComponent<AudioListener>())
         scene.camera->gameObject().AddComponent<AudioListener>();
     if (SessionUpgrades* panel = world.upgrades()) DressLevelUp(e, *panel);

@@ -17,7 +17,11 @@ struct BattleFlowLook {
 
     // ---- surfaces ------------------------------------------------------------------------
     static constexpr Color kShade{0.02f, 0.03f, 0.07f, 0.72f};
-    static constexpr Color kHudChip{0.05f, 0.06f, 0.1f, 0.62f};  // behind top HUD values
+    // Behind the top HUD's values: a dark face inside a pale rim, so the chips stand out on
+    // the dungeon's dark stone as on snow.
+    static constexpr Color kHudChip{0.05f, 0.06f, 0.1f, 0.8f};
+    static constexpr Color kHudRim{0.86f, 0.9f, 1.f, 0.6f};
+    static constexpr float kHudRimWidth = 3.f;
     static constexpr Color kCard{0.11f, 0.13f, 0.19f, 0.97f};
     static constexpr Color kCardEdge{0.38f, 0.45f, 0.62f, 0.9f};
     static constexpr Color kInset{0.06f, 0.07f, 0.11f, 1.f};  // wells inside a card

@@ -19,11 +19,19 @@ namespace {
 
 using L = BattleFlowLook;
 
+// Dresses `widget` as a HUD chip: the pale rim on the widget, the dark face as its first
+// child, so what is added after it draws on the face.
+void Chip(Engine& e, GameObject* widget, float radius) {
+    UiKit::Picture(widget, L::kHudRim)->cornerRadius = radius;
+    GameObject* face = UiKit::Fill(e, &widget->transform(), "Face", L::kHudRimWidth);
+    UiKit::Picture(face, L::kHudChip)->cornerRadius = radius - L::kHudRimWidth;
+}
+
 // A dark rounded chip at a top corner, with an icon at its left and a value beside it.
 Text* Counter(Engine& e, Transform* root, const std::string& name, Vec2 anchor, Vec2 position,
               const std::string& icon, const Color& iconColor) {
     GameObject* chip = UiKit::Widget(e, root, name, anchor, position, L::kCounterChipSize);
-    UiKit::Picture(chip, L::kHudChip)->cornerRadius = L::kCounterChipSize.y * 0.5f;
+    Chip(e, chip, L::kCounterChipSize.y * 0.5f);
     GameObject* glyph =
         UiKit::Widget(e, &chip->transform(), "Icon", Vec2{0, 0.5f}, Vec2{44, 0}, Vec2{52});
     UiKit::Picture(glyph, iconColor, icon);
@@ -45,7 +53,11 @@ TopHudScreen::Widgets TopHudScreen::Build(Engine& e, std::function<void()> openM
     // Top left: the menu button, then the level and its experience bar.
     const Vec2 menuAt{m + L::kMenuButtonSize.x * 0.5f, -m - L::kMenuButtonSize.y * 0.5f};
     w.menuButton = UiKit::TextButton(e, root, "MenuButton", Vec2{0, 1}, menuAt, L::kMenuButtonSize,
-                                     L::kHudChip, {}, L::kText, std::move(openMenu));
+                                     L::kHudRim, {}, L::kText, std::move(openMenu));
+    GameObject* face = UiKit::Fill(e, &w.menuButton->transform(), "Face", L::kHudRimWidth);
+    Image* faceImage = UiKit::Picture(face, L::kHudChip);
+    faceImage->cornerRadius = L::kButtonRadius - L::kHudRimWidth;
+    w.menuButton->targetGraphic = faceImage;  // the press shows on the face
     GameObject* pause =
         UiKit::Widget(e, &w.menuButton->transform(), "Pause", Vec2{0.5f}, Vec2{0}, Vec2{56});
     UiKit::Picture(pause, L::kText, std::string(BattleUiSprites::kPause));
@@ -53,7 +65,7 @@ TopHudScreen::Widgets TopHudScreen::Build(Engine& e, std::function<void()> openM
     const Vec2 chipAt{menuAt.x + L::kMenuButtonSize.x * 0.5f + 16.f + L::kLevelChipSize.x * 0.5f,
                       menuAt.y};
     GameObject* chip = UiKit::Widget(e, root, "Level", Vec2{0, 1}, chipAt, L::kLevelChipSize);
-    UiKit::Picture(chip, L::kHudChip)->cornerRadius = 20.f;
+    Chip(e, chip, 20.f);
     GameObject* levelText = UiKit::Widget(e, &chip->transform(), "Text", Vec2{0.5f, 1},
                                           Vec2{0, -30}, Vec2{L::kXpBarSize.x, 50});
     w.level = UiKit::Label(levelText, Localization::Instance().Translate("lvl_n", {1}),
@@ -70,7 +82,7 @@ TopHudScreen::Widgets TopHudScreen::Build(Engine& e, std::function<void()> openM
     // Top centre: how many are still standing (shown in league only).
     w.alive = UiKit::Widget(e, root, "Alive", Vec2{0.5f, 1},
                             Vec2{0, -m - L::kAliveChipSize.y * 0.5f}, L::kAliveChipSize);
-    UiKit::Picture(w.alive, L::kHudChip)->cornerRadius = L::kAliveChipSize.y * 0.5f;
+    Chip(e, w.alive, L::kAliveChipSize.y * 0.5f);
     GameObject* aliveLabel = UiKit::Widget(e, &w.alive->transform(), "Label", Vec2{0, 0.5f},
                                            Vec2{100, 0}, Vec2{170, 60});
     UiKit::Label(aliveLabel, Localization::Instance().Translate("players_alive"), L::kSmallSize,
