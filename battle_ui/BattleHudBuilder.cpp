@@ -8,6 +8,7 @@
 #include "battle_ui/CameraController.h"
 #include "battle_ui/HideWalls.h"
 #include "battle_ui/KillFeedListener.h"
+#include "battle_ui/NameLabelLayout.h"
 #include "battle_ui/NpcUi.h"
 #include "battle_ui/StageIndicator.h"
 #include "battle_ui/Summary.h"
@@ -109,6 +110,8 @@ BattleHudBuilder::Hud BattleHudBuilder::Build(Engine& e, const SceneParts& parts
     if (parts.walls) AttachSeeThrough(*parts.walls);
     if (parts.obstacles) AttachSeeThrough(*parts.obstacles);
     if (parts.island) AttachVendorLabels(*parts.island);
+    // Made after the combatants, so it lays their names out once they have followed them.
+    e.CreateObject("NameLabels")->AddComponent<NameLabelLayout>();
     return hud;
 }
 
