@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/BattleDressing.h"
 #include "app/SimWorld.h"
 #include "arena/ArenaContent.h"
+#include "battle_ui/HideWalls.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "combat/SessionUpgrades.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/EngineSystem.h"
 #include "support/AllocationCounter.h"
 
 namespace ab {
@@ -39,8 +43,8 @@ CardsState UserCards(SimWorld& world) {
     return s;
 }
 
-TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
-    SimWorld world(ArenaContent::Load(AB_DATA_DIR), "Arena_2_1");
+// Counts the allocations of the steady frames among kCountedFrames after the warm-up.
+void ExpectSteadyFramesAllocateNothing(SimWorld& world) {
     for (int i = 0; i < kWarmUpFrames; ++i)
         world.Frame();
     const Engine& engine = world.arena().engine();
@@ -63,6 +67,31 @@ TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
     EXPECT_GT(steadyFrames, kCountedFrames / 2) << "most frames of a fight create nothing";
     EXPECT_EQ(total, 0u) << framesThatAllocated << " of " << steadyFrames
                          << " steady frames allocated";
+}
+
+TEST(SteadyFrameAllocation, ASixteenCombatantFrameAllocatesNothing) {
+    SimWorld world(ArenaContent::Load(AB_DATA_DIR), "Arena_2_1");
+    ExpectSteadyFramesAllocateNothing(world);
+}
+
+// The window's dressing on top (HUD, backdrop, the name layout that runs only while the scene
+// is drawn): a stand-in for the renderer says it draws.
+struct DrawingStandIn : EngineSystem {
+    bool DrawsScene() const override { return true; }
+};
+
+TEST(SteadyFrameAllocation, ADressedBattleFrameLaysOutNamesWithoutAllocating) {
+    SimWorld world(ArenaContent::Load(AB_DATA_DIR), "Arena_2_1");
+    DrawingStandIn drawing;
+    world.arena().engine().AddSystem(&drawing);
+    BattleDressing::Apply(world.arena(), false);
+    // The see-through walls ask the physics world for every hit along the camera's ray, and its
+    // stable sort of the hits takes a temporary buffer (about one frame in fifteen): a physics
+    // matter left to that library, kept out of this count.
+    if (auto* walls = world.arena().scene().camera->GetComponent<HideWalls>())
+        world.arena().engine().Destroy(walls);
+    ExpectSteadyFramesAllocateNothing(world);
+    world.arena().engine().RemoveSystem(&drawing);
 }
 
 TEST(SteadyFrameAllocation, TheCounterSeesAllocationsInsideAScopeOnly) {
