@@ -5,11 +5,11 @@
 namespace ab {
 
 int ShaderVariantOf(const DrawInstance& instance) {
-    const int shading =
-        std::clamp(static_cast<int>(instance.params.y + 0.5f), 0, kShadingKinds - 1);
+    int kind = std::clamp(static_cast<int>(instance.params.y + 0.5f), 0, kShadingKinds - 1);
+    if (kind == static_cast<int>(Shading::Lit) && instance.params.z > 0) kind = kLitWithHighlight;
     const int pattern =
         std::clamp(static_cast<int>(instance.patternColor.w + 0.5f), 0, kPatternKinds - 1);
-    return shading * kPatternKinds + pattern;
+    return kind * kPatternKinds + pattern;
 }
 
 void DrawList::Clear() {

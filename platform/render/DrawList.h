@@ -26,11 +26,14 @@ struct DrawInstance {
 };
 static_assert(sizeof(DrawInstance) == 8 * sizeof(glm::vec4), "GPU layout");
 
-// Shader variants: one per Shading and SurfacePattern pair (see SceneShaders::FragmentVariant).
+// Shader variants (see SceneShaders::FragmentVariant): one per shader kind and SurfacePattern
+// pair, the kinds being the Shading values and, after them, Lit with a highlight.
 constexpr int kShadingKinds = 3;  // Lit, Unlit, SoftDisc
+constexpr int kLitWithHighlight = kShadingKinds;
+constexpr int kShaderKinds = kShadingKinds + 1;
 constexpr int kPatternKinds = 5;  // None .. Speckle
-constexpr int kShaderVariants = kShadingKinds * kPatternKinds;
-// shading * kPatternKinds + pattern, 0 .. kShaderVariants - 1.
+constexpr int kShaderVariants = kShaderKinds * kPatternKinds;
+// kind * kPatternKinds + pattern, 0 .. kShaderVariants - 1.
 int ShaderVariantOf(const DrawInstance& instance);
 
 // Instances of one mesh drawn in one call.

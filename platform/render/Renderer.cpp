@@ -37,8 +37,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
 bool Renderer::UseShaderVariants(bool on, std::string* error) {
     if (on && !variantsBuilt_) {
         for (int v = 0; v < kShaderVariants; ++v) {
-            const std::string fragment =
-                SceneShaders::FragmentVariant(v / kPatternKinds, v % kPatternKinds);
+            const int kind = v / kPatternKinds;
+            const bool highlight = kind == kLitWithHighlight;
+            const std::string fragment = SceneShaders::FragmentVariant(
+                highlight ? static_cast<int>(Shading::Lit) : kind, v % kPatternKinds, highlight);
             if (!variants_[v].Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
             variantUniforms_[v] = UniformsOf(variants_[v]);
         }

@@ -21,8 +21,9 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
-out vec4 vColor;
-out vec3 vEmission;
+// Per-instance values are flat: the same at every vertex, so not worth interpolating.
+flat out vec4 vColor;
+flat out vec3 vEmission;
 flat out vec4 vPattern;
 flat out vec4 vParams;
 
@@ -47,8 +48,8 @@ const char* const SceneShaders::kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
-in vec4 vColor;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 flat in vec4 vPattern;
 flat in vec4 vParams;
 
@@ -69,6 +70,16 @@ float Hash(vec2 cell) {
     h = (h ^ (h >> 15)) * 2246822519u;
     h ^= h >> 13;
     return float(h >> 8) / 16777216.0;
+}
+
+// x^40 by squaring: a software rasteriser's pow is an exp2 of a log2, several times dearer.
+float Power40(float x) {
+    float x2 = x * x;
+    float x4 = x2 * x2;
+    float x8 = x4 * x4;
+    float x32 = x8 * x8;
+    x32 *= x32;
+    return x32 * x8;
 }
 
 vec3 Pattern(vec3 base, vec3 n) {
@@ -134,9 +145,14 @@ void main() {
         vec3 L = -uLightDir;
         float ndl = max(dot(n, L), 0.0);
         vec3 V = normalize(uCameraPos - vWorld);
+#if defined(FIXED_HIGHLIGHT) && FIXED_HIGHLIGHT == 0
+        float highlight = 0.0;  // no specular strength: the highlight would be multiplied by 0
+#else
         vec3 H = normalize(L + V);
-        float highlight = vParams.z * pow(max(dot(n, H), 0.0), 40.0) * step(0.0001, ndl);
-        float rim = pow(1.0 - max(dot(n, V), 0.0), 3.0) * 0.2;
+        float highlight = vParams.z * Power40(max(dot(n, H), 0.0)) * step(0.0001, ndl);
+#endif
+        float edge = 1.0 - max(dot(n, V), 0.0);
+        float rim = edge * edge * edge * 0.2;
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         rgb = base * (ambient + uLightColor * ndl) + uLightColor * highlight + uSkyAmbient * rim;
     }
@@ -149,13 +165,14 @@ void main() {
 }
 )";
 
-std::string SceneShaders::FragmentVariant(int shading, int pattern) {
+std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlight) {
     // The defines go right after the #version line, which must stay first.
     const std::string_view source = kFragment;
     const std::size_t lineEnd = source.find('\n') + 1;
     std::string out(source.substr(0, lineEnd));
     out += "#define FIXED_SHADING " + std::to_string(shading) + "\n";
     out += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
+    out += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
     out += source.substr(lineEnd);
     return out;
 }

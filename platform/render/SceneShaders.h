@@ -10,13 +10,13 @@ namespace ab {
 //
 // A software rasteriser (llvmpipe) runs every branch of a shader for every pixel, masking out
 // the lanes that did not take it, so the one shader pays for all patterns and shading kinds at
-// once. FragmentVariant gives the same shader with one shading kind (Shading) and one
-// SurfacePattern fixed at compile time: the same arithmetic, so the same pixels, without the
-// branches not taken.
+// once. FragmentVariant gives the same shader with one shading kind (Shading), one
+// SurfacePattern and the presence of a highlight (specular strength above 0) fixed at compile
+// time: the same arithmetic, so the same pixels, without the branches not taken.
 struct SceneShaders {
     static const char* const kVertex;
     static const char* const kFragment;
-    static std::string FragmentVariant(int shading, int pattern);
+    static std::string FragmentVariant(int shading, int pattern, bool highlight);
 };
 
 }  // namespace ab
