@@ -39,8 +39,9 @@ bool Renderer::UseShaderVariants(bool on, std::string* error) {
         for (int v = 0; v < kShaderVariants; ++v) {
             const int kind = v / kPatternKinds;
             const bool highlight = kind == kLitWithHighlight;
-            const std::string fragment = SceneShaders::FragmentVariant(
-                highlight ? static_cast<int>(Shading::Lit) : kind, v % kPatternKinds, highlight);
+            const int shading = highlight ? static_cast<int>(Shading::Lit) : kind;
+            const std::string fragment =
+                SceneShaders::FragmentVariant(shading, v % kPatternKinds, highlight);
             if (!variants_[v].Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
             variantUniforms_[v] = UniformsOf(variants_[v]);
         }

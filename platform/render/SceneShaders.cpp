@@ -17,6 +17,15 @@ layout(location = 8) in vec4 iPattern;
 layout(location = 9) in vec4 iParams;
 
 uniform mat4 uViewProjection;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+// Light per vertex, for the fragment shader variants that light per vertex (the others do not
+// read these, so the linker drops them).
+out vec3 vLight;  // ambient and sun, to multiply the surface colour by
+out float vRim;
 
 out vec3 vWorld;
 out vec3 vNormal;
@@ -41,6 +50,11 @@ void main() {
     vPattern = iPattern;
     vParams = iParams;
     gl_Position = uViewProjection * world;
+    vec3 n = normalize(vNormal);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uLightColor * ndl;
+    float edge = 1.0 - max(dot(n, normalize(uCameraPos - vWorld)), 0.0);
+    vRim = edge * edge * edge * 0.2;
 }
 )";
 
@@ -60,6 +74,10 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;           // start, end (no fog when end <= start)
+#ifdef VERTEX_LIGHTING
+in vec3 vLight;
+in float vRim;
+#endif
 
 out vec4 oColor;
 
@@ -137,6 +155,10 @@ void main() {
         oColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.2, 1.0, r)));
         return;
     }
+#ifdef VERTEX_LIGHTING
+    // Lit per vertex (back faces are culled); only a pattern reads the normal.
+    vec3 rgb = Pattern(vColor.rgb, normalize(vNormal)) * vLight + uSkyAmbient * vRim;
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 base = Pattern(vColor.rgb, n);
@@ -156,6 +178,7 @@ void main() {
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         rgb = base * (ambient + uLightColor * ndl) + uLightColor * highlight + uSkyAmbient * rim;
     }
+#endif
     rgb += vEmission;
     if (uFog.y > uFog.x) {
         float d = length(uCameraPos - vWorld);
@@ -165,16 +188,29 @@ void main() {
 }
 )";
 
-std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlight) {
-    // The defines go right after the #version line, which must stay first.
-    const std::string_view source = kFragment;
+namespace {
+
+// The defines go right after the #version line, which must stay first.
+std::string WithDefines(std::string_view source, const std::string& defines) {
     const std::size_t lineEnd = source.find('\n') + 1;
     std::string out(source.substr(0, lineEnd));
-    out += "#define FIXED_SHADING " + std::to_string(shading) + "\n";
-    out += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
-    out += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
+    out += defines;
     out += source.substr(lineEnd);
     return out;
+}
+
+bool LitPerVertex(int shading, bool highlight) {
+    return shading == 0 && !highlight;
+}
+
+}  // namespace
+
+std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlight) {
+    std::string defines = "#define FIXED_SHADING " + std::to_string(shading) + "\n";
+    defines += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
+    defines += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
+    if (LitPerVertex(shading, highlight)) defines += "#define VERTEX_LIGHTING\n";
+    return WithDefines(kFragment, defines);
 }
 
 }  // namespace ab
