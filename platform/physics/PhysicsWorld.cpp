@@ -158,10 +158,11 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
             out.push_back(
                 RaycastHit{e.collider, origin + dir * hit->distance, hit->normal, hit->distance});
     }
-    // Candidates come in creation order, so a stable sort by distance keeps ties in it.
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    // Candidates come in creation order, and ties keep it. A ray meets a handful of colliders,
+    // so an insertion sort does: unlike std::stable_sort it takes no buffer inside a frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j].distance < out[j - 1].distance; --j)
+            std::swap(out[j], out[j - 1]);
     return out.size();
 }
 

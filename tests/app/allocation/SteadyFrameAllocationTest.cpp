@@ -85,11 +85,8 @@ TEST(SteadyFrameAllocation, ADressedBattleFrameLaysOutNamesWithoutAllocating) {
     DrawingStandIn drawing;
     world.arena().engine().AddSystem(&drawing);
     BattleDressing::Apply(world.arena(), false);
-    // The see-through walls ask the physics world for every hit along the camera's ray, and its
-    // stable sort of the hits takes a temporary buffer (about one frame in fifteen): a physics
-    // matter left to that library, kept out of this count.
-    if (auto* walls = world.arena().scene().camera->GetComponent<HideWalls>())
-        world.arena().engine().Destroy(walls);
+    // The see-through walls stay: their camera ray asks the physics world for every hit.
+    ASSERT_NE(world.arena().scene().camera->GetComponent<HideWalls>(), nullptr);
     ExpectSteadyFramesAllocateNothing(world);
     world.arena().engine().RemoveSystem(&drawing);
 }
