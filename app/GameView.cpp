@@ -56,7 +56,7 @@ std::unique_ptr<GameView> GameView::Open(Engine& engine, const WindowSettings& s
 
 void GameView::BuildFonts() {
     const std::string language(Language::ISO());
-    std::vector<FontSetSpec> sets;
+    std::vector<FontSetSource> sets;
     try {
         sets = FontSetCatalog::LoadDefault().ForLanguage(language);
     } catch (const ContentError& e) {

@@ -46,7 +46,7 @@ std::string T(const char* key) {
     return Localization::Instance().Translate(key);
 }
 
-struct PerkSpec {
+struct PerkLook {
     Perk::Modificator kind;
     std::string_view icon;
     Color tint;
@@ -55,31 +55,31 @@ struct PerkSpec {
 };
 
 // What differs between the two screens.
-struct ScreenSpec {
+struct ScreenLayout {
     const char* name;
     const char* titleKey;
     std::vector<std::string> items;
-    std::vector<PerkSpec> perks;
+    std::vector<PerkLook> perks;
     std::string_view gainIcon;  // what an upgrade raises: health or damage
 };
 
-const PerkSpec kHealth{Perk::Modificator::Health, "Icons/Heart", Color{1.f, 0.35f, 0.4f, 1.f},
+const PerkLook kHealth{Perk::Modificator::Health, "Icons/Heart", Color{1.f, 0.35f, 0.4f, 1.f},
                        "stat_health", "stat_health_hint"};
-const PerkSpec kSpeed{Perk::Modificator::MoveSpeed, MenuIcons::kSpeed, Color{0.5f, 0.9f, 1.f, 1.f},
+const PerkLook kSpeed{Perk::Modificator::MoveSpeed, MenuIcons::kSpeed, Color{0.5f, 0.9f, 1.f, 1.f},
                       "stat_move_speed", "stat_move_speed_hint"};
-const PerkSpec kEvasion{Perk::Modificator::Evasion, "Icons/Shield", Color{0.6f, 0.8f, 1.f, 1.f},
+const PerkLook kEvasion{Perk::Modificator::Evasion, "Icons/Shield", Color{0.6f, 0.8f, 1.f, 1.f},
                         "stat_evasion", "stat_evasion_hint"};
-const PerkSpec kRegen{Perk::Modificator::Regen, "Icons/Check", Color{0.4f, 1.f, 0.5f, 1.f},
+const PerkLook kRegen{Perk::Modificator::Regen, "Icons/Check", Color{0.4f, 1.f, 0.5f, 1.f},
                       "stat_regen", "stat_regen_hint"};
-const PerkSpec kDamage{Perk::Modificator::Damage, "Icons/Sword", Color{1.f, 0.75f, 0.35f, 1.f},
+const PerkLook kDamage{Perk::Modificator::Damage, "Icons/Sword", Color{1.f, 0.75f, 0.35f, 1.f},
                        "stat_damage", "stat_damage_hint"};
-const PerkSpec kAttackSpeed{Perk::Modificator::AttackSpeed, "Icons/Bolt", L::kGold,
+const PerkLook kAttackSpeed{Perk::Modificator::AttackSpeed, "Icons/Bolt", L::kGold,
                             "stat_attack_speed", "stat_attack_speed_hint"};
-const PerkSpec kCrit{Perk::Modificator::Crit, "Icons/Star", Color{1.f, 0.5f, 0.2f, 1.f},
+const PerkLook kCrit{Perk::Modificator::Crit, "Icons/Star", Color{1.f, 0.5f, 0.2f, 1.f},
                      "stat_crit", "stat_crit_hint"};
-const PerkSpec kBleed{Perk::Modificator::Bleed, "Icons/Flame", Color{0.95f, 0.25f, 0.2f, 1.f},
+const PerkLook kBleed{Perk::Modificator::Bleed, "Icons/Flame", Color{0.95f, 0.25f, 0.2f, 1.f},
                       "stat_bleed", "stat_bleed_hint"};
-const PerkSpec kVampirism{Perk::Modificator::Vampirism, "Icons/Heart",
+const PerkLook kVampirism{Perk::Modificator::Vampirism, "Icons/Heart",
                           Color{0.8f, 0.1f, 0.35f, 1.f}, "stat_vampirism", "stat_vampirism_hint"};
 
 // What a card's tooltip says: the record's speed and its perks, which no upgrade changes.
@@ -196,12 +196,12 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
 }
 
 // The perk cells of the details panel, three to a row.
-GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkSpec>& perks) {
+GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkLook>& perks) {
     GameObject* panel = MenuKit::Widget(e, details, "Perks", Vec2{0.5f, 1.f}, Vec2{0.f, -270.f},
                                         Vec2{kPerksPerRow * kPerk.x, 2 * kPerk.y});
     const int count = static_cast<int>(perks.size());
     int index = 0;
-    for (const PerkSpec& p : perks) {
+    for (const PerkLook& p : perks) {
         // Each row centred: a short last row sits in the middle.
         const int row = index / kPerksPerRow;
         const int inRow = std::min(kPerksPerRow, count - row * kPerksPerRow);
@@ -245,11 +245,11 @@ Text* Note(Engine& e, Transform* parent, const char* name, Vec2 position, std::s
 
 template <typename Screen, typename Cell>
 SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
-                           NotEnoughCoins* shortage, const ScreenSpec& spec,
+                           NotEnoughCoins* shortage, const ScreenLayout& layout,
                            void (MenuController::*toggle)(bool), void (Screen::*select)(Cell*)) {
     SelectionScreenParts parts;
     Ref<MenuController> m(&menu);
-    GameObject* o = MenuKit::Fill(e, root, spec.name);
+    GameObject* o = MenuKit::Fill(e, root, layout.name);
     auto* screen = o->AddComponent<Screen>();
     parts.screen = screen;
     screen->controller = &menu;
@@ -273,7 +273,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     GameObject* title =
         MenuKit::Widget(e, t, "Title", Vec2{0.f, 1.f},
                         Vec2{L::kMargin + 140.f + 300.f, -L::kMargin - 56.f}, Vec2{600.f, 100.f});
-    MenuKit::Label(title, T(spec.titleKey), L::kTitle, L::kText, TextAnchor::MiddleLeft, true);
+    MenuKit::Label(title, T(layout.titleKey), L::kTitle, L::kText, TextAnchor::MiddleLeft, true);
     GameObject* coins =
         MenuKit::Widget(e, t, "Coins", Vec2{1.f, 1.f},
                         Vec2{-L::kMargin - 170.f, -L::kMargin - 43.f}, Vec2{340.f, 86.f});
@@ -287,7 +287,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
                                                                    Vec2{20.f, 0.f});
 
     // The grid of cards, as tall as its rows, under the screen's top bar.
-    const int rows = static_cast<int>((spec.items.size() + kColumns - 1) / kColumns);
+    const int rows = static_cast<int>((layout.items.size() + kColumns - 1) / kColumns);
     const Vec2 grid{kGridPanel.x, 48.f + rows * kCell.y + (rows - 1) * kGap};
     GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 1.f},
                                         Vec2{-L::kMargin - grid.x / 2, -150.f - grid.y / 2}, grid);
@@ -295,15 +295,15 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     GameObject* items = MenuKit::Fill(e, &panel->transform(), "Items");
     screen->items = items;
     const float width = kColumns * kCell.x + (kColumns - 1) * kGap;
-    for (size_t i = 0; i < spec.items.size(); ++i) {
+    for (size_t i = 0; i < layout.items.size(); ++i) {
         const int col = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         const Vec2 at{-width / 2 + kCell.x / 2 + col * (kCell.x + kGap),
                       grid.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
         GameObject* c =
-            MenuKit::Widget(e, &items->transform(), spec.items[i], Vec2{0.5f}, at, kCell);
+            MenuKit::Widget(e, &items->transform(), layout.items[i], Vec2{0.5f}, at, kCell);
         auto* cell = c->AddComponent<Cell>();
-        BuildCell(e, *cell, spec.items[i]);
+        BuildCell(e, *cell, layout.items[i]);
         Ref<Screen> s(screen);
         Ref<Cell> self(cell);
         parts.cellButtons.push_back(c->AddComponent<Button>([s, self, select] {
@@ -311,7 +311,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
         }));
         parts.cellButtons.back()->targetGraphic = cell->qualityFrame.get();
         parts.cells.push_back(cell);
-        MenuKit::Tooltip(e, *c, CardTooltip(*cell, spec.items[i]));
+        MenuKit::Tooltip(e, *c, CardTooltip(*cell, layout.items[i]));
     }
 
     // The selected item's details, under the character.
@@ -328,7 +328,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
                                           Vec2{kDetails.x - 48.f, 50.f});
     screen->itemQuality =
         MenuKit::Label(quality, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
-    screen->perksPanel = BuildPerks(e, d, spec.perks);
+    screen->perksPanel = BuildPerks(e, d, layout.perks);
 
     const Vec2 actionAt{kDetails.x / 2, 76.f};
     MenuKit::ButtonParts upgrade =
@@ -342,7 +342,7 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     upgrade.label->text.clear();
     GameObject* gainIcon = MenuKit::Widget(e, &upgrade.object->transform(), "GainIcon",
                                            Vec2{0.f, 0.5f}, Vec2{50.f, 4.f}, Vec2{44.f});
-    MenuKit::Picture(gainIcon, L::kText, spec.gainIcon);
+    MenuKit::Picture(gainIcon, L::kText, layout.gainIcon);
     screen->upgradeValue = MenuKit::Caption(e, &upgrade.object->transform(), "Gain", "", L::kBody,
                                             L::kText, TextAnchor::MiddleLeft, 0.f);
     screen->upgradeValue->template GetComponent<RectTransform>()->Stretch(
@@ -400,13 +400,13 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
 SelectionScreenParts SelectionScreens::BuildCharacters(Engine& e, Transform* root,
                                                        MenuController& menu,
                                                        NotEnoughCoins* shortage) {
-    const ScreenSpec spec{"CharacterSelection",
-                          "characters",
-                          CharacterModels::Names(),
-                          {kHealth, kSpeed, kEvasion, kRegen},
-                          "Icons/Heart"};
+    const ScreenLayout layout{"CharacterSelection",
+                              "characters",
+                              CharacterModels::Names(),
+                              {kHealth, kSpeed, kEvasion, kRegen},
+                              "Icons/Heart"};
     SelectionScreenParts parts = Build<CharacterSelection, CharacterCell>(
-        e, root, menu, shortage, spec, &MenuController::CharactersPressed,
+        e, root, menu, shortage, layout, &MenuController::CharactersPressed,
         &CharacterSelection::CharacterSelected);
     menu.characterSelection = static_cast<CharacterSelection*>(parts.screen);
     return parts;
@@ -415,13 +415,13 @@ SelectionScreenParts SelectionScreens::BuildCharacters(Engine& e, Transform* roo
 SelectionScreenParts SelectionScreens::BuildWeapons(Engine& e, Transform* root,
                                                     MenuController& menu,
                                                     NotEnoughCoins* shortage) {
-    const ScreenSpec spec{"WeaponSelection",
-                          "weapons",
-                          WeaponModels::Names(),
-                          {kDamage, kAttackSpeed, kCrit, kBleed, kVampirism, kEvasion},
-                          "Icons/Sword"};
+    const ScreenLayout layout{"WeaponSelection",
+                              "weapons",
+                              WeaponModels::Names(),
+                              {kDamage, kAttackSpeed, kCrit, kBleed, kVampirism, kEvasion},
+                              "Icons/Sword"};
     SelectionScreenParts parts = Build<WeaponSelection, WeaponCell>(
-        e, root, menu, shortage, spec, &MenuController::WeaponsPressed,
+        e, root, menu, shortage, layout, &MenuController::WeaponsPressed,
         &WeaponSelection::WeaponSelected);
     menu.weaponSelection = static_cast<WeaponSelection*>(parts.screen);
     return parts;

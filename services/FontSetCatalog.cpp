@@ -106,8 +106,8 @@ std::vector<FontFile> FontSetCatalog::Files(std::string_view setName,
     return {};
 }
 
-std::vector<FontSetSpec> FontSetCatalog::ForLanguage(std::string_view language) const {
-    std::vector<FontSetSpec> sets;
+std::vector<FontSetSource> FontSetCatalog::ForLanguage(std::string_view language) const {
+    std::vector<FontSetSource> sets;
     for (const auto& [name, set] : sets_)
         sets.push_back({name, Files(name, language)});
     return sets;

@@ -48,7 +48,7 @@ public:
     std::vector<FontFile> Files(std::string_view set, std::string_view language = {}) const;
 
     // Every set with its Files for `language`, sorted by name.
-    std::vector<FontSetSpec> ForLanguage(std::string_view language = {}) const;
+    std::vector<FontSetSource> ForLanguage(std::string_view language = {}) const;
 
 private:
     struct Entry {

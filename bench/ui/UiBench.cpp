@@ -23,7 +23,7 @@
 namespace ab {
 namespace {
 
-const std::vector<FontSetSpec> kSets = {
+const std::vector<FontSetSource> kSets = {
     {"Fonts/DEF", {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}}},
     {"Fonts/TH", {{"/usr/share/fonts/truetype/tlwg/Waree.ttf", 0}}},
     {"Fonts/CJK", {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2}}},

@@ -10,7 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "platform/storage/SqliteFileInspector.h"
+#include "platform/storage/SqliteFileProbe.h"
 
 namespace ab {
 namespace {
@@ -81,10 +81,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     if (access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
         return fail("its folder " + folder.string() + " is read-only");
 
-    // Identify the file from its bytes before SQLite touches it (see SqliteFileInspector).
-    using Kind = SqliteFileInspector::Kind;
-    const SqliteFileInspector::Verdict verdict =
-        SqliteFileInspector::Inspect(file, static_cast<std::uint32_t>(kApplicationId));
+    // Identify the file from its bytes before SQLite touches it (see SqliteFileProbe).
+    using Kind = SqliteFileProbe::Kind;
+    const SqliteFileProbe::Verdict verdict =
+        SqliteFileProbe::Inspect(file, static_cast<std::uint32_t>(kApplicationId));
     switch (verdict.kind) {
         case Kind::Unreadable:
             return fail("it cannot be read (" + verdict.detail + ")");

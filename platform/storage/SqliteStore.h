@@ -17,7 +17,7 @@ namespace ab {
 // returned, and never leaves a file that does not open. The file is marked with our
 // application id; a file that is not an SQLite database, or is someone else's database, is
 // refused and left untouched: it is recognised from its bytes before SQLite opens it, so not
-// even a hot journal or write-ahead log of it is played back (SqliteFileInspector).
+// even a hot journal or write-ahead log of it is played back (SqliteFileProbe).
 //
 // A stored value the game could not have written (an integer beyond 32 bits, an unknown value
 // kind) reads as missing, with one warning per key.

@@ -67,7 +67,7 @@ std::vector<unsigned char> FontSets::ReadFontFile(const FontFile& file, std::str
     return bytes;
 }
 
-bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSpec>& sets,
+bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
                      const std::vector<std::string>& texts, float pixelSize,
                      std::vector<std::string>* errors) {
     bool ok = true;
@@ -83,7 +83,7 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSpec>& sets,
     glyphs.AddTexts(texts);
     ranges_ = glyphs.Build();
 
-    for (const FontSetSpec& set : sets) {
+    for (const FontSetSource& set : sets) {
         ImFont* font = nullptr;
         for (const FontFile& file : set.files) {
             std::string why;

@@ -19,7 +19,7 @@ struct FontFile {
 
 // A named font set ("Fonts/DEF", "Fonts/TH", "Fonts/CJK"): the first file draws, the following
 // files fill in characters the first one lacks.
-struct FontSetSpec {
+struct FontSetSource {
     std::string name;
     std::vector<FontFile> files;
 };
@@ -37,7 +37,7 @@ public:
 
     // Replaces whatever the atlas held. Returns false when any file was skipped or the atlas
     // failed to build (the sets that loaded still work).
-    bool Build(ImFontAtlas& atlas, const std::vector<FontSetSpec>& sets,
+    bool Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
                const std::vector<std::string>& texts, float pixelSize = kDefaultPixelSize,
                std::vector<std::string>* errors = nullptr);
 

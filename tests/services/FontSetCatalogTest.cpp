@@ -14,9 +14,9 @@ namespace {
 TEST(FontSetCatalog, ShippedSetsResolveToInstalledFonts) {
     const FontSetCatalog catalog = FontSetCatalog::LoadDefault();
     LogCapture log;
-    const std::vector<FontSetSpec> sets = catalog.ForLanguage();
+    const std::vector<FontSetSource> sets = catalog.ForLanguage();
     ASSERT_EQ(sets.size(), 3u);
-    for (const FontSetSpec& set : sets) {
+    for (const FontSetSource& set : sets) {
         ASSERT_FALSE(set.files.empty()) << set.name;
         for (const FontFile& file : set.files) {
             std::string error;

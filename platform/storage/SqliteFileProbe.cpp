@@ -1,4 +1,4 @@
-#include "platform/storage/SqliteFileInspector.h"
+#include "platform/storage/SqliteFileProbe.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@ namespace ab {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Kind = SqliteFileInspector::Kind;
+using Kind = SqliteFileProbe::Kind;
 
 // Layout facts of the SQLite file format (sqlite.org/fileformat2.html).
 constexpr std::size_t kPageSizeOffset = 16;
@@ -125,8 +125,8 @@ bool HotJournalWithPages(const std::filesystem::path& journal) {
 
 }  // namespace
 
-SqliteFileInspector::Verdict SqliteFileInspector::Inspect(const std::filesystem::path& file,
-                                                          std::uint32_t applicationId) {
+SqliteFileProbe::Verdict SqliteFileProbe::Inspect(const std::filesystem::path& file,
+                                                  std::uint32_t applicationId) {
     const std::string name = file.string();
     std::optional<Bytes> page1 = CommittedWalPage1(name + "-wal");
     {

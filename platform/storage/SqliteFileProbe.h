@@ -16,7 +16,7 @@ namespace ab {
 // commit frame), else the one in the file. Its application id (header bytes 68..71) tells ours
 // from a foreign database; a page without an id is an empty database only when its schema
 // table holds no rows.
-class SqliteFileInspector {
+class SqliteFileProbe {
 public:
     enum class Kind {
         Missing,            // no file, or an empty one: a new database
