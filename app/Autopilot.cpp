@@ -158,6 +158,7 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
         return !zone || FlatDistance(p, zone->Center()) <= zone->Radius() - kZoneMargin;
     };
     if (zone && !inside(here)) return {GoalKind::Zone, zone->Center()};
+    SeeField();
 
     const PlayerInfo& info = *user.Info;
     const float health = info.Health > 0 ? info.CurrentHealth / static_cast<float>(info.Health) : 1;
@@ -287,38 +288,39 @@ bool Autopilot::Lands(const Ability& ability, float distance) {
 }
 
 const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
-    const ArenaController* arena = arena_.arena();
     const Vec3 here = user.transform().position();
+    // A stun ready to open with is worth the seconds it holds the opponent, whoever that is.
+    const float credit = StunReady(user) ? kStunCreditSeconds : 0.f;
     const Player* best = nullptr;
     float bestScore = 0;
     threats = 0;
-    for (const Player* p : arena->Players()) {
-        if (!p || p == &user || p->IsDead || !p->Info) continue;
-        const Vec3 at = p->transform().position();
+    for (const Seen& seen : field_) {
+        const Player* p = seen.player;
+        if (!p || p == &user || seen.dead || !p->Info) continue;
+        const Vec3 at = seen.at;
         const float d = FlatDistance(here, at);
-        // A fight the user would lose is one to stay out of, not one to pick.
-        // Only a clear win counts: the other side may strike first or crit. A stun ready to
-        // open with is worth the seconds it holds the opponent.
-        const float credit = StunReady(user) ? kStunCreditSeconds : 0.f;
-        const bool winnable = !AuraActive(*p) && SecondsToKill(user, *p) - credit <=
-                                                     kWinShare * SecondsToKill(*p, user);
-        const bool hunter = d <= kHunterRadius && Hunts(*p, user);
-        if ((d <= kThreatRadius || hunter) && !winnable)
-            threats += 2;
-        else if (d <= kThreatRadius || hunter)
-            ++threats;
-        if (!winnable) continue;
-        int neighbours = 0;
-        for (const Player* q : arena->Players())
-            if (q && q != p && q != &user && !q->IsDead &&
-                FlatDistance(at, q->transform().position()) <= kCrowdRadius)
-                ++neighbours;
         const float share =
             p->Info->Health > 0 ? p->Info->CurrentHealth / static_cast<float>(p->Info->Health) : 1;
-        const float score =
-            d + kCrowdPenalty * static_cast<float>(neighbours) +
-            kLevelPenalty * static_cast<float>(std::max(0, p->Info->Level - user.Info->Level)) -
-            kWeakBonus * (1.f - share);
+        const float level =
+            kLevelPenalty * static_cast<float>(std::max(0, p->Info->Level - user.Info->Level));
+        const float weak = kWeakBonus * (1.f - share);
+        // The score without neighbours, summed in the same order: neighbours only add to it, so
+        // one that cannot beat the best so far even alone is not weighed further.
+        const bool beaten = best && (d + level) - weak >= bestScore;
+        const bool counts = d <= kThreatRadius || (d <= kHunterRadius && Hunts(seen, user, here));
+        if (beaten && !counts) continue;
+        // A fight the user would lose is one to stay out of, not one to pick.
+        // Only a clear win counts: the other side may strike first or crit.
+        const bool winnable = !AuraActive(*p) && SecondsToKill(user, *p) - credit <=
+                                                     kWinShare * SecondsToKill(*p, user);
+        if (counts) threats += winnable ? 1 : 2;
+        if (!winnable || beaten) continue;
+        int neighbours = 0;
+        for (const Seen& q : field_)
+            if (q.player && q.player != p && q.player != &user && !q.dead &&
+                FlatDistance(at, q.at) <= kCrowdRadius)
+                ++neighbours;
+        const float score = d + kCrowdPenalty * static_cast<float>(neighbours) + level - weak;
         if (!best || score < bestScore) best = p, bestScore = score;
     }
     return best;
@@ -330,23 +332,23 @@ const Player* Autopilot::Finishable(const Player& user) const {
     const float hit = static_cast<float>(user.Info->Damage) * (ui ? ui->DamageDoneValue() : 1.f);
     const Player* best = nullptr;
     float bestDistance = kFinishReach;
-    for (const Player* p : arena_.arena()->Players()) {
-        if (!p || p == &user || p->IsDead || !p->Info || AuraActive(*p)) continue;
+    for (const Seen& seen : field_) {
+        const Player* p = seen.player;
+        if (!p || p == &user || seen.dead || !p->Info || AuraActive(*p)) continue;
         const AbilitiesImpact* pi = p->abilitiesImpact;
         const float landed = hit * p->dmgMod * (pi ? pi->DamageTakenValue() : 1.f);
-        const float d = FlatDistance(here, p->transform().position());
+        const float d = FlatDistance(here, seen.at);
         if (p->Info->CurrentHealth <= landed && d <= bestDistance) best = p, bestDistance = d;
     }
     return best;
 }
 
-bool Autopilot::Hunts(const Player& bot, const Player& user) const {
+bool Autopilot::Hunts(const Seen& bot, const Player& user, const Vec3& userAt) const {
     // Bots walk at whoever is nearest to them: is that the user?
-    const Vec3 at = bot.transform().position();
-    const float toUser = FlatDistance(at, user.transform().position());
-    for (const Player* q : arena_.arena()->Players())
-        if (q && q != &bot && q != &user && !q->IsDead &&
-            FlatDistance(at, q->transform().position()) < toUser)
+    const float toUser = FlatDistance(bot.at, userAt);
+    for (const Seen& q : field_)
+        if (q.player && q.player != bot.player && q.player != &user && !q.dead &&
+            FlatDistance(bot.at, q.at) < toUser)
             return false;
     return true;
 }
@@ -355,12 +357,19 @@ const Player* Autopilot::NearestEnemy(const Player& user) const {
     const Vec3 here = user.transform().position();
     const Player* nearest = nullptr;
     float best = 0;
-    for (const Player* p : arena_.arena()->Players()) {
-        if (!p || p == &user || p->IsDead) continue;
-        const float d = FlatDistance(here, p->transform().position());
+    for (const Seen& seen : field_) {
+        const Player* p = seen.player;
+        if (!p || p == &user || seen.dead) continue;
+        const float d = FlatDistance(here, seen.at);
         if (!nearest || d < best) nearest = p, best = d;
     }
     return nearest;
+}
+
+void Autopilot::SeeField() {
+    field_.clear();
+    for (const Player* p : arena_.arena()->Players())
+        field_.push_back(p ? Seen{p, p->transform().position(), p->IsDead} : Seen{});
 }
 
 Vec3 Autopilot::HidingSpot(const Player& user) {
@@ -377,9 +386,9 @@ Vec3 Autopilot::HidingSpot(const Player& user) {
             if (FlatDistance(here, at) < kHideMinStep) continue;  // standing still is no escape
             // How close any enemy comes to the way there, and to the spot itself.
             float route = 1e9f, nearest = 1e9f;
-            for (const Player* p : arena->Players()) {
-                if (!p || p == &user || p->IsDead) continue;
-                const Vec3 e = Flat(p->transform().position());
+            for (const Seen& seen : field_) {
+                if (!seen.player || seen.player == &user || seen.dead) continue;
+                const Vec3 e = Flat(seen.at);
                 nearest = std::min(nearest, FlatDistance(at, e));
                 const Vec3 a = Flat(here), ab = Flat(at) - a;
                 const float t = std::clamp(glm::dot(e - a, ab) / glm::dot(ab, ab), 0.f, 1.f);

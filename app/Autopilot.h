@@ -111,7 +111,17 @@ private:
         Vec3 position{0};
     };
 
+    // One combatant as this frame's decision sees it: its place read once (nothing moves while
+    // the autopilot decides, so every distance below is the same as reading the transform).
+    struct Seen {
+        const Player* player = nullptr;
+        Vec3 at{0};
+        bool dead = false;
+    };
+
     Goal ChooseGoal(const Player& user);
+    // Fills field_ from the arena's combatants, in their order.
+    void SeeField();
     // Whether `ability` reaches an enemy `distance` away (the user facing it).
     static bool Lands(const Ability& ability, float distance);
     // Whether one of the user's abilities that stuns is ready.
@@ -123,7 +133,7 @@ private:
     // The nearest enemy within kFinishReach that one plain hit of the user kills, or none.
     const Player* Finishable(const Player& user) const;
     // True when `user` is the opponent nearest to `bot`, which is where bots walk.
-    bool Hunts(const Player& bot, const Player& user) const;
+    bool Hunts(const Seen& bot, const Player& user, const Vec3& userAt) const;
     // The spawn point with the clearest way to it and the fewest enemies near it (kept for
     // kHideReplanSeconds).
     Vec3 HidingSpot(const Player& user);
@@ -134,6 +144,7 @@ private:
     void Press(int button);  // 0 attack, 1..3 abilities
 
     HeadlessArena& arena_;
+    std::vector<Seen> field_;  // this frame's combatants (SeeField), the buffer reused
     std::vector<Vec3> route_;
     NavPath path_;  // the last route search's result, its buffer reused
     Vec3 routeTarget_{0};

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab {
@@ -56,10 +57,14 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::OnEnable() {
     Clear();
     emitDebt_ = 0;
-    Emit(settings.burstCount);
+    if (engine().sceneDrawn()) Emit(settings.burstCount);
 }
 
 void ParticleEmitter::Update() {
+    if (!engine().sceneDrawn()) {
+        Clear();  // none shown, none kept: drawing again starts from the continuous rate
+        return;
+    }
     const float dt = Time::deltaTime();
     const Settings& s = settings;
     const float dragFactor = std::max(0.f, 1.f - s.drag * dt);

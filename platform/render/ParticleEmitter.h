@@ -15,6 +15,10 @@ namespace ab {
 // of one mesh. Emission happens in a burst when the object becomes active and continuously at
 // `ratePerSecond` while it stays active; disabling clears them.
 //
+// Particles only show, so they live only while the engine has a system drawing the scene
+// (Engine::sceneDrawn): a headless run neither emits nor steps them. Explicit Emit calls still
+// emit (tools and tests).
+//
 // Visual randomness comes from the emitter's own generator, seeded from its object's creation
 // number: effects never draw from the game's shared generator, so a seeded run plays the same
 // with or without them.

@@ -8,9 +8,16 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderBounds.h"
+#include "platform/scene/EngineSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab::test {
+
+// Stands in for a renderer: what only shows (poses, particles) is worked out only while
+// something draws the scene. Add it to an engine it outlives.
+struct SceneViewer : EngineSystem {
+    bool DrawsScene() const override { return true; }
+};
 
 // World-space bounds of every renderer under `root` (inactive parts included).
 inline RenderBounds WorldBounds(const GameObject& root) {

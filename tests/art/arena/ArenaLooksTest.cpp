@@ -136,7 +136,9 @@ TEST(ArenaFixtures, AChestShowsItsHitAndItsOpening) {
 TEST(RenderShowcase, AFullArenaFitsTheDrawCallBudget) {
     constexpr int kDrawCallBudget = 300;
     for (int zone = 0; zone < 5; ++zone) {
+        test::SceneViewer viewer;  // particles live only while something draws
         Engine engine;
+        engine.AddSystem(&viewer);
         const auto scene = RenderShowcase::BuildArena(engine, ArenaThemes::ForZone(zone), 16);
         ASSERT_EQ(scene.combatants.size(), 16u);
         engine.RunFrames(10);

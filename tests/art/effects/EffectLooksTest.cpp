@@ -11,7 +11,9 @@ namespace ab {
 namespace {
 
 TEST(EffectLooks, EveryEffectHasANameAndSomethingToShow) {
+    test::SceneViewer viewer;
     Engine engine;
+    engine.AddSystem(&viewer);
     std::set<std::string_view> names;
     for (int k = 0; k < EffectLooks::kCount; ++k) {
         const auto kind = static_cast<EffectKind>(k);
@@ -34,7 +36,9 @@ TEST(EffectLooks, EveryEffectHasANameAndSomethingToShow) {
 }
 
 TEST(EffectLooks, AReusedEffectStartsAfreshEachTime) {
+    test::SceneViewer viewer;
     Engine engine;
+    engine.AddSystem(&viewer);
     GameObject* fx = EffectLooks::Build(engine, nullptr, EffectKind::LevelUp);
     engine.RunFor(0.5);
     Transform* wave = fx->transform().Find("Wave");

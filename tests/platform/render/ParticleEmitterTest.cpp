@@ -3,12 +3,26 @@
 #include "platform/core/Rng.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace ab {
 namespace {
 
-TEST(ParticleEmitter, BurstsOnEnableRespectsTheCapAndClearsOnDisable) {
+// Stands in for a renderer: particles live only while something draws the scene.
+struct SceneViewer : EngineSystem {
+    bool DrawsScene() const override { return true; }
+};
+
+// An engine with a viewer, which outlives it.
+struct DrawnEngine {
+    SceneViewer viewer;
     Engine engine;
+    DrawnEngine() { engine.AddSystem(&viewer); }
+};
+
+TEST(ParticleEmitter, BurstsOnEnableRespectsTheCapAndClearsOnDisable) {
+    DrawnEngine drawn;
+    Engine& engine = drawn.engine;
     ParticleEmitter::Settings s;
     s.burstCount = 50;
     s.maxParticles = 20;
@@ -22,7 +36,8 @@ TEST(ParticleEmitter, BurstsOnEnableRespectsTheCapAndClearsOnDisable) {
 }
 
 TEST(ParticleEmitter, ContinuousRateAndLifetimes) {
-    Engine engine;
+    DrawnEngine drawn;
+    Engine& engine = drawn.engine;
     ParticleEmitter::Settings s;
     s.burstCount = 0;
     s.ratePerSecond = 30;
@@ -49,7 +64,8 @@ TEST(ParticleEmitter, MovesUnderGravityWithinItsConeAndLeavesTheSharedGeneratorA
     Rng::SeedShared(42);
     const std::uint64_t expectedNext = Rng(42).NextU64();
     Rng::SeedShared(42);
-    Engine engine;
+    DrawnEngine drawn;
+    Engine& engine = drawn.engine;
     ParticleEmitter::Settings s;
     s.burstCount = 40;
     s.direction = {0, 1, 0};
@@ -65,6 +81,32 @@ TEST(ParticleEmitter, MovesUnderGravityWithinItsConeAndLeavesTheSharedGeneratorA
     engine.Step(0.1);
     EXPECT_NEAR(e->particles()[0].velocity.y, vy - 1.f, 1e-4);
     EXPECT_EQ(Rng::Shared().NextU64(), expectedNext);
+}
+
+TEST(ParticleEmitter, NeitherEmitsNorKeepsParticlesWhileNothingDrawsTheScene) {
+    DrawnEngine drawn;
+    Engine& engine = drawn.engine;
+    ParticleEmitter::Settings s;
+    s.burstCount = 5;
+    s.ratePerSecond = 30;
+    s.lifetimeSeconds = 10;
+    engine.RemoveSystem(&drawn.viewer);
+    GameObject* o = engine.CreateObject("Blood");
+    auto* e = o->AddComponent<ParticleEmitter>(s);
+    EXPECT_TRUE(e->particles().empty()) << "headless: no burst";
+    engine.RunFor(0.5);
+    EXPECT_TRUE(e->particles().empty()) << "headless: no continuous emission";
+
+    engine.AddSystem(&drawn.viewer);
+    engine.RunFor(0.5);
+    EXPECT_NEAR(static_cast<double>(e->particles().size()), 15.0, 1.0) << "drawn: emits again";
+    engine.RemoveSystem(&drawn.viewer);
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(e->particles().empty()) << "no longer drawn: the particles are let go";
+    engine.AddSystem(&drawn.viewer);
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(e->particles().size(), 5u) << "drawn: a reused effect bursts";
 }
 
 }  // namespace

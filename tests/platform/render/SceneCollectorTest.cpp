@@ -5,6 +5,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SceneCollector.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace ab {
 namespace {
@@ -199,7 +200,11 @@ TEST(SceneCollector, UsesTheFirstLightAndTheCameraBackground) {
 }
 
 TEST(SceneCollector, ParticlesAreDrawnAsInstancesOfTheirMesh) {
+    struct Viewer : EngineSystem {  // particles live only while something draws the scene
+        bool DrawsScene() const override { return true; }
+    } viewer;
     Engine engine;
+    engine.AddSystem(&viewer);
     Camera* cam = AddFollowCamera(engine);
     ParticleEmitter::Settings s;
     s.burstCount = 7;
