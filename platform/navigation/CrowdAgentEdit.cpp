@@ -57,6 +57,11 @@ void CrowdAgentEdit::ClearSteering(dtCrowdAgent& agent) {
     agent.desiredSpeed = 0;
 }
 
+bool CrowdAgentEdit::AtRest(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.f &&
+           agent.dvel[0] == 0.f && agent.dvel[1] == 0.f && agent.dvel[2] == 0.f;
+}
+
 void CrowdAgentEdit::Halt(dtCrowdAgent& agent) {
     ClearSteering(agent);
     dtVset(agent.vel, 0, 0, 0);

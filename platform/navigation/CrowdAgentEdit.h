@@ -24,6 +24,9 @@ public:
     // Drops the steering Detour keeps from the last frame with a target, so a stopped agent
     // coasts to rest instead of walking on forever.
     static void ClearSteering(dtCrowdAgent& agent);
+    // True when the agent has no route and neither a desired speed nor a desired velocity (as
+    // after ClearSteering): nothing steers it but the push of its neighbours.
+    static bool AtRest(const dtCrowdAgent& agent);
     // Also zeroes the current velocity: the agent stands still from this frame on.
     static void Halt(dtCrowdAgent& agent);
     // Horizontal length of the agent's remaining route along its corridor.

@@ -135,7 +135,10 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
     p.separationWeight = kSeparationWeight;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     // A halted agent skips avoidance: sampling velocities for a top speed of 0 has no answer.
-    if (speed > 0.f) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // So does one at rest (no route, no wish to move): every sample around a desired velocity
+    // of zero at a desired speed of zero is zero, the velocity it gets without avoidance too.
+    sampling_ = speed > 0.f && !CrowdAgentEdit::AtRest(*c.crowd.getAgent(crowdIndex_));
+    if (sampling_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (!ghost) p.updateFlags |= DT_CROWD_SEPARATION;
     coarse_ = false;
     if (c.hasFocus && !owner_->detailFocus) {

@@ -52,6 +52,8 @@ public:
     void BeforeStep(CrowdContext& c);
     // The last BeforeStep chose the cheaper avoidance (far from the focus).
     bool coarseAvoidance() const { return coarse_; }
+    // The last BeforeStep let the crowd sample avoidance velocities.
+    bool samplesAvoidance() const { return sampling_; }
     void AfterStep(CrowdContext& c, float frameSeconds);
 
     bool SetDestination(CrowdContext& c, const Vec3& point, Vec3* onMesh);
@@ -83,6 +85,7 @@ private:
     float ghostSecondsLeft_ = 0.f;
     bool warned_ = false;
     bool coarse_ = false;
+    bool sampling_ = false;
 };
 
 }  // namespace ab

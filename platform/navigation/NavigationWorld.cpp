@@ -106,10 +106,12 @@ void NavigationWorld::NavigationUpdate(float frameSeconds) {
             break;
         }
     coarseAgents_ = 0;
+    samplingAgents_ = 0;
     for (auto& m : slots_) {
         if (!m || (!m->placed() && !m->Place(c))) continue;
         m->BeforeStep(c);
         coarseAgents_ += m->coarseAvoidance();
+        samplingAgents_ += m->samplesAvoidance();
     }
     if (frameSeconds > 0.f) crowd_->update(frameSeconds, nullptr);
     for (auto& m : slots_)

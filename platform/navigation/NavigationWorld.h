@@ -57,6 +57,9 @@ public:
     int agentsOnMesh() const;  // of those, the ones the crowd moves
     // Of those, the ones whose last update used the cheaper avoidance (far from the focus).
     int coarseAgents() const { return coarseAgents_; }
+    // Of those on the mesh, the ones whose last update sampled avoidance velocities (agents at
+    // rest and halted ones skip it).
+    int samplingAgents() const { return samplingAgents_; }
 
     void NavigationUpdate(float frameSeconds) override;
 
@@ -83,6 +86,7 @@ private:
     dtNavMeshQuery* query_ = nullptr;  // for the surface moves the crowd has no call for
     std::vector<std::optional<CrowdMember>> slots_;  // empty: a free slot
     int coarseAgents_ = 0;
+    int samplingAgents_ = 0;
 };
 
 }  // namespace ab

@@ -135,6 +135,26 @@ TEST(NavigationWorld, AgentsFarFromTheFocusAvoidMoreCheaply) {
     EXPECT_EQ(world.coarseAgents(), 0);
 }
 
+TEST(NavigationWorld, OnlyAgentsWithSomewhereToGoSampleAvoidance) {
+    Engine engine;
+    NavigationWorld world(engine);
+    world.SetNavMesh(test::Build(test::Arena(10)));
+    NavMeshAgent* walker = test::SpawnAgent(engine, {-5, 0, 0}, "walker");
+    NavMeshAgent* idle = test::SpawnAgent(engine, {0, 0, 3}, "idle");
+    NavMeshAgent* halted = test::SpawnAgent(engine, {0, 0, -3}, "halted", 0.f);
+    ASSERT_TRUE(walker->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(halted->SetDestination({5, 0, -3}));
+    engine.Step(kFrame);
+    EXPECT_EQ(world.samplingAgents(), 1) << "neither the idle agent nor the halted one";
+    ASSERT_TRUE(idle->SetDestination({0, 0, 6}));
+    engine.Step(kFrame);
+    EXPECT_EQ(world.samplingAgents(), 2);
+    engine.RunFor(10, kFrame, [&] { return !walker->hasPath() && !idle->hasPath(); });
+    engine.Step(kFrame);
+    EXPECT_EQ(world.samplingAgents(), 0) << "arrived agents are at rest again";
+    EXPECT_LT(Horizontal(PositionOf(walker), {5, 0, 0}), 0.1f);
+}
+
 TEST(NavigationWorld, ANewMeshPlacesAgentsAfreshAndNoMeshHoldsThem) {
     Engine engine;
     NavigationWorld world(engine);
