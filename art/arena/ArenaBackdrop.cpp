@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "art/models/ModelKit.h"
 #include "platform/render/MaterialPalette.h"
@@ -142,7 +143,76 @@ void Piece(const ModelKit& kit, Transform& root, const ArenaTheme& theme, const 
     }
 }
 
+// Sorted cut positions along one axis: the ground's two edges and the holes' edges inside them.
+std::vector<float> Cuts(const std::vector<Footprint>& holes, bool alongX) {
+    const float e = ArenaBackdrop::kGroundExtent * 0.5f;
+    std::vector<float> cuts{-e, e};
+    for (const Footprint& h : holes) {
+        const float c = alongX ? h.center.x : h.center.y,
+                    half = (alongX ? h.size.x : h.size.y) * 0.5f;
+        cuts.push_back(std::clamp(c - half, -e, e));
+        cuts.push_back(std::clamp(c + half, -e, e));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
 }  // namespace
+
+std::vector<Footprint> ArenaBackdrop::GroundPieces(std::span<const Footprint> floors) {
+    std::vector<Footprint> holes;
+    for (const Footprint& f : floors) {
+        const Vec2 size = f.size - Vec2{2.f * kGroundUnderlap};
+        if (size.x > 0 && size.y > 0) holes.push_back({f.center, size});
+    }
+    // The cuts make a grid whose cells lie wholly inside or outside every hole. Runs of open
+    // cells along x form strips, and a strip grows down the rows while the next row holds the
+    // same run.
+    const std::vector<float> xs = Cuts(holes, true), zs = Cuts(holes, false);
+    const auto open = [&](std::size_t i, std::size_t j) {
+        const Vec2 c{(xs[i] + xs[i + 1]) * 0.5f, (zs[j] + zs[j + 1]) * 0.5f};
+        for (const Footprint& h : holes)
+            if (std::abs(c.x - h.center.x) < h.size.x * 0.5f &&
+                std::abs(c.y - h.center.y) < h.size.y * 0.5f)
+                return false;
+        return true;
+    };
+    struct Strip {
+        std::size_t x0, x1, z0, z1;  // cells [x0, x1) x [z0, z1)
+    };
+    std::vector<Strip> strips;
+    std::vector<std::size_t> growing;  // strips that reach the previous row
+    for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+        std::vector<std::size_t> next;
+        for (std::size_t i = 0; i + 1 < xs.size();) {
+            if (!open(i, j)) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end + 1 < xs.size() && open(end, j))
+                ++end;
+            const auto same = std::find_if(growing.begin(), growing.end(), [&](std::size_t s) {
+                return strips[s].x0 == i && strips[s].x1 == end;
+            });
+            if (same != growing.end()) {
+                strips[*same].z1 = j + 1;
+                next.push_back(*same);
+            } else {
+                strips.push_back({i, end, j, j + 1});
+                next.push_back(strips.size() - 1);
+            }
+            i = end;
+        }
+        growing = std::move(next);
+    }
+    std::vector<Footprint> pieces;
+    for (const Strip& s : strips)
+        pieces.push_back({{(xs[s.x0] + xs[s.x1]) * 0.5f, (zs[s.z0] + zs[s.z1]) * 0.5f},
+                          {xs[s.x1] - xs[s.x0], zs[s.z1] - zs[s.z0]}});
+    return pieces;
+}
 
 GameObject* ArenaBackdrop::Build(Engine& engine, Transform* parent, const ArenaTheme& theme,
                                  std::span<const Footprint> floors, float floorThickness) {
@@ -154,11 +224,14 @@ GameObject* ArenaBackdrop::Build(Engine& engine, Transform* parent, const ArenaT
 
     const auto ground =
         Patterned("Backdrop ground", s.ground, s.groundPattern, s.pattern, s.patternScale);
-    constexpr float kGroundThickness = 1.f;
-    kit.Part(r, "Ground", P::Box(), ground, {0, -kGroundDrop - kGroundThickness * 0.5f, 0},
-             {kGroundExtent, kGroundThickness, kGroundExtent});
+    // Drawn after the rest, so what scenery and foundations hide is not shaded.
+    ground->background = true;
+    for (const Footprint& g : GroundPieces(floors))
+        kit.Part(r, "Ground", P::Plane(), ground, {g.center.x, -kGroundDrop, g.center.y},
+                 {g.size.x, 1.f, g.size.y});
 
-    // Each floor stands on a foundation reaching down to the ground, a little inside its slab.
+    // Each floor stands on a foundation reaching down to the ground, a little inside its slab;
+    // its top, always under the slab, is left out.
     constexpr float kInset = 0.05f;
     const auto foundation = Patterned("Backdrop foundation", s.foundation, s.foundationPattern,
                                       SurfacePattern::Grid, 0.9f);
@@ -166,7 +239,7 @@ GameObject* ArenaBackdrop::Build(Engine& engine, Transform* parent, const ArenaT
     Vec2 lo{0}, hi{0};
     bool first = true;
     for (const Footprint& f : floors) {
-        kit.Part(r, "Foundation", P::Box(), foundation,
+        kit.Part(r, "Foundation", P::BoxSides(), foundation,
                  {f.center.x, -floorThickness - height * 0.5f, f.center.y},
                  {f.size.x - kInset, height, f.size.y - kInset});
         const Vec2 a = f.center - f.size * 0.5f, b = f.center + f.size * 0.5f;

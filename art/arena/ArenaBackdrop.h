@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "art/arena/ArenaTheme.h"
 
@@ -30,11 +31,18 @@ public:
     static constexpr float kSceneryBand = 24.f;      // scenery reaches this far past the floors
     static constexpr float kSceneryClearance = 3.f;  // and keeps this far from any floor
     static constexpr float kScenerySpacing = 9.f;    // grid step of the scatter
+    // The ground stops this far inside each floor's edge: the rest under a floor is hidden by
+    // its foundation, and leaving it out spares the rasteriser land nobody sees.
+    static constexpr float kGroundUnderlap = 0.5f;
 
     // Builds "Backdrop" under `parent`: the ground, one foundation under each footprint and the
     // scenery. Returns the root.
     static GameObject* Build(Engine& engine, Transform* parent, const ArenaTheme& theme,
                              std::span<const Footprint> floors, float floorThickness);
+
+    // The lower ground as few rectangles: the kGroundExtent square less each footprint shrunk
+    // by kGroundUnderlap (overlapping footprints are fine); the rectangles do not overlap.
+    static std::vector<Footprint> GroundPieces(std::span<const Footprint> floors);
 };
 
 }  // namespace ab

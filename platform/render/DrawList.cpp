@@ -20,10 +20,11 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(DrawPass pass, const std::shared_ptr<const Mesh>& mesh,
-                   const DrawInstance& instance, float depth) {
+                   const DrawInstance& instance, float depth, bool background) {
     auto& list = pending_[static_cast<int>(pass)];
     list.push_back({mesh, instance, depth, static_cast<int>(list.size()),
-                    splitByVariant_ ? ShaderVariantOf(instance) : 0});
+                    splitByVariant_ ? ShaderVariantOf(instance) : 0,
+                    background && pass == DrawPass::Opaque});
 }
 
 void DrawList::Group(std::vector<Pending>& items, DrawPass pass) {
@@ -36,18 +37,22 @@ void DrawList::Group(std::vector<Pending>& items, DrawPass pass) {
         });
     } else {
         std::sort(items.begin(), items.end(), [](const Pending& a, const Pending& b) {
+            if (a.background != b.background) return b.background;
             if (a.variant != b.variant) return a.variant < b.variant;
             if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
             return a.order < b.order;
         });
     }
+    bool lastBackground = false;  // of the item before, which made or joined the last batch
     for (const Pending& p : items) {
         if (batches_.empty() || batches_.back().pass != pass ||
-            batches_.back().mesh.get() != p.mesh.get() || batches_.back().variant != p.variant) {
+            batches_.back().mesh.get() != p.mesh.get() || batches_.back().variant != p.variant ||
+            lastBackground != p.background) {
             batches_.push_back({p.mesh, pass, static_cast<int>(instances_.size()), 0, p.variant});
         }
         instances_.push_back(p.instance);
         ++batches_.back().count;
+        lastBackground = p.background;
     }
 }
 

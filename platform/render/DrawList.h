@@ -56,10 +56,10 @@ struct DrawLight {
     float fogEnd = 0.f;  // <= fogStart: no fog
 };
 
-// Everything one frame draws, grouped for few draw calls: opaque instances grouped by mesh;
-// then blob shadows; then transparent instances back to front, neighbours of the same mesh
-// merged. Built by SceneCollector, consumed by the GL renderer; plain data, so batching is
-// testable without a window.
+// Everything one frame draws, grouped for few draw calls: opaque instances grouped by mesh,
+// background ones after the rest; then blob shadows; then transparent instances back to front,
+// neighbours of the same mesh merged. Built by SceneCollector, consumed by the GL renderer; plain
+// data, so batching is testable without a window.
 class DrawList {
 public:
     void Clear();
@@ -68,8 +68,9 @@ public:
     // draws with one program per variant switches programs rarely.
     void SplitByVariant(bool on) { splitByVariant_ = on; }
     // `depth` is the distance along the view direction (sorts transparent instances).
+    // `background` opaque instances come after every other opaque batch (Material::background).
     void Add(DrawPass pass, const std::shared_ptr<const Mesh>& mesh, const DrawInstance& instance,
-             float depth);
+             float depth, bool background = false);
     // Sorts and groups what was added; instances() and batches() are valid afterwards.
     void Finish();
 
@@ -90,6 +91,7 @@ private:
         float depth;
         int order;    // insertion order, keeps sorting stable and deterministic
         int variant;  // ShaderVariantOf(instance) when split by variant, else 0
+        bool background;
     };
     void Group(std::vector<Pending>& items, DrawPass pass);
 

@@ -37,6 +37,10 @@ public:
     SurfacePattern pattern = SurfacePattern::None;
     Color patternColor{0, 0, 0, 1};
     float patternScale = 1.f;  // world units per pattern cell, > 0
+    // A large opaque surface mostly hidden behind others (the land around an arena): drawn
+    // after the other opaque surfaces, so the depth test turns its hidden pixels away before
+    // they are shaded. The picture is the same; only the rasteriser's work shrinks.
+    bool background = false;
 
     static std::shared_ptr<Material> Create(std::string name, const Color& color);
     static std::shared_ptr<Material> CreateEmissive(std::string name, const Color& color,

@@ -136,26 +136,34 @@ std::shared_ptr<const Mesh> CapsuleMesh(const char* name, int segments, int capR
     return Lathe(name, profile, segments, false);
 }
 
+// A unit box; without `capped` only its four upright faces.
+std::shared_ptr<const Mesh> BoxMesh(const std::string& name, bool capped) {
+    MeshBuilder b;
+    const float h = 0.5f;
+    // Each face: centre n*h, tangents u, v with u x v = n.
+    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        if (a == 1 && !capped) continue;
+        for (float sign : {1.f, -1.f}) {
+            const Vec3 n = axes[a] * sign;
+            Vec3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
+            if (sign < 0) std::swap(u, v);
+            const Vec3 c = n * h;
+            b.AddQuad(c - u * h - v * h, c + u * h - v * h, c + u * h + v * h, c - u * h + v * h,
+                      n);
+        }
+    }
+    return b.Build(name);
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshPrimitives::Box() {
-    return Cached("Box", [] {
-        MeshBuilder b;
-        const float h = 0.5f;
-        // Each face: centre n*h, tangents u, v with u x v = n.
-        const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-        for (int a = 0; a < 3; ++a) {
-            for (float sign : {1.f, -1.f}) {
-                const Vec3 n = axes[a] * sign;
-                Vec3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
-                if (sign < 0) std::swap(u, v);
-                const Vec3 c = n * h;
-                b.AddQuad(c - u * h - v * h, c + u * h - v * h, c + u * h + v * h,
-                          c - u * h + v * h, n);
-            }
-        }
-        return b.Build("Box");
-    });
+    return Cached("Box", [] { return BoxMesh("Box", true); });
+}
+
+std::shared_ptr<const Mesh> MeshPrimitives::BoxSides() {
+    return Cached("BoxSides", [] { return BoxMesh("BoxSides", false); });
 }
 
 std::shared_ptr<const Mesh> MeshPrimitives::Sphere() {

@@ -12,7 +12,10 @@ namespace ab {
 // unless stated; "up" is +Y.
 class MeshPrimitives {
 public:
-    static std::shared_ptr<const Mesh> Box();      // 1 x 1 x 1
+    static std::shared_ptr<const Mesh> Box();  // 1 x 1 x 1
+    // The Box's four upright faces only: for a part whose top is always covered and whose
+    // bottom is never seen (a platform's foundation), so no hidden face is rasterised.
+    static std::shared_ptr<const Mesh> BoxSides();
     static std::shared_ptr<const Mesh> Sphere();   // diameter 1
     static std::shared_ptr<const Mesh> Capsule();  // diameter 1, total height 2 along Y
     // Coarser copies for small or thin parts (limbs, buttons, knobs), where the standard

@@ -101,7 +101,7 @@ struct Walker {
         ++stats.visibleRenderers;
         const DrawPass pass = mat->transparent() ? DrawPass::Transparent : DrawPass::Opaque;
         if (pass == DrawPass::Transparent) ++stats.transparentInstances;
-        out.Add(pass, mesh, FromMaterial(*mat, world), DepthOf(center));
+        out.Add(pass, mesh, FromMaterial(*mat, world), DepthOf(center), mat->background);
     }
 
     void Particles(ParticleEmitter& e, const glm::mat4& world) {

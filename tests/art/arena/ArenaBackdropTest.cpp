@@ -61,6 +61,48 @@ TEST(ArenaBackdrop, LandAroundTheFloorsInEveryTheme) {
     }
 }
 
+// The ground's pieces cover the whole square once, except under the floors' inner parts
+// (hidden by the foundations), and under every floor's rim, where a foundation meets the land.
+TEST(ArenaBackdrop, TheGroundLeavesOutOnlyWhatTheFloorsHide) {
+    const std::vector<Footprint> overlapping = {{{0, 0}, {40, 30}}, {{10, 10}, {30, 30}}};
+    const std::vector<Footprint> tiny = {{{0, 0}, {0.6f, 0.6f}}};
+    for (const auto* floors : {&kFloors, &overlapping, &tiny}) {
+        const std::vector<Footprint> pieces = ArenaBackdrop::GroundPieces(*floors);
+        EXPECT_LT(pieces.size(), 40u) << "a few large pieces";
+        constexpr float kStep = 0.7f;  // samples every 0.7 units over the whole square
+        const float e = ArenaBackdrop::kGroundExtent * 0.5f - 0.01f;
+        for (float x = -e; x < e; x += kStep)
+            for (float z = -e; z < e; z += kStep) {
+                const Vec3 p{x, 0, z};
+                int covering = 0;
+                for (const Footprint& g : pieces)
+                    covering += Above(g, p, 0) ? 1 : 0;
+                bool hidden = false, rim = false;
+                for (const Footprint& f : *floors) {
+                    hidden = hidden || Above(f, p, -ArenaBackdrop::kGroundUnderlap - 0.01f);
+                    rim = rim || (Above(f, p, 0.01f) &&
+                                  !Above(f, p, -ArenaBackdrop::kGroundUnderlap + 0.01f));
+                }
+                ASSERT_LE(covering, 1) << "pieces overlap at " << x << ", " << z;
+                if (hidden) {
+                    ASSERT_EQ(covering, 0) << "land under a floor at " << x << ", " << z;
+                } else if (!rim) {
+                    ASSERT_EQ(covering, 1) << "a hole at " << x << ", " << z;
+                }
+            }
+        // The rims: just inside each floor's edge there is land, unless another floor hides it.
+        for (const Footprint& f : *floors) {
+            const Vec3 rimPoint{f.center.x - f.size.x * 0.5f + 0.1f, 0, f.center.y};
+            int covering = 0, hiding = 0;
+            for (const Footprint& g : pieces)
+                covering += Above(g, rimPoint, 0) ? 1 : 0;
+            for (const Footprint& o : *floors)
+                hiding += Above(o, rimPoint, -ArenaBackdrop::kGroundUnderlap) ? 1 : 0;
+            EXPECT_EQ(covering, hiding ? 0 : 1) << "at the west rim of the floor at " << f.center.x;
+        }
+    }
+}
+
 TEST(ArenaBackdrop, TheSameLandEveryTime) {
     Engine a, b;
     const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Desert);

@@ -45,6 +45,7 @@ const PrimitiveCase kCases[] = {
     {"Crystal", &MeshPrimitives::Crystal, {1, 1, 1}, 1.0 / 6.0, 1e-4},
     {"Pyramid", &MeshPrimitives::Pyramid, {1, 1, 1}, 1.0 / 3.0, 1e-4},
     {"Wedge", &MeshPrimitives::Wedge, {1, 1, 1}, 0.5, 1e-4},
+    {"BoxSides", &MeshPrimitives::BoxSides, {1, 1, 1}, 0, 0},
     {"Plane", &MeshPrimitives::Plane, {1, 0, 1}, 0, 0},
     {"Ring", &DefaultRing, {1, 0, 1}, 0, 0},
 };
@@ -75,6 +76,10 @@ TEST(MeshPrimitives, ShapesHaveTheirSizeOutwardWindingAndMatchingNormals) {
         for (const MeshVertex& v : vs)
             ASSERT_NEAR(glm::length(v.normal), 1.f, 1e-4);
     }
+    // The sides of a box face outwards, neither up nor down.
+    EXPECT_EQ(MeshPrimitives::BoxSides()->triangleCount(), 8);
+    for (const auto& v : MeshPrimitives::BoxSides()->vertices())
+        EXPECT_EQ(v.normal.y, 0.f);
     // Flat surfaces face up.
     for (const auto& v : MeshPrimitives::Plane()->vertices())
         EXPECT_EQ(v.normal, Vec3(0, 1, 0));

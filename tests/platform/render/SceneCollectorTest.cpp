@@ -88,6 +88,33 @@ TEST(SceneCollector, SplitByVariantGivesEachShaderVariantItsOwnBatches) {
     EXPECT_EQ(c.stats.instances, plain.stats.instances);
 }
 
+TEST(SceneCollector, BackgroundSurfacesComeAfterTheOtherOpaqueOnes) {
+    // The land is added first and shares its mesh and shader with a crate: it still draws
+    // after every other opaque batch (and before the shadows), in its own batch.
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split by variant" : "one shader");
+        Engine engine;
+        Camera* cam = AddFollowCamera(engine);
+        auto land = Material::Create("land", Color{0.3f, 0.6f, 0.2f, 1});
+        land->background = true;
+        AddBox(engine, {0, -2, 0}, Color{})->SetMaterial(land);
+        AddBox(engine, {1, 0, 0}, Color{});
+        GameObject* ball = engine.CreateObject("ball");
+        ball->AddComponent<MeshRenderer>(MeshPrimitives::Sphere(), Material::Create("b", Color{}));
+        ball->AddComponent<BlobShadow>(0.5f);
+        Collected c;
+        c.list.SplitByVariant(split);
+        SceneCollector::Collect(engine, *cam, c.list, c.stats);
+        const auto& batches = c.list.batches();
+        ASSERT_EQ(batches.size(), 4u);
+        const DrawBatch& last = batches[2];
+        EXPECT_EQ(last.pass, DrawPass::Opaque);
+        EXPECT_EQ(last.count, 1);
+        EXPECT_FLOAT_EQ(c.list.instances()[last.first].color.g, 0.6f) << "the land, last";
+        EXPECT_EQ(batches[3].pass, DrawPass::Shadow);
+    }
+}
+
 TEST(SceneCollector, SkipsWhatMustNotBeDrawnAndCullsWhatIsOutOfView) {
     Engine engine;
     Camera* cam = AddFollowCamera(engine);
