@@ -22,7 +22,7 @@ float Horizontal(const float* a, const float* b) {
 }  // namespace
 
 void CrowdAgentEdit::SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQuery& query,
-                             const dtQueryFilter& filter) {
+                             const dtQueryFilter& filter, bool keepBoundary) {
     // The corridor moves along the surface only a short way per call (it visits few
     // polygons), so a long move goes in steps, each starting where the last was stopped.
     for (int i = 0; i < kMaxSlideSteps; ++i) {
@@ -37,7 +37,7 @@ void CrowdAgentEdit::SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQ
         if (Horizontal(before, agent.corridor.getPos()) < kNoHeadway) break;
     }
     dtVcopy(agent.npos, agent.corridor.getPos());
-    agent.boundary.reset();
+    if (!keepBoundary) agent.boundary.reset();
 }
 
 void CrowdAgentEdit::PlaceAt(dtCrowdAgent& agent, std::uint32_t polygon, const Vec3& point) {

@@ -16,9 +16,10 @@ namespace ab {
 class CrowdAgentEdit {
 public:
     // Moves the agent along the surface towards `target` (x and z; height comes from the
-    // surface), sliding along walls and stopping at the mesh border. Keeps its path corridor.
+    // surface), sliding along walls and stopping at the mesh border. Keeps its path corridor;
+    // its walls are reset (rebuilt at the next crowd update) unless `keepBoundary`.
     static void SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQuery& query,
-                        const dtQueryFilter& filter);
+                        const dtQueryFilter& filter, bool keepBoundary = false);
     // Puts the agent at `point` on `polygon` at once, at rest, with a fresh corridor.
     static void PlaceAt(dtCrowdAgent& agent, std::uint32_t polygon, const Vec3& point);
     // Drops the steering Detour keeps from the last frame with a target, so a stopped agent

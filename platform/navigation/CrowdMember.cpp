@@ -1,6 +1,7 @@
 #include "platform/navigation/CrowdMember.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "DetourCrowd.h"
@@ -66,6 +67,7 @@ bool CrowdMember::Place(CrowdContext& c) {
         return false;
     }
     warned_ = false;
+    boundary_.Cancel();
     CrowdAgentEdit::PlaceAt(*c.crowd.getEditableAgent(crowdIndex_), polygon, *onMesh);
     ApplyParameters(c);
     if (hasTarget_) RequestTarget(c);
@@ -78,10 +80,12 @@ bool CrowdMember::Place(CrowdContext& c) {
 void CrowdMember::Leave(CrowdContext& c) {
     if (crowdIndex_ >= 0) c.crowd.removeAgent(crowdIndex_);
     crowdIndex_ = -1;
+    boundary_.Cancel();
 }
 
 void CrowdMember::Drop(const NavMesh* next) {
     crowdIndex_ = -1;
+    boundary_.Cancel();
     targetPolygon_ = 0;  // polygon references belong to the old mesh
     const auto target =
         next && hasTarget_ ? next->NearestPoint(target_, kSearch, &targetPolygon_) : std::nullopt;
@@ -94,6 +98,32 @@ void CrowdMember::Drop(const NavMesh* next) {
 void CrowdMember::BeforeStep(CrowdContext& c) {
     FollowObject(c);
     ApplyParameters(c);
+    KeepBoundary(c);
+}
+
+void CrowdMember::KeepBoundary(CrowdContext& c) {
+    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
+    // Only an agent without a route: with one, the crowd also resets the walls when a new path
+    // comes in.
+    if (!atRest_) {
+        if (boundary_.active()) boundary_.Restore(agent, c.query, *c.crowd.getFilter(0));
+        return;
+    }
+    // Reset walls are where keeping track starts (a slide at rest resets them every frame).
+    if (!boundary_.active() && agent.boundary.getCenter()[0] == FLT_MAX) boundary_.Begin();
+    if (boundary_.active() && c.stepping) boundary_.Step(agent, c.query, *c.crowd.getFilter(0));
+}
+
+void CrowdMember::Slide(CrowdContext& c, const Vec3& target) {
+    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
+    const bool deferred = boundary_.active();
+    CrowdAgentEdit::SlideTo(agent, target, c.query, *c.crowd.getFilter(0), deferred);
+    if (deferred) boundary_.Reset();
+}
+
+void CrowdMember::PlaceAt(CrowdContext& c, std::uint32_t polygon, const Vec3& point) {
+    CrowdAgentEdit::PlaceAt(*c.crowd.getEditableAgent(crowdIndex_), polygon, point);
+    boundary_.Reset();
 }
 
 void CrowdMember::AfterStep(CrowdContext& c, float frameSeconds) {
@@ -108,17 +138,17 @@ void CrowdMember::FollowObject(CrowdContext& c) {
     if (std::abs(diff.x) <= kHandMoveEpsilon && std::abs(diff.y) <= kHandMoveEpsilon &&
         std::abs(diff.z) <= kHandMoveEpsilon)
         return;
-    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
+    const dtCrowdAgent& agent = *c.crowd.getAgent(crowdIndex_);
     if (HorizontalDistance(ToVec3(agent.npos), wanted) > NavigationWorld::kFollowSlideDistance) {
         std::uint32_t polygon = 0;
         if (const auto to = c.mesh.NearestPoint(wanted, kSearch, &polygon)) {
-            CrowdAgentEdit::PlaceAt(agent, polygon, *to);
+            PlaceAt(c, polygon, *to);
             if (hasTarget_) RequestTarget(c);
             stuck_.Reset(*to);
             return;
         }
     }
-    CrowdAgentEdit::SlideTo(agent, wanted, c.query, *c.crowd.getFilter(0));
+    Slide(c, wanted);
 }
 
 void CrowdMember::ApplyParameters(CrowdContext& c) {
@@ -137,7 +167,8 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
     // A halted agent skips avoidance: sampling velocities for a top speed of 0 has no answer.
     // So does one at rest (no route, no wish to move): every sample around a desired velocity
     // of zero at a desired speed of zero is zero, the velocity it gets without avoidance too.
-    sampling_ = speed > 0.f && !CrowdAgentEdit::AtRest(*c.crowd.getAgent(crowdIndex_));
+    atRest_ = CrowdAgentEdit::AtRest(*c.crowd.getAgent(crowdIndex_));
+    sampling_ = speed > 0.f && !atRest_;
     if (sampling_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (!ghost) p.updateFlags |= DT_CROWD_SEPARATION;
     coarse_ = false;
@@ -239,7 +270,7 @@ bool CrowdMember::Warp(CrowdContext& c, const Vec3& point) {
     std::uint32_t polygon = 0;
     const auto to = c.mesh.NearestPoint(point, kSearch, &polygon);
     if (!to) return false;
-    CrowdAgentEdit::PlaceAt(*c.crowd.getEditableAgent(crowdIndex_), polygon, *to);
+    PlaceAt(c, polygon, *to);
     if (hasTarget_) RequestTarget(c);
     stuck_.Reset(*to);
     WriteBack(c, 0.f);
@@ -248,8 +279,7 @@ bool CrowdMember::Warp(CrowdContext& c, const Vec3& point) {
 
 void CrowdMember::Move(CrowdContext& c, const Vec3& offset) {
     if (crowdIndex_ < 0) return;
-    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
-    CrowdAgentEdit::SlideTo(agent, ToVec3(agent.npos) + offset, c.query, *c.crowd.getFilter(0));
+    Slide(c, ToVec3(c.crowd.getAgent(crowdIndex_)->npos) + offset);
     WriteBack(c, 0.f);
 }
 

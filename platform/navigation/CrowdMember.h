@@ -4,6 +4,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/navigation/CrowdSettings.h"
+#include "platform/navigation/DeferredBoundary.h"
 #include "platform/navigation/StuckMonitor.h"
 
 class dtCrowd;  // Detour, used only inside platform/navigation
@@ -25,6 +26,7 @@ struct CrowdContext {
     // farther than CrowdSettings::detailRadius avoid each other with the cheaper set.
     bool hasFocus = false;
     Vec3 focus{0};
+    bool stepping = false;  // the crowd moves after this round of BeforeStep
 };
 
 // One enabled NavMeshAgent's membership of the navigation crowd: its Detour agent (once it is
@@ -74,6 +76,10 @@ private:
     void CheckHeadway(CrowdContext& c, float frameSeconds);
     void WriteBack(CrowdContext& c, float frameSeconds);
     void RequestTarget(CrowdContext& c);
+    // Moves along the surface like CrowdAgentEdit::SlideTo, telling a deferred boundary.
+    void Slide(CrowdContext& c, const Vec3& target);
+    void PlaceAt(CrowdContext& c, std::uint32_t polygon, const Vec3& point);
+    void KeepBoundary(CrowdContext& c);
 
     NavMeshAgent* owner_;
     int crowdIndex_ = -1;  // -1: not on a mesh
@@ -86,6 +92,8 @@ private:
     bool warned_ = false;
     bool coarse_ = false;
     bool sampling_ = false;
+    bool atRest_ = false;
+    DeferredBoundary boundary_;
 };
 
 }  // namespace ab

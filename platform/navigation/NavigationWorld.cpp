@@ -99,6 +99,7 @@ int NavigationWorld::agentsOnMesh() const {
 void NavigationWorld::NavigationUpdate(float frameSeconds) {
     if (!crowd_) return;
     CrowdContext c = Context();
+    c.stepping = frameSeconds > 0.f;
     for (auto& m : slots_)
         if (m && m->placed() && m->owner()->detailFocus) {
             c.hasFocus = true;

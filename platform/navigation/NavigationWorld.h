@@ -26,7 +26,9 @@ class NavMeshAgent;
 //     the agent follows along the surface, sliding along walls and stopping at the mesh
 //     border; a move longer than kFollowSlideDistance counts as a jump to the surface point
 //     nearest the new position;
-//   3 its speed, acceleration and size are handed to the crowd; speed 0 halts it at once;
+//   3 its speed, acceleration and size are handed to the crowd; speed 0 halts it at once; an
+//     agent at rest (no route) skips avoidance sampling, and the walls around it are rebuilt
+//     only once it walks again (DeferredBoundary: the same walls the crowd would have built);
 // then the crowd moves, and every agent writes its position (and facing) back to its object,
 // stops once within its stopping distance, and is checked for lack of headway: an agent that
 // should be walking but got nowhere for `stuckSeconds` re-plans its route and for
