@@ -1,6 +1,7 @@
 #include "combat/Character.h"
 
 #include "art/models/CharacterModels.h"
+#include "combat/ModelShelf.h"
 #include "combat/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -36,7 +37,8 @@ void Character::SetActiveModel(std::string_view modelName) {
     if (buildModelsOnDemand) {
         geometry = LiveGeometry(*found);
         if (!geometry) {
-            GameObject* built = CharacterModels::Build(engine(), &found->transform(), modelName);
+            GameObject* built = ModelShelf::Of(engine()).Take(modelName, found->transform());
+            if (!built) built = CharacterModels::Build(engine(), &found->transform(), modelName);
             geometry = built ? &built->transform() : &found->transform();
         }
     }
@@ -64,8 +66,13 @@ Transform* Character::LiveGeometry(const GameObject& placeholder) {
 }
 
 void Character::DropGeometry(GameObject& model) {
-    for (Transform* child : model.transform().children())
-        engine().Destroy(&child->gameObject());
+    ModelShelf& shelf = ModelShelf::Of(engine());
+    // From the last child: putting one aside takes it out of the list, leaving the earlier ones.
+    const auto& children = model.transform().children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        GameObject& geometry = children[i]->gameObject();
+        if (!geometry.destroyRequested()) shelf.Put(model.name(), geometry);
+    }
 }
 
 void Character::SetWeapon(const Template* weaponTemplate) {

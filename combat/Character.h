@@ -20,8 +20,9 @@ class Weapon;
 // its move set to the combatant's animator.
 //
 // With `buildModelsOnDemand` the children of `models` are empty placeholders: a model's geometry
-// (CharacterModels::Build, under its placeholder) is built when it is shown and dropped when
-// another model takes its place, so a pooled combatant carries one model's objects, not twenty.
+// (CharacterModels::Build, under its placeholder) is built when it is shown and put aside when
+// another model takes its place (ModelShelf: the next combatant shown as it takes it back), so a
+// pooled combatant carries one model's objects, not twenty.
 class Character : public Component {
 public:
     Transform* models = nullptr;       // set in the template

@@ -28,6 +28,14 @@ void PoseDriver::Awake() {
     if (shadow_) shadowOpacity_ = shadow_->opacity;
 }
 
+void PoseDriver::OnEnable() {
+    animator_.reset();
+    weaponSeen_.reset();
+    current_.reset();
+    hasResting_ = false;
+    if (BlobShadow* shadow = shadow_.get()) shadow->opacity = shadowOpacity_;
+}
+
 PoseDriver::Target PoseDriver::ToTarget(const Pose& pose) {
     Target t;
     for (size_t i = 0; i < t.rotation.size(); ++i)

@@ -41,6 +41,9 @@ public:
     float smoothingPerSecond = 18.f;
 
     void Awake() override;
+    // Shown again, perhaps worn by another combatant now (ModelShelf): the animator, weapon,
+    // pose and shadow are looked at afresh, and the first pose is taken at once.
+    void OnEnable() override;
     void LateUpdate() override;
 
     // Applies a pose at once (tools, previews and tests); LateUpdate uses the same path.

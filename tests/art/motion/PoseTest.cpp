@@ -280,5 +280,31 @@ TEST(PoseDriver, MovesTheHandSocketAndFadesTheShadowWhileSinking) {
     EXPECT_FLOAT_EQ(shadow->opacity, opacity);
 }
 
+// A model put aside and worn by another combatant (ModelShelf) follows its new holder's animator
+// at once, and its shadow shows again.
+TEST(PoseDriver, AModelWornByAnotherCombatantFollowsItsAnimator) {
+    Combatant c("Sword1");
+    c.driver->smoothingPerSecond = 18;
+    c.engine.Step(1.0 / 60);
+    c.animator->Play("Death");
+    c.animator->Advance(1.f);
+    c.engine.Step(1.0 / 60);
+    c.root->transform().SetPosition({0, -2, 0});  // sunk: the shadow is gone
+    c.engine.Step(1.0 / 60);
+    auto* shadow = c.model->GetComponent<BlobShadow>();
+    ASSERT_FLOAT_EQ(shadow->opacity, 0.f);
+
+    GameObject* other = c.engine.CreateObject("Other");
+    Animator* idling = other->AddComponent<Animator>(Controller(0));
+    c.model->SetActive(false);
+    c.model->transform().SetParent(&other->transform(), false);
+    c.model->SetActive(true);
+    c.engine.Step(1.0 / 60);
+    const Quat idle = ModelKit::Euler(PoseLibrary::ForState("Idle", idling->normalizedTime(),
+                                                            WeaponKind::Sword)[Joint::RightArm]);
+    EXPECT_LT(Angle(c.Local("RightArm"), idle), 0.5f) << "the new holder's state, not eased into";
+    EXPECT_GT(shadow->opacity, 0.f);
+}
+
 }  // namespace
 }  // namespace ab
