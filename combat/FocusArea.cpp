@@ -12,24 +12,23 @@ namespace ab {
 void FocusArea::Awake() {
     player = GetComponent<Player>();
     // Room for a crowded fight, so the steps do not grow these.
-    targets.reserve(kExpectedCandidates);
-    targetPlayers_.reserve(kExpectedCandidates);
+    targets_.reserve(kExpectedCandidates);
     overlaps_.reserve(kExpectedCandidates);
-    playerIds_.reserve(kExpectedCandidates);
-    players_.reserve(kExpectedCandidates);
+    known_.reserve(kExpectedCandidates);
+    knownIds_.reserve(kExpectedCandidates);
+    knownByIdOrder_.reserve(kExpectedCandidates);
 }
 
 GameObject* FocusArea::GetFocus() const {
     const Vec3 here = transform().position();
     GameObject* best = nullptr;
     float bestDistance = 0.f;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        GameObject* o = targets[i].get();
+    for (const std::uint32_t k : targets_) {
+        const Known& candidate = known_[k];
+        GameObject* o = candidate.object.get();
         if (!o || !o->activeInHierarchy() || o->destroyRequested()) continue;
         // A combatant killed after the step still has its collider in this step's list.
-        const Player* p = i < targetPlayers_.size() ? targetPlayers_[i].get()
-                                                    : o->GetComponent<Player>();  // set by hand
-        if (p && p->IsDead) continue;
+        if (const Player* p = candidate.player.get(); p && p->IsDead) continue;
         const float d = Mathf::Distance(here, o->transform().position());
         if (!best || d < bestDistance) {
             best = o;
@@ -39,38 +38,38 @@ GameObject* FocusArea::GetFocus() const {
     return best;
 }
 
-Player* FocusArea::PlayerOf(GameObject& o) {
-    const auto it = std::lower_bound(playerIds_.begin(), playerIds_.end(), o.id());
-    const auto at = it - playerIds_.begin();
-    if (it != playerIds_.end() && *it == o.id()) return players_[static_cast<size_t>(at)].get();
-    // Only combatants are kept: the list stays as small as the field (other objects on the
-    // layer, such as a cast's props, come and go with new ids).
-    Player* p = o.GetComponent<Player>();
-    if (p) {
-        playerIds_.insert(it, o.id());
-        players_.insert(players_.begin() + at, Ref<Player>(p));
-    }
-    return p;
+int FocusArea::KnownIndex(GameObject& o, bool chest) {
+    const auto it = std::lower_bound(knownIds_.begin(), knownIds_.end(), o.id());
+    const auto at = it - knownIds_.begin();
+    if (it != knownIds_.end() && *it == o.id())
+        return static_cast<int>(knownByIdOrder_[static_cast<size_t>(at)]);
+    // Only combatants and chests are kept: the list stays as small as the field (other objects
+    // on the layer, such as a cast's props, come and go with new ids).
+    Player* p = chest ? nullptr : o.GetComponent<Player>();
+    if (!chest && !p) return -1;
+    const auto index = static_cast<std::uint32_t>(known_.size());
+    known_.push_back({Ref<GameObject>(&o), Ref<Player>(p), chest});
+    knownIds_.insert(it, o.id());
+    knownByIdOrder_.insert(knownByIdOrder_.begin() + at, index);
+    return static_cast<int>(index);
 }
 
 void FocusArea::FixedUpdate() {
     if (!player) return;
     player->Focus(GetFocus());
-    targets.clear();
-    targetPlayers_.clear();
+    targets_.clear();
     const PhysicsWorld* world = engine().Service<PhysicsWorld>();
     if (!world || player->IsDead) return;  // a dead combatant takes no focus (Player::Focus)
     constexpr LayerMask kMask = Layers::Bit(Layers::kCharacter) | Layers::Bit(Layers::kChest);
     world->OverlapSphere(transform().position(), kRadius, kMask, overlaps_, QueryTriggers::Ignore);
     for (Collider* c : overlaps_) {
         GameObject& o = c->gameObject();
-        if (o.layer() == Layers::kChest) {
-            targets.emplace_back(&o);
-            targetPlayers_.emplace_back(nullptr);
-        } else if (Player* p = PlayerOf(o); p && p != player) {
-            targets.emplace_back(&o);
-            targetPlayers_.emplace_back(p);
-        }
+        const int k = KnownIndex(o, o.layer() == Layers::kChest);
+        if (k < 0) continue;
+        const Known& candidate = known_[static_cast<size_t>(k)];
+        if (const Player* p = candidate.player.get(); !candidate.chest && (!p || p == player))
+            continue;
+        targets_.push_back(static_cast<std::uint32_t>(k));
     }
 }
 

@@ -21,28 +21,38 @@ public:
     static constexpr float kRadius = 6.f;              // world units around the combatant
     static constexpr size_t kExpectedCandidates = 64;  // buffers are sized for this many
 
-    Player* player = nullptr;              // the Player on the same object (found in Awake)
-    std::vector<Ref<GameObject>> targets;  // this step's candidates, in the overlap's order
+    Player* player = nullptr;  // the Player on the same object (found in Awake)
 
     // The candidate nearest to the combatant (3D distance); on equal distances the earlier one
-    // in `targets`. Candidates destroyed, deactivated or killed since the step are skipped.
-    // Nullptr when there is none.
+    // in the overlap's order. Candidates destroyed, deactivated or killed since the step are
+    // skipped. Nullptr when there is none.
     GameObject* GetFocus() const;
+    // This step's candidates (other combatants and chests), in the overlap's order.
+    size_t candidateCount() const { return targets_.size(); }
 
     void Awake() override;
     void FixedUpdate() override;
 
 private:
-    Player* PlayerOf(GameObject& object);
+    // A candidate seen so far: a combatant (with its Player) or a chest (without).
+    struct Known {
+        Ref<GameObject> object;
+        Ref<Player> player;  // none for a chest
+        bool chest = false;
+    };
+    // The index in known_ of a combatant or chest object, added at its first sight; -1 for
+    // anything else (no Player: a cast's prop on the characters' layer).
+    int KnownIndex(GameObject& object, bool chest);
 
-    std::vector<Collider*> overlaps_;         // the query's results, reused every step
-    std::vector<Ref<Player>> targetPlayers_;  // beside `targets`: its Player, none for a chest
-    // The Player of each combatant object seen so far, sorted by object id (ids are never
-    // reused): a lookup here is far cheaper than searching the object's components every step,
-    // and flat lists allocate only when they outgrow their reserve. The ids are searched apart
-    // from the references, so a crowded field's lookups stay within a few cache lines.
-    std::vector<std::uint64_t> playerIds_;
-    std::vector<Ref<Player>> players_;  // beside playerIds_
+    std::vector<std::uint32_t> targets_;  // this step's candidates: indices in known_
+    std::vector<Collider*> overlaps_;     // the query's results, reused every step
+    // Every combatant and chest seen so far, in order of first sight (ids are never reused, and
+    // the combatants' objects are pooled, so this stays as small as the field). Steps refer to
+    // them by index, so a step copies no reference; the ids are searched apart, sorted, so a
+    // crowded field's lookups stay within a few cache lines.
+    std::vector<Known> known_;
+    std::vector<std::uint64_t> knownIds_;        // sorted
+    std::vector<std::uint32_t> knownByIdOrder_;  // beside knownIds_: the index in known_
 };
 
 }  // namespace ab

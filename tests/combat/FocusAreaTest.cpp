@@ -79,7 +79,7 @@ TEST_F(FocusAreaTest, NeitherItselfNorADeadCombatantIsEverTheFocus) {
     EXPECT_EQ(Focus(), nullptr);
     PhysicsSteps(3);
     EXPECT_EQ(Focus(), nullptr);
-    EXPECT_TRUE(self->GetComponent<FocusArea>()->targets.empty());
+    EXPECT_EQ(self->GetComponent<FocusArea>()->candidateCount(), 0u);
 }
 
 }  // namespace
