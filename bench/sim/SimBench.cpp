@@ -10,8 +10,11 @@
 //   FrameSample     Frame with a fixed count of 600 frames, to compare instruction counts
 //                   under callgrind (--toggle-collect='ab::SimWorld::Frame()')
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
-//                   resident memory of the process (target: <= 32 MB) and the longest time a
-//                   living bot with an opponent stood still (it must stay short)
+//                   resident memory of the process (target: <= 32 MB), the longest time a
+//                   living bot with an opponent stood still (it must stay short) and the mean
+//                   frame over the whole match and over its last minute (mean_frame_us,
+//                   last_minute_frame_us: frames cost more as the bots level up and pick
+//                   abilities, which a frame 5 s in does not show)
 //   Hour            an hour of game time at 16 combatants: fails when the count of live
 //                   objects grows (see BM_Hour)
 //
@@ -147,17 +150,27 @@ private:
 
 void BM_Run600(benchmark::State& state) {
     constexpr int kFrames = 600 * 60;
+    constexpr int kLastMinute = 60 * 60;
     for (auto _ : state) {
         SimWorld world(Content(), kScene);
         StillWatch still;
+        double frameMicros = 0, lastMinuteMicros = 0;
         for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
             world.Frame();
+            const double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
             state.PauseTiming();
+            frameMicros += us;
+            if (i >= kFrames - kLastMinute) lastMinuteMicros += us;
             still.Observe(*world.arena().arena(), i / 60.0);
             state.ResumeTiming();
         }
         state.counters["placements"] = static_cast<double>(world.arena().placements().size());
         state.counters["longest_still_s"] = still.longest();
+        state.counters["mean_frame_us"] = frameMicros / kFrames;
+        state.counters["last_minute_frame_us"] = lastMinuteMicros / kLastMinute;
     }
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
