@@ -29,6 +29,9 @@ constexpr float kTurnMinSpeed = 0.05f;     // slower drift does not turn the cha
 constexpr float kMinAgentRadius = 0.05f;
 constexpr float kMinAgentHeight = 0.1f;
 constexpr float kSearch = NavMesh::kDefaultSearchDistance;
+// An agent far from the focus looks for a shortcut past its next corner (a raycast along its
+// route) only every this many updates, in turns by crowd index.
+constexpr unsigned kFarShortcutEvery = 4;
 
 float Sanitized(float value, float low) {
     return std::isfinite(value) ? std::max(value, low) : low;
@@ -177,6 +180,9 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
         coarse_ = HorizontalDistance(at, c.focus) > c.settings.detailRadius;
     }
     p.obstacleAvoidanceType = coarse_ ? kCoarseAvoidance : kFullAvoidance;
+    if (coarse_ && (c.update + static_cast<unsigned>(crowdIndex_)) % kFarShortcutEvery != 0)
+        p.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    shortcutting_ = (p.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
     c.crowd.updateAgentParameters(crowdIndex_, &p);
     if (speed <= 0.f) CrowdAgentEdit::Halt(*c.crowd.getEditableAgent(crowdIndex_));
 }

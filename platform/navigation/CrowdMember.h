@@ -27,6 +27,7 @@ struct CrowdContext {
     bool hasFocus = false;
     Vec3 focus{0};
     bool stepping = false;  // the crowd moves after this round of BeforeStep
+    unsigned update = 0;    // counts navigation updates (far agents take turns by it)
 };
 
 // One enabled NavMeshAgent's membership of the navigation crowd: its Detour agent (once it is
@@ -56,6 +57,8 @@ public:
     bool coarseAvoidance() const { return coarse_; }
     // The last BeforeStep let the crowd sample avoidance velocities.
     bool samplesAvoidance() const { return sampling_; }
+    // The last BeforeStep let the crowd look for a shortcut past the next corner.
+    bool looksForShortcut() const { return shortcutting_; }
     void AfterStep(CrowdContext& c, float frameSeconds);
 
     bool SetDestination(CrowdContext& c, const Vec3& point, Vec3* onMesh);
@@ -93,6 +96,7 @@ private:
     bool coarse_ = false;
     bool sampling_ = false;
     bool atRest_ = false;
+    bool shortcutting_ = false;
     DeferredBoundary boundary_;
 };
 

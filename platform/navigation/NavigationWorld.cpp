@@ -100,6 +100,7 @@ void NavigationWorld::NavigationUpdate(float frameSeconds) {
     if (!crowd_) return;
     CrowdContext c = Context();
     c.stepping = frameSeconds > 0.f;
+    c.update = updates_++;
     for (auto& m : slots_)
         if (m && m->placed() && m->owner()->detailFocus) {
             c.hasFocus = true;
@@ -108,11 +109,13 @@ void NavigationWorld::NavigationUpdate(float frameSeconds) {
         }
     coarseAgents_ = 0;
     samplingAgents_ = 0;
+    shortcuttingAgents_ = 0;
     for (auto& m : slots_) {
         if (!m || (!m->placed() && !m->Place(c))) continue;
         m->BeforeStep(c);
         coarseAgents_ += m->coarseAvoidance();
         samplingAgents_ += m->samplesAvoidance();
+        shortcuttingAgents_ += m->looksForShortcut();
     }
     if (frameSeconds > 0.f) crowd_->update(frameSeconds, nullptr);
     for (auto& m : slots_)

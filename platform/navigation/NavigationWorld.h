@@ -35,6 +35,9 @@ class NavMeshAgent;
 // `ghostSeconds` ignores other agents, so it slips out of a jam instead of standing forever;
 // near its goal (four radii) the same lack of headway means walls or a crowd keep it from
 // getting closer, and it stops there as arrived.
+// Agents farther than CrowdSettings::detailRadius from the focus agent (the user's combatant)
+// are steered more cheaply: fewer avoidance samples, and a shortcut past the next corner looked
+// for only every fourth update.
 // Agents are updated in the order they were enabled; nothing depends on addresses or time of
 // day, so a seeded run repeats exactly.
 class NavigationWorld : public EngineSystem {
@@ -62,6 +65,9 @@ public:
     // Of those on the mesh, the ones whose last update sampled avoidance velocities (agents at
     // rest and halted ones skip it).
     int samplingAgents() const { return samplingAgents_; }
+    // Of those on the mesh, the ones whose last update looked for a shortcut past their next
+    // corner (far agents do so only every few updates).
+    int shortcuttingAgents() const { return shortcuttingAgents_; }
 
     void NavigationUpdate(float frameSeconds) override;
 
@@ -89,6 +95,8 @@ private:
     std::vector<std::optional<CrowdMember>> slots_;  // empty: a free slot
     int coarseAgents_ = 0;
     int samplingAgents_ = 0;
+    int shortcuttingAgents_ = 0;
+    unsigned updates_ = 0;
 };
 
 }  // namespace ab

@@ -127,12 +127,22 @@ TEST(NavigationWorld, AgentsFarFromTheFocusAvoidMoreCheaply) {
     engine.Step(kFrame);
     EXPECT_EQ(world.coarseAgents(), 0) << "no focus: everyone at full quality";
     user->detailFocus = true;
-    engine.Step(kFrame);
+    // Over four updates the far agent looks for a shortcut once, the near ones every time.
+    auto shortcutsIn4 = [&] {
+        int sum = 0;
+        for (int i = 0; i < 4; ++i) {
+            engine.Step(kFrame);
+            sum += world.shortcuttingAgents();
+        }
+        return sum;
+    };
+    EXPECT_EQ(shortcutsIn4(), 2 * 4 + 1);
     EXPECT_EQ(world.coarseAgents(), 1);
     far->SetDestination({2, 0, 2});  // comes into view: full quality again once near
     engine.RunFor(10.0, kFrame, [&] { return test::Horizontal(test::PositionOf(far), {}) < 8; });
     engine.Step(kFrame);
     EXPECT_EQ(world.coarseAgents(), 0);
+    EXPECT_EQ(shortcutsIn4(), 3 * 4);
 }
 
 TEST(NavigationWorld, OnlyAgentsWithSomewhereToGoSampleAvoidance) {
