@@ -36,15 +36,17 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
 
 bool Renderer::UseShaderVariants(bool on, std::string* error) {
     if (on && !variantsBuilt_) {
-        for (int v = 0; v < kShaderVariants; ++v) {
-            const int kind = v / kPatternKinds;
-            const bool highlight = kind == kLitWithHighlight;
-            const int shading = highlight ? static_cast<int>(Shading::Lit) : kind;
-            const std::string fragment =
-                SceneShaders::FragmentVariant(shading, v % kPatternKinds, highlight);
-            if (!variants_[v].Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
-            variantUniforms_[v] = UniformsOf(variants_[v]);
-        }
+        for (int fog = 0; fog < kFogSets; ++fog)
+            for (int v = 0; v < kShaderVariants; ++v) {
+                const int kind = v / kPatternKinds;
+                const bool highlight = kind == kLitWithHighlight;
+                const int shading = highlight ? static_cast<int>(Shading::Lit) : kind;
+                const std::string fragment =
+                    SceneShaders::FragmentVariant(shading, v % kPatternKinds, highlight, fog == 1);
+                ShaderProgram& p = variants_[fog][v];
+                if (!p.Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
+                variantUniforms_[fog][v] = UniformsOf(p);
+            }
         variantsBuilt_ = true;
     }
     useVariants_ = on;
@@ -153,6 +155,10 @@ void Renderer::SetUniforms(const Uniforms& u) const {
 void Renderer::Submit() {
     std::array<bool, kShaderVariants> ready{};  // a variant's uniforms set this frame
     int current = -1;
+    // The set of variants with fog only when the frame has fog.
+    const int fog = list_.light.fogEnd > list_.light.fogStart ? 1 : 0;
+    auto& variants = variants_[fog];
+    const auto& variantUniforms = variantUniforms_[fog];
     if (!useVariants_) {
         program_.Use();
         SetUniforms(u_);
@@ -162,9 +168,9 @@ void Renderer::Submit() {
     for (const DrawBatch& b : list_.batches()) {
         if (useVariants_ && b.variant != current) {
             current = b.variant;
-            variants_[current].Use();
+            variants[current].Use();
             if (!ready[current]) {
-                SetUniforms(variantUniforms_[current]);
+                SetUniforms(variantUniforms[current]);
                 ready[current] = true;
             }
         }

@@ -24,8 +24,9 @@ class Window;
 // transparent instances back to front; each group is one instanced draw call.
 //
 // Under a software rasteriser every batch is drawn with the shader variant of its shading kind
-// and pattern (SceneShaders::FragmentVariant), which draws the same pixels for a fraction of
-// the rasteriser's time; a GPU draws everything with the one shader.
+// and pattern, with or without fog as the frame has it (SceneShaders::FragmentVariant), which draws
+// the same pixels for a fraction of the rasteriser's time; a GPU draws everything with the one
+// shader.
 //
 // Create it after the window (its GL context must be current) and destroy it before the window.
 // The app registers it with engine.AddSystem, draws the UI after it, then calls
@@ -79,8 +80,9 @@ private:
     Uniforms u_{};
     bool useVariants_ = false;
     bool variantsBuilt_ = false;
-    std::array<ShaderProgram, kShaderVariants> variants_;
-    std::array<Uniforms, kShaderVariants> variantUniforms_{};
+    static constexpr int kFogSets = 2;  // [0] without fog, [1] with it
+    std::array<std::array<ShaderProgram, kShaderVariants>, kFogSets> variants_;
+    std::array<std::array<Uniforms, kShaderVariants>, kFogSets> variantUniforms_{};
 };
 
 }  // namespace ab

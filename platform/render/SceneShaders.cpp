@@ -180,10 +180,12 @@ void main() {
     }
 #endif
     rgb += vEmission;
+#if !defined(FIXED_FOG) || FIXED_FOG == 1
     if (uFog.y > uFog.x) {
         float d = length(uCameraPos - vWorld);
         rgb = mix(rgb, uFogColor, clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
     }
+#endif
     oColor = vec4(rgb, vColor.a);
 }
 )";
@@ -205,10 +207,11 @@ bool LitPerVertex(int shading, bool highlight) {
 
 }  // namespace
 
-std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlight) {
+std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlight, bool fog) {
     std::string defines = "#define FIXED_SHADING " + std::to_string(shading) + "\n";
     defines += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
     defines += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
+    defines += std::string("#define FIXED_FOG ") + (fog ? "1" : "0") + "\n";
     if (LitPerVertex(shading, highlight)) defines += "#define VERTEX_LIGHTING\n";
     return WithDefines(kFragment, defines);
 }

@@ -11,15 +11,16 @@ namespace ab {
 // A software rasteriser (llvmpipe) runs every branch of a shader for every pixel, masking out
 // the lanes that did not take it, so the one shader pays for all patterns and shading kinds at
 // once. FragmentVariant gives the same shader with one shading kind (Shading), one
-// SurfacePattern and the presence of a highlight (specular strength above 0) fixed at compile
-// time: the same arithmetic, without the branches not taken. A lit surface without a highlight
+// SurfacePattern, the presence of a highlight (specular strength above 0) and of fog fixed at
+// compile time: the same arithmetic, without the branches not taken (a scene without fog pays
+// nothing for it). A lit surface without a highlight
 // is lit per vertex there (the sun, the ambient light and the rim; its pattern and the fog stay
 // per pixel): exact on flat faces, which most of the game's models are made of, and nearly so on
 // the few rounded ones.
 struct SceneShaders {
     static const char* const kVertex;
     static const char* const kFragment;
-    static std::string FragmentVariant(int shading, int pattern, bool highlight);
+    static std::string FragmentVariant(int shading, int pattern, bool highlight, bool fog);
 };
 
 }  // namespace ab

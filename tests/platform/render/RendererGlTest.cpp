@@ -138,24 +138,29 @@ TEST_F(RendererGl, AFullArenaStaysWithinTheDrawCallBudget) {
     EXPECT_EQ(s.pixelWidth, kWidth);
 }
 
-TEST_F(RendererGl, ShaderVariantsDrawNearlyWhatTheOneShaderDraws) {
-    // Every pattern and shading kind of the arena showcase, with shadows and see-through parts.
-    RenderShowcase::BuildArena(engine_, ArenaThemes::ForZone(2), 8);
-    Frames(2);
+// Every pattern and shading kind of the arena showcase, with shadows and see-through parts, drawn
+// with the shader variants and with the one shader: nearly the same pixels.
+void ExpectVariantsMatchTheOneShader(Engine& engine, Renderer& renderer, Window& window,
+                                     const ArenaTheme& theme) {
+    RenderShowcase::BuildArena(engine, theme, 8);
+    for (int i = 0; i < 2; ++i) {
+        engine.Step(1.0 / 60);
+        window.SwapBuffers();
+    }
     // The same scene state drawn twice, without a step between.
-    const auto draw = [this](bool variants) {
+    const auto draw = [&](bool variants) {
         std::string error;
-        EXPECT_TRUE(renderer_->UseShaderVariants(variants, &error)) << error;
-        EXPECT_EQ(renderer_->usesShaderVariants(), variants);
-        renderer_->Draw();
-        PixelImage img = renderer_->CaptureFrame();
-        window_->SwapBuffers();
+        EXPECT_TRUE(renderer.UseShaderVariants(variants, &error)) << error;
+        EXPECT_EQ(renderer.usesShaderVariants(), variants);
+        renderer.Draw();
+        PixelImage img = renderer.CaptureFrame();
+        window.SwapBuffers();
         return img;
     };
     const PixelImage one = draw(false);
-    const int oneCalls = renderer_->stats().drawCalls;
+    const int oneCalls = renderer.stats().drawCalls;
     const PixelImage split = draw(true);
-    EXPECT_GE(renderer_->stats().drawCalls, oneCalls);
+    EXPECT_GE(renderer.stats().drawCalls, oneCalls);
     ASSERT_EQ(one.rgba.size(), split.rgba.size());
     // Lighting per vertex shifts smooth gradients (the rim light across a floor) by a few
     // levels; a clear difference is rare (edges where equal-depth surfaces meet in another order).
@@ -172,6 +177,18 @@ TEST_F(RendererGl, ShaderVariantsDrawNearlyWhatTheOneShaderDraws) {
     EXPECT_LT(clear, pixels / 200);
     EXPECT_LT(total / pixels, 3.0);
     EXPECT_GT(one.DistinctColours(), 200);
+}
+
+TEST_F(RendererGl, ShaderVariantsWithFogDrawNearlyWhatTheOneShaderDraws) {
+    const ArenaTheme& theme = ArenaThemes::ForZone(2);
+    ASSERT_GT(theme.fogEnd, theme.fogStart) << theme.name << " has fog";
+    ExpectVariantsMatchTheOneShader(engine_, *renderer_, *window_, theme);
+}
+
+TEST_F(RendererGl, ShaderVariantsWithoutFogDrawNearlyWhatTheOneShaderDraws) {
+    const ArenaTheme& theme = ArenaThemes::ForZone(3);
+    ASSERT_LE(theme.fogEnd, theme.fogStart) << theme.name << " has no fog";
+    ExpectVariantsMatchTheOneShader(engine_, *renderer_, *window_, theme);
 }
 
 TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {
