@@ -34,7 +34,7 @@ out vec3 vLocal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out vec4 vPattern;
-flat out vec4 vParams;
+flat out vec4 vParams;  // as iParams, but x is the pattern cells per world unit
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -48,7 +48,8 @@ void main() {
     vColor = iColor;
     vEmission = iEmission.rgb;
     vPattern = iPattern;
-    vParams = iParams;
+    // The pattern's scale as its reciprocal, so a pixel multiplies instead of dividing.
+    vParams = vec4(1.0 / max(iParams.x, 1e-3), iParams.yzw);
     gl_Position = uViewProjection * world;
     vec3 n = normalize(vNormal);
     float ndl = max(dot(n, -uLightDir), 0.0);
@@ -100,6 +101,7 @@ float Power40(float x) {
     return x32 * x8;
 }
 
+// `n` is the surface normal at any length (the tests below do not depend on it).
 vec3 Pattern(vec3 base, vec3 n) {
 #ifdef FIXED_PATTERN
     const int kind = FIXED_PATTERN;
@@ -107,9 +109,9 @@ vec3 Pattern(vec3 base, vec3 n) {
     int kind = int(vPattern.w + 0.5);
 #endif
     if (kind == 0) return base;
-    bool vertical = abs(n.y) < 0.5;
+    bool vertical = 4.0 * n.y * n.y < dot(n, n);  // |n.y| < 0.5 |n|
     vec2 uv = !vertical ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy);
-    uv /= max(vParams.x, 1e-3);
+    uv *= vParams.x;
     vec3 pc = vPattern.rgb;
     // Far away, where a cell shrinks below a few pixels, patterns fade to their average tone
     // instead of shimmering.
@@ -157,7 +159,7 @@ void main() {
     }
 #ifdef VERTEX_LIGHTING
     // Lit per vertex (back faces are culled); only a pattern reads the normal.
-    vec3 rgb = Pattern(vColor.rgb, normalize(vNormal)) * vLight + uSkyAmbient * vRim;
+    vec3 rgb = Pattern(vColor.rgb, vNormal) * vLight + uSkyAmbient * vRim;
 #else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
