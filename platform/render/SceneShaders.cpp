@@ -25,7 +25,6 @@ uniform vec3 uCameraPos;
 // Light per vertex, for the fragment shader variants that light per vertex (the others do not
 // read these, so the linker drops them).
 out vec3 vLight;  // ambient and sun, to multiply the surface colour by
-out float vRim;
 
 out vec3 vWorld;
 out vec3 vNormal;
@@ -54,8 +53,6 @@ void main() {
     vec3 n = normalize(vNormal);
     float ndl = max(dot(n, -uLightDir), 0.0);
     vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uLightColor * ndl;
-    float edge = 1.0 - max(dot(n, normalize(uCameraPos - vWorld)), 0.0);
-    vRim = edge * edge * edge * 0.2;
 }
 )";
 
@@ -77,7 +74,6 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;           // start, end (no fog when end <= start)
 #ifdef VERTEX_LIGHTING
 in vec3 vLight;
-in float vRim;
 #endif
 
 out vec4 oColor;
@@ -158,8 +154,13 @@ void main() {
         return;
     }
 #ifdef VERTEX_LIGHTING
-    // Lit per vertex (back faces are culled); only a pattern reads the normal.
-    vec3 rgb = Pattern(vColor.rgb, vNormal) * vLight + uSkyAmbient * vRim;
+    // Sun and ambient light per vertex (back faces are culled). The rim follows the view direction, which turns across a large face: per pixel, so
+    // neighbouring faces of different sizes meet without a seam. One reciprocal square root
+    // normalises both the normal and the view.
+    vec3 toEye = uCameraPos - vWorld;
+    float facing = dot(vNormal, toEye) * inversesqrt(dot(vNormal, vNormal) * dot(toEye, toEye));
+    float edge = 1.0 - max(facing, 0.0);
+    vec3 rgb = Pattern(vColor.rgb, vNormal) * vLight + uSkyAmbient * (edge * edge * edge * 0.2);
 #else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
