@@ -1,7 +1,5 @@
 #include "combat/FocusArea.h"
 
-#include <algorithm>
-
 #include "combat/Player.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,8 +13,31 @@ void FocusArea::Awake() {
     targets_.reserve(kExpectedCandidates);
     overlaps_.reserve(kExpectedCandidates);
     known_.reserve(kExpectedCandidates);
-    knownIds_.reserve(kExpectedCandidates);
-    knownByIdOrder_.reserve(kExpectedCandidates);
+    slotIds_.assign(2 * kExpectedCandidates, 0);
+    slotKnown_.assign(2 * kExpectedCandidates, 0);
+}
+
+namespace {
+// The first slot to probe for `id` in a table of `slots` (a power of two) slots.
+size_t SlotOf(std::uint64_t id, size_t slots) {
+    constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;  // Fibonacci hashing
+    return static_cast<size_t>((id * kGolden) >> 32) & (slots - 1);
+}
+}  // namespace
+
+void FocusArea::Index(std::uint64_t id, std::uint32_t known) {
+    size_t s = SlotOf(id, slotIds_.size());
+    while (slotIds_[s] != 0)
+        s = (s + 1) & (slotIds_.size() - 1);
+    slotIds_[s] = id;
+    slotKnown_[s] = known;
+}
+
+void FocusArea::Grow() {
+    slotIds_.assign(2 * slotIds_.size(), 0);
+    slotKnown_.assign(slotIds_.size(), 0);
+    for (size_t k = 0; k < known_.size(); ++k)
+        Index(known_[k].id, static_cast<std::uint32_t>(k));
 }
 
 GameObject* FocusArea::GetFocus() const {
@@ -39,18 +60,20 @@ GameObject* FocusArea::GetFocus() const {
 }
 
 int FocusArea::KnownIndex(GameObject& o, bool chest) {
-    const auto it = std::lower_bound(knownIds_.begin(), knownIds_.end(), o.id());
-    const auto at = it - knownIds_.begin();
-    if (it != knownIds_.end() && *it == o.id())
-        return static_cast<int>(knownByIdOrder_[static_cast<size_t>(at)]);
-    // Only combatants and chests are kept: the list stays as small as the field (other objects
+    const std::uint64_t id = o.id();
+    for (size_t s = SlotOf(id, slotIds_.size()); slotIds_[s] != 0;
+         s = (s + 1) & (slotIds_.size() - 1))
+        if (slotIds_[s] == id) return static_cast<int>(slotKnown_[s]);
+    // Only combatants and chests are kept: the table stays as small as the field (other objects
     // on the layer, such as a cast's props, come and go with new ids).
     Player* p = chest ? nullptr : o.GetComponent<Player>();
     if (!chest && !p) return -1;
     const auto index = static_cast<std::uint32_t>(known_.size());
-    known_.push_back({Ref<GameObject>(&o), Ref<Player>(p), chest});
-    knownIds_.insert(it, o.id());
-    knownByIdOrder_.insert(knownByIdOrder_.begin() + at, index);
+    known_.push_back({id, Ref<GameObject>(&o), Ref<Player>(p), chest});
+    if (2 * known_.size() > slotIds_.size())
+        Grow();
+    else
+        Index(id, index);
     return static_cast<int>(index);
 }
 

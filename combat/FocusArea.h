@@ -36,6 +36,7 @@ public:
 private:
     // A candidate seen so far: a combatant (with its Player) or a chest (without).
     struct Known {
+        std::uint64_t id = 0;
         Ref<GameObject> object;
         Ref<Player> player;  // none for a chest
         bool chest = false;
@@ -48,11 +49,14 @@ private:
     std::vector<Collider*> overlaps_;     // the query's results, reused every step
     // Every combatant and chest seen so far, in order of first sight (ids are never reused, and
     // the combatants' objects are pooled, so this stays as small as the field). Steps refer to
-    // them by index, so a step copies no reference; the ids are searched apart, sorted, so a
-    // crowded field's lookups stay within a few cache lines.
+    // them by index, so a step copies no reference.
     std::vector<Known> known_;
-    std::vector<std::uint64_t> knownIds_;        // sorted
-    std::vector<std::uint32_t> knownByIdOrder_;  // beside knownIds_: the index in known_
+    // known_ by object id: an open-addressed table (linear probing, id 0 marks a free slot; ids
+    // start at 1) kept at most half full, so a lookup reads one or two slots.
+    std::vector<std::uint64_t> slotIds_;
+    std::vector<std::uint32_t> slotKnown_;  // beside slotIds_: the index in known_
+    void Index(std::uint64_t id, std::uint32_t known);
+    void Grow();
 };
 
 }  // namespace ab
