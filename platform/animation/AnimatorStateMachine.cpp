@@ -51,6 +51,7 @@ void AnimatorStateMachine::Rebind() {
         return;
     }
     const auto& params = controller_->parameters();
+    ++valuesVersion_;
     values_.assign(params.size(), Value{});
     for (size_t i = 0; i < params.size(); ++i) {
         switch (params[i].type) {
@@ -182,36 +183,53 @@ double AnimatorStateMachine::Rate() const {
 }
 
 bool AnimatorStateMachine::TakeTransition() {
+    // The same state, the same parameter values and no new exit time reached: the answer is
+    // still no (a transition's other tests read nothing else).
+    const NoTransition& no = noTransition_;
+    if (no.valid && no.generation == generation_ && no.valuesVersion == valuesVersion_ &&
+        stateTime_ + kTimeToleranceSeconds < no.until)
+        return false;
+    double until = kNever;
     const AnimatorTransition* chosen = nullptr;
     for (const auto& t : controller_->AnyStateTransitions()) {
         if (t.to == state_ && !t.canReenter) continue;
         if (std::find(t.except.begin(), t.except.end(), state_) != t.except.end()) continue;
-        if (Eligible(t)) {
+        if (Eligible(t, until)) {
             chosen = &t;
             break;
         }
     }
     if (!chosen) {
         for (const auto& t : controller_->TransitionsFrom(state_)) {
-            if (Eligible(t)) {
+            if (Eligible(t, until)) {
                 chosen = &t;
                 break;
             }
         }
     }
-    if (!chosen) return false;
+    if (!chosen) {
+        noTransition_ = NoTransition{generation_, valuesVersion_, until, true};
+        return false;
+    }
     const auto& params = controller_->parameters();
-    for (const auto& c : chosen->conditions)
-        if (params[Index(c.parameter)].type == AnimatorParameterType::Trigger)
+    for (const auto& c : chosen->conditions) {
+        if (params[Index(c.parameter)].type == AnimatorParameterType::Trigger) {
+            if (values_[Index(c.parameter)].i != 0) ++valuesVersion_;
             values_[Index(c.parameter)].i = 0;
+        }
+    }
     Enter(chosen->to, chosen->blendSeconds, true);
     return true;
 }
 
-bool AnimatorStateMachine::Eligible(const AnimatorTransition& t) const {
-    if (t.hasExitTime && stateTime_ + kTimeToleranceSeconds <
-                             static_cast<double>(t.exitTime) * State().lengthSeconds)
-        return false;
+bool AnimatorStateMachine::Eligible(const AnimatorTransition& t, double& until) const {
+    if (t.hasExitTime) {
+        const double at = static_cast<double>(t.exitTime) * State().lengthSeconds;
+        if (stateTime_ + kTimeToleranceSeconds < at) {
+            until = std::min(until, at);
+            return false;
+        }
+    }
     for (const auto& c : t.conditions)
         if (!Holds(c)) return false;
     return true;

@@ -57,9 +57,17 @@ public:
     bool GetFlag(int parameter) const { return values_[Index(parameter)].i != 0; }  // bool, trigger
     int GetInt(int parameter) const { return values_[Index(parameter)].i; }
     float GetFloat(int parameter) const { return values_[Index(parameter)].f; }
-    void SetFlag(int parameter, bool value) { values_[Index(parameter)].i = value ? 1 : 0; }
-    void SetInt(int parameter, int value) { values_[Index(parameter)].i = value; }
-    void SetFloat(int parameter, float value) { values_[Index(parameter)].f = value; }
+    void SetFlag(int parameter, bool value) { SetInt(parameter, value ? 1 : 0); }
+    void SetInt(int parameter, int value) {
+        int& v = values_[Index(parameter)].i;
+        if (v != value) ++valuesVersion_;
+        v = value;
+    }
+    void SetFloat(int parameter, float value) {
+        float& v = values_[Index(parameter)].f;
+        if (!(v == value)) ++valuesVersion_;  // NaN counts as a change
+        v = value;
+    }
 
     // Plays `seconds` of animator time (>= 0; the caller applies the animator's speed).
     void Advance(double seconds, EventSink* sink);
@@ -87,7 +95,8 @@ private:
     void Enter(int state, float blendSeconds, bool keepPrevious);
     bool FireDueEvents(EventSink* sink);
     bool TakeTransition();
-    bool Eligible(const AnimatorTransition& t) const;
+    // `until` is lowered to the exit time of a transition that waits for it.
+    bool Eligible(const AnimatorTransition& t, double& until) const;
     bool Holds(const AnimatorCondition& c) const;
     double Rate() const;
     double NextEventTime() const;
@@ -104,6 +113,15 @@ private:
     float blendSeconds_ = 0.f;
     double blendElapsed_ = 0;
     std::uint64_t generation_ = 0;  // bumped by every jump, so the walk notices a handler's jump
+    // Bumped whenever a parameter takes a different value. With the generation it tells when a
+    // search for a transition that found none must be repeated: most frames of most animators
+    // change nothing a condition reads, and only an exit time reached can make one eligible.
+    std::uint64_t valuesVersion_ = 0;
+    struct NoTransition {
+        std::uint64_t generation = 0, valuesVersion = 0;
+        double until = 0;  // the earliest exit time not reached at the search (clip seconds)
+        bool valid = false;
+    } noTransition_;
     bool advancing_ = false;
 };
 

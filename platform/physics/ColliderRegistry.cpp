@@ -223,8 +223,25 @@ void ColliderRegistry::SyncAll() {
     }
     queuedSync_.clear();
     queuedQuery_.clear();
+    PruneLoose(kStatic);
     RebuildIfCrowded(kStatic);
-    RebuildIfCrowded(kMoving);
+    // The moving layer is small next to what its loose list costs the step's queries.
+    RebuildMoving();
+}
+
+void ColliderRegistry::PruneLoose(int layer) {
+    // Entries that left the layer (a body came or went) or the world stay listed until here.
+    std::vector<int>& loose = layers_[static_cast<size_t>(layer)].loose;
+    const std::uint8_t bit = Bit(layer);
+    size_t kept = 0;
+    for (int slot : loose) {
+        ColliderEntry& e = entries_[static_cast<size_t>(slot)];
+        if (e.registered && LayerOf(e) == layer)
+            loose[kept++] = slot;
+        else
+            e.looseBits &= static_cast<std::uint8_t>(~bit);
+    }
+    loose.resize(kept);
 }
 
 void ColliderRegistry::RebuildIfCrowded(int layer) {

@@ -33,9 +33,10 @@ class Rigidbody;
 // Broad phase. Two layers, static colliders and those attached to a body, each a ColliderGrid
 // built from the boxes at one moment plus a loose list of members whose box changed (or that
 // joined) since that build. A query takes the grid's members that did not move and tests the
-// loose ones directly, so its candidate set is exact. The attached layer is rebuilt once per
-// physics step (RebuildMoving) and whenever its loose list outgrows kLooseRebuildShare of it; the
-// static layer only when its own loose list outgrows that share.
+// loose ones directly, so its candidate set is exact. The attached layer is rebuilt at every
+// SyncAll that finds it changed (at least once per physics step) and whenever its loose list
+// outgrows kLooseRebuildShare of it; the static layer only when its own loose list outgrows that
+// share. Entries that left a layer are dropped from its loose list at each SyncAll.
 class ColliderRegistry {
 public:
     // A layer is rebuilt when its loose list holds more than this share of its members, plus
@@ -105,6 +106,7 @@ private:
     void Loosen(int slot);
     void Rebuild(int layer);
     void RebuildIfCrowded(int layer);
+    void PruneLoose(int layer);
     Rigidbody* FindBody(const Collider& collider) const;
     void RebuildLists();
 
@@ -128,7 +130,7 @@ void ColliderRegistry::Gather(const Bounds& box, std::vector<int>& out, Keep&& k
     for (int layer = 0; layer < kLayerCount; ++layer) {
         const BroadLayer& l = layers_[static_cast<size_t>(layer)];
         const std::uint8_t bit = static_cast<std::uint8_t>(1u << layer);
-        l.grid.Query(box, entries_, out, [&](int i) {
+        l.grid.Query(box, out, [&](int i) {
             const ColliderEntry& e = entries_[static_cast<size_t>(i)];
             return e.registered && (e.gridBits & bit) && keep(e);
         });

@@ -85,25 +85,92 @@ float SignedPointBox(const Vec3& l, const Vec3& h) {
     return -std::min({h.x - std::abs(l.x), h.y - std::abs(l.y), h.z - std::abs(l.z)});
 }
 
-Separation PointBox(const Vec3& p, const WorldShape& box) {
-    const Vec3 l = box.ToBoxLocal(p - box.a);
+// A point against a box: the point in box-local coordinates, its offset from the box (zero
+// inside) and that offset's squared length; and for a point inside, the face it leaves through.
+struct PointInBox {
+    Vec3 local, offset;
+    float l2;
+    enum Face { kX, kZ, kY } face = kX;
+    float depth = 0.f;  // inside: the distance to that face
+};
+
+PointInBox LocatePointInBox(const Vec3& p, const WorldShape& box) {
+    PointInBox r;
+    r.local = box.ToBoxLocal(p - box.a);
     const Vec3& h = box.halfExtents;
-    const Vec3 d = l - glm::clamp(l, -h, h);
-    const float l2 = glm::dot(d, d);
-    if (l2 > 0.f) {
-        const float len = std::sqrt(l2);
-        return {len, box.FromBoxLocal(d / len)};
-    }
+    const Vec3& l = r.local;
+    r.offset = l - glm::clamp(l, -h, h);
+    r.l2 = glm::dot(r.offset, r.offset);
+    if (r.l2 > 0.f) return r;
     // Inside: out through the nearest face, horizontal faces first on a tie.
     const float px = h.x - std::abs(l.x), pz = h.z - std::abs(l.z), py = h.y - std::abs(l.y);
-    if (px <= pz && px <= py) return {-px, box.FromBoxLocal(Vec3{Sign(l.x), 0, 0})};
-    if (pz <= py) return {-pz, box.FromBoxLocal(Vec3{0, 0, Sign(l.z)})};
-    return {-py, Vec3{0, Sign(l.y), 0}};
+    if (px <= pz && px <= py) {
+        r.face = PointInBox::kX;
+        r.depth = px;
+    } else if (pz <= py) {
+        r.face = PointInBox::kZ;
+        r.depth = pz;
+    } else {
+        r.face = PointInBox::kY;
+        r.depth = py;
+    }
+    return r;
+}
+
+float PointBoxDistance(const PointInBox& r) {
+    return r.l2 > 0.f ? std::sqrt(r.l2) : -r.depth;
+}
+
+Separation PointBox(const Vec3& p, const WorldShape& box) {
+    const PointInBox r = LocatePointInBox(p, box);
+    const float d = PointBoxDistance(r);
+    if (r.l2 > 0.f) return {d, box.FromBoxLocal(r.offset / d)};
+    switch (r.face) {
+        case PointInBox::kX:
+            return {d, box.FromBoxLocal(Vec3{Sign(r.local.x), 0, 0})};
+        case PointInBox::kZ:
+            return {d, box.FromBoxLocal(Vec3{0, 0, Sign(r.local.z)})};
+        case PointInBox::kY:
+            break;
+    }
+    return {d, Vec3{0, Sign(r.local.y), 0}};
+}
+
+// From the segment's closest point to `p`.
+Vec3 PointSegmentOffset(const Vec3& p, const Vec3& s0, const Vec3& s1) {
+    const float t = ShapeDistance::ClosestOnSegment(p, s0, s1);
+    return p - (s0 + (s1 - s0) * t);
 }
 
 Separation PointSegment(const Vec3& p, const Vec3& s0, const Vec3& s1) {
-    const float t = ShapeDistance::ClosestOnSegment(p, s0, s1);
-    return FromOffset(p - (s0 + (s1 - s0) * t), Across(s1 - s0));
+    return FromOffset(PointSegmentOffset(p, s0, s1), Across(s1 - s0));
+}
+
+// The surface distance alone of shapes with a point core on one side (the query shapes of
+// focus and melee checks), with the very arithmetic Between uses, so Overlap gives the same
+// answer without working out a direction. False when neither side has a point core.
+bool PointCoreDistance(const WorldShape& a, const WorldShape& b, float& distance) {
+    distance = 0.f;
+    using C = WorldShape::Core;
+    const WorldShape& p = a.core == C::Point ? a : b;
+    const WorldShape& o = a.core == C::Point ? b : a;
+    if (p.core != C::Point) return false;
+    switch (o.core) {
+        case C::Point:
+            // FromOffset's length of a.a - b.a; the opposite offset has the same square.
+            distance = std::sqrt(glm::dot(a.a - b.a, a.a - b.a));
+            break;
+        case C::Segment: {
+            const Vec3 off = PointSegmentOffset(p.a, o.a, o.b);
+            distance = std::sqrt(glm::dot(off, off));
+            break;
+        }
+        case C::Box:
+            distance = PointBoxDistance(LocatePointInBox(p.a, o));
+            break;
+    }
+    distance -= a.radius + b.radius;
+    return true;
 }
 
 Separation SegmentSegment(const Vec3& p1, const Vec3& q1, const Vec3& p2, const Vec3& q2) {
@@ -241,6 +308,8 @@ bool ShapeDistance::Overlap(const WorldShape& a, const WorldShape& b) {
         return false;
     if (a.core == C::Box && b.core == C::Segment && !SegmentNearBox(b.a, b.b, b.radius, a))
         return false;
+    float distance = 0.f;
+    if (PointCoreDistance(a, b, distance)) return distance <= 0.f;
     return Between(a, b).distance <= 0.f;
 }
 

@@ -34,7 +34,12 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (stale_ & kStalePosition) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        stale_ &= static_cast<unsigned char>(~kStalePosition);
+    }
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {

@@ -105,14 +105,16 @@ private:
 
     // Stale bits. Invariant: a bit set on a transform is set on all its descendants, so a
     // transform whose bit is clear has a clean chain of ancestors for that bit.
-    // kStaleInverse is the exception: it is cleared only with the matrix of this transform and
-    // so of all its ancestors, which is what MarkChanged's stop at a wholly stale one needs.
+    // kStaleInverse and kStalePosition are the exceptions: the one is cleared only with the
+    // matrix of this transform, the other with its parent's, and so with all ancestors' matrices,
+    // which is what MarkChanged's stop at a wholly stale one needs.
     enum StaleBits : unsigned char {
-        kStaleMatrix = 1,    // world_ must be recomputed
-        kStaleRotation = 2,  // worldRotation_ must be recomputed
-        kStaleWatch = 4,     // watchers were told and have not acknowledged yet
-        kStaleInverse = 8,   // worldInverse_ must be recomputed
-        kStaleAll = 15,
+        kStaleMatrix = 1,     // world_ must be recomputed
+        kStaleRotation = 2,   // worldRotation_ must be recomputed
+        kStaleWatch = 4,      // watchers were told and have not acknowledged yet
+        kStaleInverse = 8,    // worldInverse_ must be recomputed
+        kStalePosition = 16,  // worldPosition_ must be recomputed
+        kStaleAll = 31,
     };
     const glm::mat4& worldToLocalMatrix() const;  // the inverse of localToWorldMatrix
 
@@ -125,6 +127,9 @@ private:
     mutable glm::mat4 world_{1.f};
     mutable glm::mat4 worldInverse_{1.f};  // kept, as world_ is: placing children needs it
     mutable Quat worldRotation_{1, 0, 0, 0};
+    // The parent's TransformPoint of the local position (the very numbers position() gave when
+    // it computed them each time): read far more often than a child moves.
+    mutable Vec3 worldPosition_{0};
     mutable unsigned char stale_ = kStaleAll;
     TransformWatcher* watchers_ = nullptr;  // a chain through TransformWatcher::nextWatcher_
 };

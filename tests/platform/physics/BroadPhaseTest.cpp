@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,14 @@ protected:
     std::uniform_real_distribution<float> place{-40.f, 40.f};
 };
 
-TEST_F(BroadPhaseTest, QueriesInsideAndBetweenStepsMatchAPlainScan) {
+// Field sizes (bodies, walls): a layer of few members is scanned whole, a larger one gridded.
+class MixedFieldTest : public BroadPhaseTest,
+                       public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MixedFieldTest, QueriesInsideAndBetweenStepsMatchAPlainScan) {
+    const auto [bodies, walls] = GetParam();
     std::vector<Rigidbody*> movers;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < bodies; ++i) {
         Rigidbody* body = Character("mover" + std::to_string(i), RandomPoint(), i % 3 != 0);
         movers.push_back(body);
         all.push_back(body->GetComponent<CapsuleCollider>());
@@ -47,7 +53,7 @@ TEST_F(BroadPhaseTest, QueriesInsideAndBetweenStepsMatchAPlainScan) {
         s->isTrigger = true;
         all.push_back(s);
     }
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < walls; ++i)
         all.push_back(Box("wall" + std::to_string(i), RandomPoint(), {2, 2, 0.5f}));
     all.push_back(Box("floor", {0, -0.5f, 0}, {100, 1, 100}));
 
@@ -91,6 +97,10 @@ TEST_F(BroadPhaseTest, QueriesInsideAndBetweenStepsMatchAPlainScan) {
     EXPECT_GT(queries, 1000);
     EXPECT_EQ(mismatches, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(FieldSizes, MixedFieldTest,
+                         ::testing::Values(std::pair{60, 40}, std::pair{10, 12},
+                                           std::pair{90, 150}));
 
 TEST_F(BroadPhaseTest, DestroyedCollidersLeaveAndTheirSlotsServeNewOnes) {
     std::vector<GameObject*> crates;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,39 @@ TEST(ShapeDistance, AgreesWithSampledDistancesForRandomShapes) {
             EXPECT_LT(exact, 0.f) << "overlapping boxes " << n;
         }
     }
+}
+
+// Overlap answers a sphere query without the direction; it must agree with Between exactly, so
+// the pairs are placed at the touching distance, where a rounding difference would show.
+TEST(ShapeDistance, OverlapAgreesWithBetweenAtTheTouchingDistance) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-3.f, 3.f), size(0.1f, 1.5f), angle(0.f, 6.283f);
+    int touching = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const float a = angle(rng);
+        const S others[] = {
+            S::Sphere({pos(rng), pos(rng), pos(rng)}, size(rng)),
+            S::Capsule({pos(rng), pos(rng), pos(rng)}, {pos(rng), pos(rng), pos(rng)}, size(rng)),
+            S::Box({pos(rng), pos(rng), pos(rng)}, {size(rng), size(rng), size(rng)}, std::cos(a),
+                   std::sin(a)),
+        };
+        for (const S& other : others) {
+            const Vec3 c{pos(rng), pos(rng), pos(rng)};
+            // The radius that just touches, and its float neighbours.
+            const float gap = ShapeDistance::Between(S::Sphere(c, 0.f), other).distance;
+            for (float r : {gap, std::nextafter(gap, 0.f), std::nextafter(gap, 10.f), 0.5f}) {
+                if (!(r >= 0.f)) continue;
+                const S sphere = S::Sphere(c, r);
+                for (const auto& [x, y] :
+                     {std::pair{&sphere, &other}, std::pair{&other, &sphere}}) {
+                    const bool between = ShapeDistance::Between(*x, *y).distance <= 0.f;
+                    ASSERT_EQ(ShapeDistance::Overlap(*x, *y), between) << "pair " << n;
+                    touching += between && r == gap;
+                }
+            }
+        }
+    }
+    EXPECT_GT(touching, 100);  // the boundary was reached, not just missed on one side
 }
 
 TEST(ShapeDistance, TurnedBoxBoundsHoldTheBox) {
