@@ -21,13 +21,16 @@ void TriggerTracker::FindContacts(ColliderRegistry& registry) {
     const auto& entries = registry.entries();
     for (int i : registry.attached()) {
         const ColliderEntry& a = entries[i];
-        registry.Gather(a.aabb, candidates_);
+        const bool aTrigger = a.collider->isTrigger;
+        // The pair tests ask the broad phase, so only possible contacts are ordered.
+        registry.Gather(a.aabb, candidates_, [&](const ColliderEntry& b) {
+            // An attached pair is seen from both sides: take it from the earlier one.
+            if (&b == &a || (b.body && b.order < a.order)) return false;
+            if (b.body == a.body) return false;
+            return aTrigger || b.collider->isTrigger;
+        });
         for (int j : candidates_) {
             const ColliderEntry& b = entries[j];
-            // An attached pair is seen from both sides: take it from the earlier one.
-            if (j == i || (b.body && b.order < a.order)) continue;
-            if (b.body == a.body) continue;
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
             if (!ShapeDistance::Overlap(a.shape, b.shape)) continue;
             const bool aFirst = a.order < b.order;
             const ColliderEntry& lo = aFirst ? a : b;
