@@ -20,7 +20,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
                                 glm::toMat4(localRotation_) *
                                 glm::scale(glm::mat4(1.f), localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        stale_ &= static_cast<unsigned char>(~kStaleMatrix);
+        Unstale(kStaleMatrix);
     }
     return world_;
 }
@@ -28,7 +28,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 const glm::mat4& Transform::worldToLocalMatrix() const {
     if (stale_ & kStaleInverse) {
         worldInverse_ = glm::inverse(localToWorldMatrix());
-        stale_ &= static_cast<unsigned char>(~kStaleInverse);
+        Unstale(kStaleInverse);
     }
     return worldInverse_;
 }
@@ -37,7 +37,7 @@ Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     if (stale_ & kStalePosition) {
         worldPosition_ = parent_->TransformPoint(localPosition_);
-        stale_ &= static_cast<unsigned char>(~kStalePosition);
+        Unstale(kStalePosition);
     }
     return worldPosition_;
 }
@@ -46,7 +46,7 @@ Quat Transform::rotation() const {
     if (!parent_) return localRotation_;
     if (stale_ & kStaleRotation) {
         worldRotation_ = parent_->rotation() * localRotation_;
-        stale_ &= static_cast<unsigned char>(~kStaleRotation);
+        Unstale(kStaleRotation);
     }
     return worldRotation_;
 }
@@ -63,6 +63,7 @@ void Transform::AddChild(Transform* child) {
     if (children_.size() == children_.capacity())
         children_.reserve(std::max(kMinChildCapacity, 2 * children_.size()));
     children_.push_back(child);
+    childrenStale_ = false;
 }
 
 void Transform::MarkChanged() {
@@ -72,8 +73,10 @@ void Transform::MarkChanged() {
     if (tell)
         for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
             w->OnTransformChanged(*this);
+    if (childrenStale_) return;
     for (Transform* c : children_)
         c->MarkChanged();
+    childrenStale_ = true;
 }
 
 void Transform::AddWatcher(TransformWatcher& watcher) {
@@ -96,7 +99,7 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 void Transform::AcknowledgeWatch() {
     // Clearing up the chain keeps the invariant: no ancestor is left marked above a clean child.
     for (Transform* t = this; t && (t->stale_ & kStaleWatch); t = t->parent_)
-        t->stale_ &= static_cast<unsigned char>(~kStaleWatch);
+        t->Unstale(kStaleWatch);
 }
 
 Vec3 Transform::lossyScale() const {

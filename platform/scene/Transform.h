@@ -117,6 +117,10 @@ private:
         kStaleAll = 31,
     };
     const glm::mat4& worldToLocalMatrix() const;  // the inverse of localToWorldMatrix
+    void Unstale(unsigned char bits) const {
+        stale_ &= static_cast<unsigned char>(~bits);
+        if (parent_) parent_->childrenStale_ = false;
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -131,6 +135,10 @@ private:
     // it computed them each time): read far more often than a child moves.
     mutable Vec3 worldPosition_{0};
     mutable unsigned char stale_ = kStaleAll;
+    // True only while every child is wholly stale (stale_ == kStaleAll): a change here then has
+    // no child to visit. Set by MarkChanged, cleared by a new child and by a child clearing
+    // any of its bits (Unstale), so a model of many parts moved every frame costs one visit.
+    mutable bool childrenStale_ = false;
     TransformWatcher* watchers_ = nullptr;  // a chain through TransformWatcher::nextWatcher_
 };
 

@@ -112,5 +112,37 @@ TEST(Transform, WatchersHearOnceUntilTheyAcknowledge) {
     EXPECT_EQ(counter.heard, 3);
 }
 
+// A model whose other parts nobody reads: a move of its root then visits no wholly stale part,
+// and a part that is read or watched still follows every move.
+TEST(Transform, PartsDeepInAnUnreadModelFollowEveryMove) {
+    struct Counter : TransformWatcher {
+        int heard = 0;
+        void OnTransformChanged(Transform&) override { ++heard; }
+    };
+    Engine engine;
+    GameObject* bot = engine.CreateObject("bot");
+    GameObject* rig = engine.CreateObject("rig", &bot->transform());
+    engine.CreateObject("blade", &rig->transform());
+    GameObject* sensor = engine.CreateObject("sensor", &rig->transform());
+    sensor->transform().SetLocalPosition({0, 1, 0});
+    Counter counter;
+    sensor->transform().AddWatcher(counter);
+    for (int move = 0; move < 3; ++move) {
+        sensor->transform().AcknowledgeWatch();
+        bot->transform().SetLocalPosition({1.f + move, 0, 0});
+        bot->transform().SetLocalPosition({2.f + move, 0, 0});
+        EXPECT_EQ(counter.heard, 1 + move) << "told once per acknowledgement";
+    }
+    ExpectNear(sensor->transform().position(), {4, 1, 0});
+    bot->transform().SetLocalPosition({7, 0, 0});
+    ExpectNear(sensor->transform().position(), {7, 1, 0});
+    // A part added to the stale model is visited by the next move.
+    GameObject* shield = engine.CreateObject("shield", &rig->transform());
+    ExpectNear(shield->transform().position(), {7, 0, 0});
+    bot->transform().SetLocalPosition({9, 0, 0});
+    ExpectNear(shield->transform().position(), {9, 0, 0});
+    sensor->transform().RemoveWatcher(counter);
+}
+
 }  // namespace
 }  // namespace ab
