@@ -19,24 +19,34 @@ TriggerTracker::TriggerTracker() {
 void TriggerTracker::FindContacts(ColliderRegistry& registry) {
     current_.clear();
     const auto& entries = registry.entries();
+    // A contact needs a trigger, and triggers are few: a solid collider is tested against them
+    // alone, a trigger against whatever its box meets. Read once per step, before game code.
+    triggers_.clear();
+    for (int i : registry.ordered())
+        if (entries[static_cast<size_t>(i)].collider->isTrigger) triggers_.push_back(i);
+    auto add = [&](const ColliderEntry& a, const ColliderEntry& b) {
+        if (!ShapeDistance::Overlap(a.shape, b.shape)) return;
+        const bool aFirst = a.order < b.order;
+        const ColliderEntry& lo = aFirst ? a : b;
+        const ColliderEntry& hi = aFirst ? b : a;
+        current_.push_back(Pair{lo.collider, hi.collider, lo.order, hi.order});
+    };
+    // An attached pair is seen from both sides: take it from the earlier one.
+    auto other = [](const ColliderEntry& a, const ColliderEntry& b) {
+        return &b != &a && !(b.body && b.order < a.order) && b.body != a.body;
+    };
     for (int i : registry.attached()) {
-        const ColliderEntry& a = entries[i];
-        const bool aTrigger = a.collider->isTrigger;
-        // The pair tests ask the broad phase, so only possible contacts are ordered.
-        registry.Gather(a.aabb, candidates_, [&](const ColliderEntry& b) {
-            // An attached pair is seen from both sides: take it from the earlier one.
-            if (&b == &a || (b.body && b.order < a.order)) return false;
-            if (b.body == a.body) return false;
-            return aTrigger || b.collider->isTrigger;
-        });
-        for (int j : candidates_) {
-            const ColliderEntry& b = entries[j];
-            if (!ShapeDistance::Overlap(a.shape, b.shape)) continue;
-            const bool aFirst = a.order < b.order;
-            const ColliderEntry& lo = aFirst ? a : b;
-            const ColliderEntry& hi = aFirst ? b : a;
-            current_.push_back(Pair{lo.collider, hi.collider, lo.order, hi.order});
+        const ColliderEntry& a = entries[static_cast<size_t>(i)];
+        if (!a.collider->isTrigger) {
+            for (int j : triggers_) {
+                const ColliderEntry& b = entries[static_cast<size_t>(j)];
+                if (other(a, b) && b.aabb.Intersects(a.aabb)) add(a, b);
+            }
+            continue;
         }
+        registry.Gather(a.aabb, candidates_, [&](const ColliderEntry& b) { return other(a, b); });
+        for (int j : candidates_)
+            add(a, entries[static_cast<size_t>(j)]);
     }
     std::sort(current_.begin(), current_.end());
 }

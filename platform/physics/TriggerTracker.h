@@ -73,6 +73,7 @@ private:
     std::vector<Pair> exits_;           // scratch
     std::vector<Event> events_;         // scratch
     std::vector<int> candidates_;       // scratch
+    std::vector<int> triggers_;         // scratch: registered triggers, creation order
     std::vector<Pair> destroyedExits_;  // scratch of ColliderDestroyed
 };
 
