@@ -88,14 +88,12 @@ void BodySolver::CollectObstacles(const Rigidbody& body, const Vec3& sweep) {
         b.center += sweep;
         region = region.Union(b);
     }
-    registry_.Gather(region.Expanded(kSkin), candidates_);
+    registry_.Gather(
+        region.Expanded(kSkin), body.collisionMask, candidates_,
+        [&](const ColliderEntry& e) { return e.body != &body && !e.collider->isTrigger; });
     obstacles_.clear();
-    for (int i : candidates_) {
-        const ColliderEntry& e = registry_.entries()[i];
-        if (e.body == &body || e.collider->isTrigger) continue;
-        if (!(body.collisionMask & Layers::Bit(e.collider->layer()))) continue;
-        obstacles_.push_back(e.shape);
-    }
+    for (int i : candidates_)
+        obstacles_.push_back(registry_.entries()[static_cast<size_t>(i)].shape);
 }
 
 BodySolver::Trace BodySolver::Sweep(const Vec3& dir, float length) const {

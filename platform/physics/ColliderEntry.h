@@ -4,6 +4,7 @@
 
 #include "platform/physics/Bounds.h"
 #include "platform/physics/WorldShape.h"
+#include "platform/scene/Layers.h"
 
 namespace ab {
 
@@ -18,6 +19,7 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     std::uint64_t order = 0;  // Collider::creationOrder
     Rigidbody* body = nullptr;
+    LayerMask layerBit = 0;  // Layers::Bit of its object's layer (kept by LayerChanged)
     WorldShape shape;
     Bounds aabb;
     bool registered = false;      // in the world now (enabled, on an active object)

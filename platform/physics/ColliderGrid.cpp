@@ -30,7 +30,8 @@ void ColliderGrid::Build(const std::vector<ColliderEntry>& entries,
     // Grown with room to spare, so a field that changes a little does not allocate each build.
     if (members_.capacity() < members.size()) members_.reserve(2 * members.size());
     for (int i : members)
-        members_.push_back(Member{entries[static_cast<size_t>(i)].aabb, i});
+        members_.push_back(Member{entries[static_cast<size_t>(i)].aabb,
+                                  entries[static_cast<size_t>(i)].layerBit, i});
     stamp_ = 0;
     if (members.size() <= kFlatMembers) {
         nx_ = nz_ = 0;

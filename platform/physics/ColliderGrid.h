@@ -25,17 +25,21 @@ public:
 
     // Rebuilds over `members` (indices into `entries`, placed by their `aabb`).
     void Build(const std::vector<ColliderEntry>& entries, const std::vector<int>& members);
-    // Appends to `out` the entry index of every member whose box at the build touches `query`
-    // and that `keep(index)` accepts, each once, in no set order (`keep` is asked only for boxes
-    // that touch). A member whose box moved since the build is found where its old box was, so
-    // callers list moved members elsewhere and refuse them here.
+    // Appends to `out` the entry index of every member on a layer of `mask` whose box at the
+    // build touches `query` and that `keep(index)` accepts, each once, in no set order (`keep`
+    // is asked only for boxes that touch). A member whose box or layer changed since the build
+    // is found as it was, so callers list changed members elsewhere and refuse them here.
     template <typename Keep>
-    void Query(const Bounds& query, std::vector<int>& out, Keep&& keep) const;
+    void Query(const Bounds& query, LayerMask mask, std::vector<int>& out, Keep&& keep) const;
 
 private:
     struct Member {
         Bounds box;  // the entry's aabb at the build
+        LayerMask layerBit;
         int entry;
+        bool Meets(const Bounds& query, LayerMask mask) const {
+            return (layerBit & mask) != 0 && box.Intersects(query);
+        }
     };
     int CellX(float x) const;
     int CellZ(float z) const;
@@ -53,15 +57,16 @@ private:
 };
 
 template <typename Keep>
-void ColliderGrid::Query(const Bounds& query, std::vector<int>& out, Keep&& keep) const {
+void ColliderGrid::Query(const Bounds& query, LayerMask mask, std::vector<int>& out,
+                         Keep&& keep) const {
     if (nx_ == 0) {
         for (const Member& m : members_)
-            if (m.box.Intersects(query) && keep(m.entry)) out.push_back(m.entry);
+            if (m.Meets(query, mask) && keep(m.entry)) out.push_back(m.entry);
         return;
     }
     for (int k : large_) {
         const Member& m = members_[static_cast<size_t>(k)];
-        if (m.box.Intersects(query) && keep(m.entry)) out.push_back(m.entry);
+        if (m.Meets(query, mask) && keep(m.entry)) out.push_back(m.entry);
     }
     if (++stamp_ == 0) {  // wrapped: forget every mark
         std::fill(seen_.begin(), seen_.end(), 0);
@@ -78,7 +83,7 @@ void ColliderGrid::Query(const Bounds& query, std::vector<int>& out, Keep&& keep
             if (seen_[static_cast<size_t>(at)] == stamp_) continue;
             seen_[static_cast<size_t>(at)] = stamp_;
             const Member& m = members_[static_cast<size_t>(at)];
-            if (m.box.Intersects(query) && keep(m.entry)) out.push_back(m.entry);
+            if (m.Meets(query, mask) && keep(m.entry)) out.push_back(m.entry);
         }
     }
 }

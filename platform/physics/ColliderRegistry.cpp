@@ -55,12 +55,21 @@ void ColliderRegistry::Add(Collider& collider) {
     ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
     if (e.registered) return;
     e.registered = true;
+    e.layerBit = Layers::Bit(collider.layer());
     ++registeredCount_;
     e.body = FindBody(collider);
     collider.transform().AddWatcher(collider);
     Refresh(e);
     Loosen(collider.slot_);
     listsDirty_ = true;
+}
+
+void ColliderRegistry::LayerChanged(Collider& collider) {
+    if (collider.registry_ != this) return;
+    ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
+    e.layerBit = Layers::Bit(collider.layer());
+    // The grids hold the old bit: the entry is tested loose until the next rebuild.
+    if (e.registered) Loosen(collider.slot_);
 }
 
 bool ColliderRegistry::Remove(Collider& collider) {

@@ -82,14 +82,21 @@ public:
     // Moves the cached shapes of `body`'s colliders by `offset` (the world just moved it).
     void TranslateBody(const Rigidbody& body, const Vec3& offset);
 
-    // Indices of the registered entries whose box touches `box`, in collider creation order;
-    // `out` is cleared first. With `keep`, only the entries it accepts (`keep(entry)` is asked
-    // before the results are ordered, so a query's mask also spares the sort).
+    // Indices of the registered entries on a layer of `mask` whose box touches `box`, in
+    // collider creation order; `out` is cleared first. With `keep`, only the entries it accepts
+    // (`keep(entry)` is asked before the results are ordered, so its tests also spare the sort).
     void Gather(const Bounds& box, std::vector<int>& out) {
-        Gather(box, out, [](const ColliderEntry&) { return true; });
+        Gather(box, Layers::kAll, out, [](const ColliderEntry&) { return true; });
     }
     template <typename Keep>
-    void Gather(const Bounds& box, std::vector<int>& out, Keep&& keep);
+    void Gather(const Bounds& box, std::vector<int>& out, Keep&& keep) {
+        Gather(box, Layers::kAll, out, keep);
+    }
+    template <typename Keep>
+    void Gather(const Bounds& box, LayerMask mask, std::vector<int>& out, Keep&& keep);
+
+    // The collider's object took another layer.
+    void LayerChanged(Collider& collider);
 
 private:
     enum Layer : int { kStatic = 0, kMoving = 1, kLayerCount = 2 };
@@ -125,18 +132,19 @@ private:
 };
 
 template <typename Keep>
-void ColliderRegistry::Gather(const Bounds& box, std::vector<int>& out, Keep&& keep) {
+void ColliderRegistry::Gather(const Bounds& box, LayerMask mask, std::vector<int>& out,
+                              Keep&& keep) {
     out.clear();
     for (int layer = 0; layer < kLayerCount; ++layer) {
         const BroadLayer& l = layers_[static_cast<size_t>(layer)];
         const std::uint8_t bit = static_cast<std::uint8_t>(1u << layer);
-        l.grid.Query(box, out, [&](int i) {
+        l.grid.Query(box, mask, out, [&](int i) {
             const ColliderEntry& e = entries_[static_cast<size_t>(i)];
             return e.registered && (e.gridBits & bit) && keep(e);
         });
         for (int i : l.loose) {
             const ColliderEntry& e = entries_[static_cast<size_t>(i)];
-            if (e.registered && !(e.gridBits & bit) && LayerOf(e) == layer &&
+            if (e.registered && !(e.gridBits & bit) && LayerOf(e) == layer && (e.layerBit & mask) &&
                 e.aabb.Intersects(box) && keep(e))
                 out.push_back(i);
         }

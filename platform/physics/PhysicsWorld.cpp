@@ -87,9 +87,14 @@ void PhysicsWorld::PrepareQuery() const {
     synced_ = now;
 }
 
-bool PhysicsWorld::Accepts(const ColliderEntry& e, LayerMask mask, QueryTriggers triggers) const {
-    if (triggers == QueryTriggers::Ignore && e.collider->isTrigger) return false;
-    return (mask & Layers::Bit(e.collider->layer())) != 0;
+bool PhysicsWorld::Accepts(const ColliderEntry& e, QueryTriggers triggers) const {
+    // The layer mask was tested by the broad phase.
+    return triggers != QueryTriggers::Ignore || !e.collider->isTrigger;
+}
+
+void PhysicsWorld::LayerChanged(GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) registry_.LayerChanged(*collider);
 }
 
 size_t PhysicsWorld::Overlap(const WorldShape& shape, LayerMask mask, QueryTriggers triggers,
@@ -97,8 +102,8 @@ size_t PhysicsWorld::Overlap(const WorldShape& shape, LayerMask mask, QueryTrigg
     out.clear();
     if (!Finite(shape.a) || !Finite(shape.b) || !std::isfinite(shape.radius)) return 0;
     PrepareQuery();
-    registry_.Gather(shape.Aabb(), candidates_,
-                     [&](const ColliderEntry& e) { return Accepts(e, mask, triggers); });
+    registry_.Gather(shape.Aabb(), mask, candidates_,
+                     [&](const ColliderEntry& e) { return Accepts(e, triggers); });
     for (int i : candidates_) {
         const ColliderEntry& e = registry_.entries()[i];
         if (ShapeDistance::Overlap(shape, e.shape)) out.push_back(e.collider);
@@ -150,8 +155,8 @@ size_t PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float
     }
     registry_.Gather(Bounds::FromMinMax(glm::min(origin, origin + dir * reach),
                                         glm::max(origin, origin + dir * reach)),
-                     candidates_,
-                     [&](const ColliderEntry& e) { return Accepts(e, mask, triggers); });
+                     mask, candidates_,
+                     [&](const ColliderEntry& e) { return Accepts(e, triggers); });
     for (int i : candidates_) {
         const ColliderEntry& e = registry_.entries()[i];
         if (auto hit = ShapeRaycast::Cast(e.shape, origin, dir, maxDistance))

@@ -89,6 +89,7 @@ public:
     size_t triggerContactCount() const { return triggers_.contactCount(); }
 
     void PhysicsStep(float stepSeconds) override;
+    void LayerChanged(GameObject& object) override;
 
 private:
     friend class Collider;
@@ -100,7 +101,7 @@ private:
     void Unregister(Rigidbody& body);
 
     void PrepareQuery() const;
-    bool Accepts(const ColliderEntry& e, LayerMask mask, QueryTriggers triggers) const;
+    bool Accepts(const ColliderEntry& e, QueryTriggers triggers) const;
     size_t Overlap(const WorldShape& shape, LayerMask mask, QueryTriggers triggers,
                    std::vector<Collider*>& out) const;
 

@@ -402,6 +402,11 @@ void Engine::DestroyImmediateAll(bool includePersistent) {
 
 // ---- the loop ---------------------------------------------------------------------------
 
+void Engine::LayerChanged(GameObject& object) {
+    for (EngineSystem* s : systems_)
+        s->LayerChanged(object);
+}
+
 void Engine::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
     systems_.push_back(system);

@@ -149,6 +149,7 @@ private:
     void NotifyDisable(Component* c);
     void SetLive(Component* c, bool live);  // in the hook lists
     void OnActiveChanged(GameObject& object, bool nowActive);
+    void LayerChanged(GameObject& object);
     void QueueStart(Component* c);
     void FlushStarts();
     void ProcessDestroyQueue();

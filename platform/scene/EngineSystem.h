@@ -2,6 +2,8 @@
 
 namespace ab {
 
+class GameObject;
+
 // A part of the engine that runs at fixed points of the frame (physics, navigation, animation,
 // input, drawing). Systems are registered with Engine::AddSystem and called in registration
 // order at their phase:
@@ -17,6 +19,8 @@ public:
     virtual void Draw() {}
     // Called after a scene switch, once the new scene's objects are awake.
     virtual void SceneActivated() {}
+    // An object's layer changed (GameObject::SetLayer), at once: for systems that keep a copy.
+    virtual void LayerChanged(GameObject& /*object*/) {}
     // True for a system that draws the scene's models (a renderer): looks that only show on
     // screen (posed limbs, fading shadows) are worked out only while one is registered.
     virtual bool DrawsScene() const { return false; }

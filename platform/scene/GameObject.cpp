@@ -25,6 +25,12 @@ void GameObject::SetTag(std::string tag) {
     engine_->IndexTag(this);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    engine_->LayerChanged(*this);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -40,6 +40,16 @@ TEST_F(QueryTest, OverlapsListCollidersInCreationOrderFilteredByLayer) {
     std::vector<Collider*> out{nullptr, nullptr};  // reused: cleared before filling
     EXPECT_EQ(world.OverlapSphere({0, 1, 0}, 2.f, Layers::kAll, out), 4u);
     EXPECT_EQ(NamesOf(out), (Names{"wall", "chest", "hero", "rune"}));
+
+    // A layer change counts at once for a collider that did not move, before a step and after.
+    const LayerMask chests = Layers::Mask({"Chest"});
+    chest->gameObject().SetLayer(Layers::kWalls);
+    EXPECT_EQ(NamesOf(world.OverlapSphere({0, 1, 0}, 2.f, chests)), Names{});
+    Steps(1);
+    EXPECT_EQ(NamesOf(world.OverlapSphere({0, 1, 0}, 2.f, Layers::Mask({"Walls"}))),
+              (Names{"wall", "chest"}));
+    chest->gameObject().SetLayer(Layers::kChest);
+    EXPECT_EQ(NamesOf(world.OverlapSphere({0, 1, 0}, 2.f, chests)), Names{"chest"});
 }
 
 TEST_F(QueryTest, DisabledInactiveAndDestroyedCollidersAreNeverFound) {
