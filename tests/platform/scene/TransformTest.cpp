@@ -5,6 +5,11 @@
 namespace ab {
 namespace {
 
+struct Counter : TransformWatcher {
+    int heard = 0;
+    void OnTransformChanged(Transform&) override { ++heard; }
+};
+
 void ExpectNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4);
     EXPECT_NEAR(a.y, b.y, 1e-4);
@@ -84,10 +89,6 @@ TEST(Transform, KeptWorldPosesFollowEveryChangeUpTheChain) {
 }
 
 TEST(Transform, WatchersHearOnceUntilTheyAcknowledge) {
-    struct Counter : TransformWatcher {
-        int heard = 0;
-        void OnTransformChanged(Transform&) override { ++heard; }
-    };
     Engine engine;
     GameObject* bot = engine.CreateObject("bot");
     GameObject* sensor = engine.CreateObject("sensor", &bot->transform());
@@ -115,10 +116,6 @@ TEST(Transform, WatchersHearOnceUntilTheyAcknowledge) {
 // A model whose other parts nobody reads: a move of its root then visits no wholly stale part,
 // and a part that is read or watched still follows every move.
 TEST(Transform, PartsDeepInAnUnreadModelFollowEveryMove) {
-    struct Counter : TransformWatcher {
-        int heard = 0;
-        void OnTransformChanged(Transform&) override { ++heard; }
-    };
     Engine engine;
     GameObject* bot = engine.CreateObject("bot");
     GameObject* rig = engine.CreateObject("rig", &bot->transform());
