@@ -162,8 +162,9 @@ void ExpectVariantsMatchTheOneShader(Engine& engine, Renderer& renderer, Window&
     const PixelImage split = draw(true);
     EXPECT_GE(renderer.stats().drawCalls, oneCalls);
     ASSERT_EQ(one.rgba.size(), split.rgba.size());
-    // Lighting per vertex shifts smooth gradients (the rim light across a floor) by a few
-    // levels; a clear difference is rare (edges where equal-depth surfaces meet in another order).
+    // Sun and ambient light per vertex are exact on flat faces and nearly so on rounded ones; a
+    // clear difference is rare (edges where equal-depth surfaces meet in another order). A rim
+    // lit per vertex again would shift whole floors by a few levels (a mean of 2-3).
     int clear = 0;
     double total = 0;
     for (std::size_t i = 0; i < one.rgba.size(); i += 4) {
@@ -174,8 +175,8 @@ void ExpectVariantsMatchTheOneShader(Engine& engine, Renderer& renderer, Window&
         if (worst > 16) ++clear;
     }
     const int pixels = one.width * one.height;
-    EXPECT_LT(clear, pixels / 200);
-    EXPECT_LT(total / pixels, 3.0);
+    EXPECT_LT(clear, pixels / 2000);
+    EXPECT_LT(total / pixels, 0.25);
     EXPECT_GT(one.DistinctColours(), 200);
 }
 
