@@ -149,7 +149,8 @@ void Renderer::SetUniforms(const Uniforms& u) const {
     glUniform3fv(u.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
     glUniform3fv(u.cameraPos, 1, glm::value_ptr(list_.cameraPosition));
     glUniform3fv(u.fogColor, 1, glm::value_ptr(l.fogColor));
-    glUniform2f(u.fog, l.fogStart, l.fogEnd);
+    // The shader multiplies by the fog's reciprocal depth instead of dividing per pixel.
+    glUniform2f(u.fog, l.fogStart, l.fogEnd > l.fogStart ? 1.f / (l.fogEnd - l.fogStart) : 0.f);
 }
 
 void Renderer::Submit() {

@@ -71,7 +71,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec2 uFog;           // start, end (no fog when end <= start)
+uniform vec2 uFog;           // start, 1 / (end - start) (0: no fog)
 #ifdef VERTEX_LIGHTING
 in vec3 vLight;
 #endif
@@ -154,13 +154,26 @@ void main() {
         return;
     }
 #ifdef VERTEX_LIGHTING
-    // Sun and ambient light per vertex (back faces are culled). The rim follows the view direction, which turns across a large face: per pixel, so
-    // neighbouring faces of different sizes meet without a seam. One reciprocal square root
-    // normalises both the normal and the view.
+    // Sun and ambient light per vertex (back faces are culled). The rim and the highlight follow
+    // the view direction, which turns across a large face: per pixel, so neighbouring faces of
+    // different sizes meet without a seam.
     vec3 toEye = uCameraPos - vWorld;
+#if FIXED_HIGHLIGHT == 1
+    vec3 n = normalize(vNormal);
+    vec3 V = normalize(toEye);
+    float facing = dot(n, V);
+    vec3 L = -uLightDir;
+    vec3 H = normalize(L + V);
+    vec3 shine = uLightColor *
+                 (vParams.z * Power40(max(dot(n, H), 0.0)) * step(0.0001, max(dot(n, L), 0.0)));
+#else
+    // One reciprocal square root normalises both the normal and the view.
     float facing = dot(vNormal, toEye) * inversesqrt(dot(vNormal, vNormal) * dot(toEye, toEye));
+    vec3 shine = vec3(0.0);
+#endif
     float edge = 1.0 - max(facing, 0.0);
-    vec3 rgb = Pattern(vColor.rgb, vNormal) * vLight + uSkyAmbient * (edge * edge * edge * 0.2);
+    vec3 rgb = Pattern(vColor.rgb, vNormal) * vLight + shine;
+    rgb += uSkyAmbient * (edge * edge * edge * 0.2);
 #else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -170,12 +183,8 @@ void main() {
         vec3 L = -uLightDir;
         float ndl = max(dot(n, L), 0.0);
         vec3 V = normalize(uCameraPos - vWorld);
-#if defined(FIXED_HIGHLIGHT) && FIXED_HIGHLIGHT == 0
-        float highlight = 0.0;  // no specular strength: the highlight would be multiplied by 0
-#else
         vec3 H = normalize(L + V);
         float highlight = vParams.z * Power40(max(dot(n, H), 0.0)) * step(0.0001, ndl);
-#endif
         float edge = 1.0 - max(dot(n, V), 0.0);
         float rim = edge * edge * edge * 0.2;
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
@@ -184,9 +193,9 @@ void main() {
 #endif
     rgb += vEmission;
 #if !defined(FIXED_FOG) || FIXED_FOG == 1
-    if (uFog.y > uFog.x) {
+    if (uFog.y > 0.0) {
         float d = length(uCameraPos - vWorld);
-        rgb = mix(rgb, uFogColor, clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
+        rgb = mix(rgb, uFogColor, clamp((d - uFog.x) * uFog.y, 0.0, 1.0));
     }
 #endif
     oColor = vec4(rgb, vColor.a);
@@ -204,8 +213,8 @@ std::string WithDefines(std::string_view source, const std::string& defines) {
     return out;
 }
 
-bool LitPerVertex(int shading, bool highlight) {
-    return shading == 0 && !highlight;
+bool LitPerVertex(int shading) {
+    return shading == 0;
 }
 
 }  // namespace
@@ -215,7 +224,7 @@ std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlig
     defines += "#define FIXED_PATTERN " + std::to_string(pattern) + "\n";
     defines += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
     defines += std::string("#define FIXED_FOG ") + (fog ? "1" : "0") + "\n";
-    if (LitPerVertex(shading, highlight)) defines += "#define VERTEX_LIGHTING\n";
+    if (LitPerVertex(shading)) defines += "#define VERTEX_LIGHTING\n";
     return WithDefines(kFragment, defines);
 }
 

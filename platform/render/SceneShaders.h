@@ -13,9 +13,9 @@ namespace ab {
 // once. FragmentVariant gives the same shader with one shading kind (Shading), one
 // SurfacePattern, the presence of a highlight (specular strength above 0) and of fog fixed at
 // compile time: the same arithmetic, without the branches not taken (a scene without fog pays
-// nothing for it). A lit surface without a highlight is lit by the sun and the ambient light per
-// vertex there (its rim, pattern and fog stay per pixel): exact on flat faces, which most of the
-// game's models are made of, and nearly so on the few rounded ones.
+// nothing for it). A lit surface is lit by the sun and the ambient light per vertex there (its
+// highlight, rim, pattern and fog stay per pixel): exact on flat faces, which most of the game's
+// models are made of, and nearly so on the few rounded ones.
 struct SceneShaders {
     static const char* const kVertex;
     static const char* const kFragment;
