@@ -1,5 +1,7 @@
 #include "combat/FocusArea.h"
 
+#include <algorithm>
+
 #include "combat/Player.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,6 +40,14 @@ void FocusArea::Grow() {
     slotKnown_.assign(slotIds_.size(), 0);
     for (size_t k = 0; k < known_.size(); ++k)
         Index(known_[k].id, static_cast<std::uint32_t>(k));
+}
+
+void FocusArea::DropGone() {
+    std::erase_if(known_, [](const Known& k) { return !k.object; });
+    std::fill(slotIds_.begin(), slotIds_.end(), 0);
+    for (size_t k = 0; k < known_.size(); ++k)
+        Index(known_[k].id, static_cast<std::uint32_t>(k));
+    keptAtLastDrop_ = known_.size();
 }
 
 GameObject* FocusArea::GetFocus() const {
@@ -81,6 +91,7 @@ void FocusArea::FixedUpdate() {
     if (!player) return;
     player->Focus(GetFocus());
     targets_.clear();
+    if (known_.size() >= keptAtLastDrop_ + kExpectedCandidates) DropGone();
     const PhysicsWorld* world = engine().Service<PhysicsWorld>();
     if (!world || player->IsDead) return;  // a dead combatant takes no focus (Player::Focus)
     constexpr LayerMask kMask = Layers::Bit(Layers::kCharacter) | Layers::Bit(Layers::kChest);

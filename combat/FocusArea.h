@@ -29,6 +29,8 @@ public:
     GameObject* GetFocus() const;
     // This step's candidates (other combatants and chests), in the overlap's order.
     size_t candidateCount() const { return targets_.size(); }
+    // Combatants and chests remembered from earlier steps (gone chests are dropped now and then).
+    size_t knownCount() const { return known_.size(); }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -47,16 +49,20 @@ private:
 
     std::vector<std::uint32_t> targets_;  // this step's candidates: indices in known_
     std::vector<Collider*> overlaps_;     // the query's results, reused every step
-    // Every combatant and chest seen so far, in order of first sight (ids are never reused, and
-    // the combatants' objects are pooled, so this stays as small as the field). Steps refer to
-    // them by index, so a step copies no reference.
+    // Every combatant and chest seen so far, in order of first sight. Steps refer to them by
+    // index, so a step copies no reference. The combatants' objects are pooled, but an opened
+    // chest is destroyed and a new one comes with a new id (ids are never reused): once
+    // kExpectedCandidates entries have been added since the last look, the gone ones are
+    // dropped, so the list stays as small as the field plus its chests.
     std::vector<Known> known_;
+    size_t keptAtLastDrop_ = 0;  // known_.size() right after entries were last dropped
     // known_ by object id: an open-addressed table (linear probing, id 0 marks a free slot; ids
     // start at 1) kept at most half full, so a lookup reads one or two slots.
     std::vector<std::uint64_t> slotIds_;
     std::vector<std::uint32_t> slotKnown_;  // beside slotIds_: the index in known_
     void Index(std::uint64_t id, std::uint32_t known);
     void Grow();
+    void DropGone();  // only while no step's candidate refers to known_ (targets_ empty)
 };
 
 }  // namespace ab

@@ -82,5 +82,20 @@ TEST_F(FocusAreaTest, NeitherItselfNorADeadCombatantIsEverTheFocus) {
     EXPECT_EQ(self->GetComponent<FocusArea>()->candidateCount(), 0u);
 }
 
+TEST_F(FocusAreaTest, OpenedChestsAreForgottenSoAMatchOfChestsKeepsTheMemorySmall) {
+    Player* enemy = Spawn({4, 0, 0});
+    const FocusArea& area = *self->GetComponent<FocusArea>();
+    constexpr int kChests = 1000;  // far more than a match spawns beside one combatant
+    for (int i = 0; i < kChests; ++i) {
+        GameObject* chest = Chest({0, 0, 2});
+        PhysicsSteps(2);
+        ASSERT_EQ(Focus(), &chest->transform()) << "chest " << i;
+        engine.Destroy(chest);
+    }
+    PhysicsSteps(2);
+    EXPECT_EQ(Focus(), &enemy->transform()) << "the living combatant is still known";
+    EXPECT_LE(area.knownCount(), 1 + FocusArea::kExpectedCandidates);
+}
+
 }  // namespace
 }  // namespace ab::test
