@@ -158,7 +158,7 @@ Autopilot::Goal Autopilot::ChooseGoal(const Player& user) {
         return !zone || FlatDistance(p, zone->Center()) <= zone->Radius() - kZoneMargin;
     };
     if (zone && !inside(here)) return {GoalKind::Zone, zone->Center()};
-    SeeField();
+    SeeField(user);
 
     const PlayerInfo& info = *user.Info;
     const float health = info.Health > 0 ? info.CurrentHealth / static_cast<float>(info.Health) : 1;
@@ -296,7 +296,7 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
     threats = 0;
     for (const Seen& seen : field_) {
         const Player* p = seen.player;
-        if (!p || p == &user || seen.dead || !p->Info) continue;
+        if (!p->Info) continue;
         const Vec3 at = seen.at;
         const float d = FlatDistance(here, at);
         const float share =
@@ -317,9 +317,7 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
         if (!winnable || beaten) continue;
         int neighbours = 0;
         for (const Seen& q : field_)
-            if (q.player && q.player != p && q.player != &user && !q.dead &&
-                FlatDistance(at, q.at) <= kCrowdRadius)
-                ++neighbours;
+            if (q.player != p && FlatDistance(at, q.at) <= kCrowdRadius) ++neighbours;
         const float score = d + kCrowdPenalty * static_cast<float>(neighbours) + level - weak;
         if (!best || score < bestScore) best = p, bestScore = score;
     }
@@ -334,7 +332,7 @@ const Player* Autopilot::Finishable(const Player& user) const {
     float bestDistance = kFinishReach;
     for (const Seen& seen : field_) {
         const Player* p = seen.player;
-        if (!p || p == &user || seen.dead || !p->Info || AuraActive(*p)) continue;
+        if (!p->Info || AuraActive(*p)) continue;
         const AbilitiesImpact* pi = p->abilitiesImpact;
         const float landed = hit * p->dmgMod * (pi ? pi->DamageTakenValue() : 1.f);
         const float d = FlatDistance(here, seen.at);
@@ -347,9 +345,7 @@ bool Autopilot::Hunts(const Seen& bot, const Player& user, const Vec3& userAt) c
     // Bots walk at whoever is nearest to them: is that the user?
     const float toUser = FlatDistance(bot.at, userAt);
     for (const Seen& q : field_)
-        if (q.player && q.player != bot.player && q.player != &user && !q.dead &&
-            FlatDistance(bot.at, q.at) < toUser)
-            return false;
+        if (q.player != bot.player && FlatDistance(bot.at, q.at) < toUser) return false;
     return true;
 }
 
@@ -359,17 +355,16 @@ const Player* Autopilot::NearestEnemy(const Player& user) const {
     float best = 0;
     for (const Seen& seen : field_) {
         const Player* p = seen.player;
-        if (!p || p == &user || seen.dead) continue;
         const float d = FlatDistance(here, seen.at);
         if (!nearest || d < best) nearest = p, best = d;
     }
     return nearest;
 }
 
-void Autopilot::SeeField() {
+void Autopilot::SeeField(const Player& user) {
     field_.clear();
     for (const Player* p : arena_.arena()->Players())
-        field_.push_back(p ? Seen{p, p->transform().position(), p->IsDead} : Seen{});
+        if (p && p != &user && !p->IsDead) field_.push_back({p, p->transform().position()});
 }
 
 Vec3 Autopilot::HidingSpot(const Player& user) {
@@ -387,7 +382,6 @@ Vec3 Autopilot::HidingSpot(const Player& user) {
             // How close any enemy comes to the way there, and to the spot itself.
             float route = 1e9f, nearest = 1e9f;
             for (const Seen& seen : field_) {
-                if (!seen.player || seen.player == &user || seen.dead) continue;
                 const Vec3 e = Flat(seen.at);
                 nearest = std::min(nearest, FlatDistance(at, e));
                 const Vec3 a = Flat(here), ab = Flat(at) - a;

@@ -111,17 +111,16 @@ private:
         Vec3 position{0};
     };
 
-    // One combatant as this frame's decision sees it: its place read once (nothing moves while
-    // the autopilot decides, so every distance below is the same as reading the transform).
+    // One living opponent as this frame's decision sees it: its place read once (nothing moves
+    // while the autopilot decides, so every distance below is the same as reading the transform).
     struct Seen {
         const Player* player = nullptr;
         Vec3 at{0};
-        bool dead = false;
     };
 
     Goal ChooseGoal(const Player& user);
-    // Fills field_ from the arena's combatants, in their order.
-    void SeeField();
+    // Fills field_ with the arena's living combatants other than `user`, in their order.
+    void SeeField(const Player& user);
     // Whether `ability` reaches an enemy `distance` away (the user facing it).
     static bool Lands(const Ability& ability, float distance);
     // Whether one of the user's abilities that stuns is ready.
@@ -144,7 +143,7 @@ private:
     void Press(int button);  // 0 attack, 1..3 abilities
 
     HeadlessArena& arena_;
-    std::vector<Seen> field_;  // this frame's combatants (SeeField), the buffer reused
+    std::vector<Seen> field_;  // this frame's opponents (SeeField), the buffer reused
     std::vector<Vec3> route_;
     NavPath path_;  // the last route search's result, its buffer reused
     Vec3 routeTarget_{0};
