@@ -54,6 +54,8 @@ struct DrawLight {
     Vec3 fogColor{0.6f, 0.7f, 0.8f};
     float fogStart = 60.f;
     float fogEnd = 0.f;  // <= fogStart: no fog
+
+    bool hasFog() const { return fogEnd > fogStart; }
 };
 
 // Everything one frame draws, grouped for few draw calls: opaque instances grouped by mesh,

@@ -150,14 +150,14 @@ void Renderer::SetUniforms(const Uniforms& u) const {
     glUniform3fv(u.cameraPos, 1, glm::value_ptr(list_.cameraPosition));
     glUniform3fv(u.fogColor, 1, glm::value_ptr(l.fogColor));
     // The shader multiplies by the fog's reciprocal depth instead of dividing per pixel.
-    glUniform2f(u.fog, l.fogStart, l.fogEnd > l.fogStart ? 1.f / (l.fogEnd - l.fogStart) : 0.f);
+    glUniform2f(u.fog, l.fogStart, l.hasFog() ? 1.f / (l.fogEnd - l.fogStart) : 0.f);
 }
 
 void Renderer::Submit() {
     std::array<bool, kShaderVariants> ready{};  // a variant's uniforms set this frame
     int current = -1;
     // The set of variants with fog only when the frame has fog.
-    const int fog = list_.light.fogEnd > list_.light.fogStart ? 1 : 0;
+    const int fog = list_.light.hasFog() ? 1 : 0;
     auto& variants = variants_[fog];
     const auto& variantUniforms = variantUniforms_[fog];
     if (!useVariants_) {
