@@ -307,7 +307,7 @@ const Player* Autopilot::ChooseEnemy(const Player& user, int& threats) const {
         // The score without neighbours, summed in the same order: neighbours only add to it, so
         // one that cannot beat the best so far even alone is not weighed further.
         const bool beaten = best && (d + level) - weak >= bestScore;
-        const bool counts = d <= kThreatRadius || (d <= kHunterRadius && Hunts(seen, user, here));
+        const bool counts = d <= kThreatRadius || (d <= kHunterRadius && Hunts(seen, here));
         if (beaten && !counts) continue;
         // A fight the user would lose is one to stay out of, not one to pick.
         // Only a clear win counts: the other side may strike first or crit.
@@ -341,7 +341,7 @@ const Player* Autopilot::Finishable(const Player& user) const {
     return best;
 }
 
-bool Autopilot::Hunts(const Seen& bot, const Player& user, const Vec3& userAt) const {
+bool Autopilot::Hunts(const Seen& bot, const Vec3& userAt) const {
     // Bots walk at whoever is nearest to them: is that the user?
     const float toUser = FlatDistance(bot.at, userAt);
     for (const Seen& q : field_)

@@ -131,8 +131,8 @@ private:
     const Player* NearestEnemy(const Player& user) const;
     // The nearest enemy within kFinishReach that one plain hit of the user kills, or none.
     const Player* Finishable(const Player& user) const;
-    // True when `user` is the opponent nearest to `bot`, which is where bots walk.
-    bool Hunts(const Seen& bot, const Player& user, const Vec3& userAt) const;
+    // True when the user, at `userAt`, is the opponent nearest to `bot` (where bots walk).
+    bool Hunts(const Seen& bot, const Vec3& userAt) const;
     // The spawn point with the clearest way to it and the fewest enemies near it (kept for
     // kHideReplanSeconds).
     Vec3 HidingSpot(const Player& user);
