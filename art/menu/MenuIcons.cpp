@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/core/Mathf.h"
 #include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
@@ -50,8 +51,8 @@ void Power(UiPainter& p, const UiRect& r, const Color& c) {
         const float a0 = std::numbers::pi_v<float> * (-0.3f + 1.6f * i / kSegments);
         const float a1 = std::numbers::pi_v<float> * (-0.3f + 1.6f * (i + 1) / kSegments);
         const auto at = [&](float a) {
-            return s(0.5f + 0.34f * std::sin(a + std::numbers::pi_v<float>),
-                     0.55f + 0.34f * std::cos(a + std::numbers::pi_v<float>));
+            return s(0.5f + 0.34f * Mathf::Sin(a + std::numbers::pi_v<float>),
+                     0.55f + 0.34f * Mathf::Cos(a + std::numbers::pi_v<float>));
         };
         p.StrokeLine(at(a0), at(a1), s.len(0.11f), c);
     }

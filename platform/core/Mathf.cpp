@@ -40,7 +40,7 @@ Quat Mathf::LookRotation(const Vec3& forward, const Vec3& up) {
 }
 
 Quat Mathf::YawDegrees(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+    return AngleAxis(glm::radians(degrees), Vec3{0, 1, 0});
 }
 
 Quat Mathf::AngleAxis(float radians, const Vec3& axis) {

@@ -5,6 +5,7 @@
 #include "DetourCrowd.h"
 #include "DetourNavMeshQuery.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/DetourMathLink.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Engine.h"
 
@@ -56,6 +57,9 @@ bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     mesh_ = std::move(mesh);
     if (!mesh_) return true;
 
+    // The crowd's avoidance takes its sines from the game's functions on every platform; asking
+    // for the definition keeps it in the program.
+    static_cast<void>(DetourMathLink::Definition());
     crowd_ = dtAllocCrowd();
     query_ = dtAllocNavMeshQuery();
     const bool ready =

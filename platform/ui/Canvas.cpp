@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -13,9 +14,9 @@ float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screen.x <= 0.f ||
         screen.y <= 0.f)
         return 1.f;
-    const float w = std::log2(screen.x / referenceResolution.x);
-    const float h = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));
+    const float w = Mathf::Log2(screen.x / referenceResolution.x);
+    const float h = Mathf::Log2(screen.y / referenceResolution.y);
+    return Mathf::Exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));
 }
 
 Vec2 Canvas::screenSize() const {
