@@ -11,10 +11,10 @@
 #include "ads_analytics/OutsideServices.h"
 #include "app/AppContext.h"
 #include "app/BattleContent.h"
-#include "app/DesktopReminders.h"
 #include "app/GameAudio.h"
 #include "app/GameView.h"
 #include "app/GameWorld.h"
+#include "app/Reminders.h"
 #include "menus/LoadingScreen.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
@@ -88,7 +88,7 @@ std::optional<int> WindowedGame::RunWindow(AppContext& ctx, std::string* error) 
     GameAudio audio(world.engine(), true);
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
-    DesktopReminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
+    Reminders reminders(world.engine(), ctx.SharedStore(), ctx.options.fromReminder);
     std::unique_ptr<GameView> view = GameView::Open(world.engine(), WindowSettings{}, error);
     if (!view) return std::nullopt;
     view->window().SetTitle("Arena Brawl");

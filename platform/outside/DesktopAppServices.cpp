@@ -61,13 +61,4 @@ DependencyStatus DesktopAppServices::Check(const std::filesystem::path& dataFold
     return DependencyStatus::Available;
 }
 
-void DesktopAppServices::CheckAndFixDependenciesAsync(
-    std::function<void(DependencyStatus)> continuation) {
-    workers_.emplace_back(
-        [data = dataFolder_, content = contentFolder_, done = std::move(continuation)] {
-            const DependencyStatus status = Check(data, content);
-            if (done) done(status);
-        });
-}
-
 }  // namespace ab
