@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace ab {
+
+class GameWorld;
+
+// What the browser page, and the test that drives it, can read of the running game as one
+// JSON object, so nothing has to be read from pixels:
+//   "frames"    frames run so far (the caller's count)
+//   "scene"     the active scene's name
+//   "screen"    [width, height] of the interface in window points (CSS pixels in the page)
+//   "buttons"   every button a finger could tap now, each {"path", "x", "y"} with its middle
+//               in window points ("Canvas/Panel/Accept")
+//   "user"      in a battle, the user's combatant: "x", "z" (world metres), "alive",
+//               "kills", "damage" (dealt), "health"; null elsewhere
+//   "result"    true while a battle's result screen is shown
+//   "battles"   death matches started, as the profile stores them ("death_match_count")
+//   "coins"     the profile's coin balance
+class PageStatus {
+public:
+    static std::string Json(GameWorld& world, long frames);
+};
+
+}  // namespace ab
