@@ -9,6 +9,7 @@
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -26,8 +27,12 @@ nlohmann::json TappableButtons(GameWorld& world) {
         if (!root->activeInHierarchy()) continue;
         for (const Button* b : root->GetComponentsInChildren<Button>(false)) {
             if (!tap.CanTap(*b)) continue;
-            const Vec2 at = b->GetComponent<RectTransform>()->ScreenRect()->center();
-            buttons.push_back({{"path", UiTap::PathOf(*b)}, {"x", at.x}, {"y", at.y}});
+            const UiRect r = *b->GetComponent<RectTransform>()->ScreenRect();
+            buttons.push_back({{"path", UiTap::PathOf(*b)},
+                               {"x", r.center().x},
+                               {"y", r.center().y},
+                               {"w", r.width()},
+                               {"h", r.height()}});
         }
     }
     return buttons;
@@ -58,6 +63,7 @@ std::string PageStatus::Json(GameWorld& world, long frames) {
     Preferences& profile = Preferences::Instance();
     const nlohmann::json status = {
         {"frames", frames},
+        {"time", Time::timeAsDouble()},
         {"scene", world.activeScene()},
         {"screen", {screen.x, screen.y}},
         {"buttons", TappableButtons(world)},
@@ -65,6 +71,8 @@ std::string PageStatus::Json(GameWorld& world, long frames) {
         {"result", result && result->isShowing()},
         {"battles", profile.GetDeathMatchCount()},
         {"coins", profile.GetCoins()},
+        {"rank", profile.GetRank()},
+        {"rankProgress", profile.GetRankProgress()},
     };
     return status.dump();
 }
