@@ -56,7 +56,7 @@ void OutsideServices::BuildSceneObjects() {
     GameObject* attribution = engine_.CreateObject(AttributionIntegration::kObjectName);
     AttributionIntegration* a = attribution->AddComponent<AttributionIntegration>();
     a->service = &attribution_;
-    a->devKey = settings_.attributionDevKey;
+    a->developerKey = settings_.attributionDeveloperKey;
     a->openLink = [](const std::string& link) { Application::OpenURL(link); };
     engine_.CreateObject("AppServicesIntegration")->AddComponent<AppServicesIntegration>()->sdk =
         &appServices_;

@@ -4,10 +4,9 @@
 // its continuation before the call returns (it takes a few file-system calls).
 namespace ab {
 
-void DesktopAppServices::CheckAndFixDependenciesAsync(
-    std::function<void(DependencyStatus)> continuation) {
-    const DependencyStatus status = Check(dataFolder_, contentFolder_);
-    if (continuation) continuation(status);
+void DesktopAppServices::CheckDependencies(std::function<void(DependencyCheck)> continuation) {
+    const DependencyCheck result = Check(dataFolder_, contentFolder_);
+    if (continuation) continuation(result);
 }
 
 }  // namespace ab
