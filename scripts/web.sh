@@ -7,8 +7,9 @@
 #   scripts/web.sh compare NATIVE          seeded runs of the native program NATIVE and of the
 #                                          wasm build under node must print the same bytes
 #   scripts/web.sh COMMAND [ARGS...]       run a command of the game's command line (sim,
-#                                          autoplay, stats, catalogue, profile, --version, ...)
-#                                          from the wasm build under node
+#                                          autoplay, stats, catalogue, profile, --version,
+#                                          --help, ...) from the wasm build under node
+#   scripts/web.sh help                    this text
 #
 # Everything comes from Debian's archive: emscripten and the tools through apt-get, the libraries
 # (SQLite, Recast/Detour, SDL2, Dear ImGui) from Debian's source packages built for wasm, and the
@@ -24,7 +25,8 @@ ROOT=$(pwd)
 CACHE=${AB_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arena-brawl-web}
 PREFIX=$CACHE/prefix
 BUILD_DIR=${AB_WEB_BUILD_DIR:-build-web}
-JOBS=${AB_WEB_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
+# Parallel compile jobs, as many as processors unless AB_WEB_JOBS says (a shared machine).
+JOBS=${AB_WEB_JOBS:-$(nproc)}
 # Bumped when a recipe below changes, so every library is built again.
 RECIPE=1
 # Flags every library is compiled with; part of each stamp.
@@ -378,8 +380,9 @@ case "${1:-}" in
         build_game ;;
     serve) shift; serve "$@" ;;
     compare) shift; compare "$@" ;;
-    "" | -h | --help | help)
-        sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
+    "" | help)
+        # This comment's opening block is the usage.
+        sed -n '2,/^[^#]/p' "$0" | sed '$d; s/^# \{0,1\}//'
         [ -n "${1:-}" ] || exit 2 ;;
     *) run_node "$@" ;;
 esac
