@@ -8,7 +8,7 @@
 #include "platform/core/Paths.h"
 #include "platform/device/Application.h"
 #include "platform/outside/AdVideoOverlay.h"
-#include "platform/outside/DesktopReachability.h"
+#include "platform/outside/NetworkReachability.h"
 #include "platform/scene/Engine.h"
 #include "services/Localization.h"
 
@@ -36,7 +36,7 @@ OutsideServices::OutsideServices(Engine& engine, DeploymentSettings settings, Op
       ads_(options.adMode, options.rng),
       attribution_(engine),
       appServices_(options.dataFolder, Paths::ContentDir()),
-      reachability_(std::make_unique<DesktopReachability>()) {
+      reachability_(NetworkReachability::ForThisDevice()) {
     engine_.AddSystem(&ads_);
     engine_.AddSystem(&attribution_);
 }

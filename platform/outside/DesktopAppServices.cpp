@@ -57,12 +57,4 @@ DependencyCheck DesktopAppServices::Check(const std::filesystem::path& dataFolde
     return DependencyCheck::AllPresent;
 }
 
-void DesktopAppServices::CheckDependencies(std::function<void(DependencyCheck)> continuation) {
-    workers_.emplace_back(
-        [data = dataFolder_, content = contentFolder_, done = std::move(continuation)] {
-            const DependencyCheck result = Check(data, content);
-            if (done) done(result);
-        });
-}
-
 }  // namespace ab
