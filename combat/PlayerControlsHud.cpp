@@ -9,6 +9,7 @@
 #include "platform/ui/ControlsRouter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace ab {
@@ -47,7 +48,7 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
     w.canvas = e.CreateObject("Controls", parent);
     auto* canvas = w.canvas->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    Transform* root = &w.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &w.canvas->transform());
 
     GameObject* pad =
         Widget(e, root, "Joystick", kBottomLeft, Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
