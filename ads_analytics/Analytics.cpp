@@ -20,7 +20,7 @@ AnalyticsService* Analytics::Service() {
 
 void Analytics::Report(const AnalyticsEvent& event) {
     if (AnalyticsService* s = Service())
-        s->ReportEvent(event);
+        s->Report(event);
     else
         Log::Debug("analytics: no service bound; dropped \"{}\"", event.name());
 }

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "app/DesktopReminders.h"
 #include "app/GameAudio.h"
 #include "app/GameView.h"
 #include "app/GameWorld.h"
+#include "app/Reminders.h"
 
 namespace ab {
 
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<KeyValueStore> profile_;
     GameWorld world_;
     GameAudio audio_;
-    DesktopReminders reminders_;
+    Reminders reminders_;
     std::unique_ptr<GameView> view_;
     SteadyClock::time_point startedAt_;  // the program's start (the first frame's delay)
     SteadyClock::time_point last_;

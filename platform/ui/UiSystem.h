@@ -26,13 +26,14 @@ class UiPainter;
 // Runs the widgets of every active canvas.
 //   PollInput (after the InputSystem): this frame's pointer steps go to the widgets under them
 //     (topmost first, see PointerHandler); the widgets under the mouse hear it arrive and leave
-//     (HoverHandler); typed text and Backspace / Enter / Escape go to the input field being
-//     edited; otherwise the topmost shown FocusGroup takes the navigation keys; then every
-//     active ControlsRouter feeds the keyboard and controller controls into its joystick and
-//     buttons (nothing while that focus group captures the controls).
+//     (HoverHandler), and the wheel turned over them (OnScroll); typed text and Backspace / Enter /
+//     Escape go to the input field being edited; otherwise the topmost shown FocusGroup takes the
+//     navigation keys; then every active ControlsRouter feeds the keyboard and controller controls
+//     into its joystick and buttons (nothing while that focus group captures the controls).
 //   Draw: every canvas through the painter: world-space canvases first, then screen-space
-//     canvases by sortingOrder (ties in creation order); last the outline of the focused
-//     button.
+//     canvases by sortingOrder (ties in creation order); the focus ring of the focused button
+//     right after the canvas that holds it (so a canvas above covers it). Enter or Escape that
+//     ends an edit of the input field does nothing else that frame.
 // Without an input system it takes no input; without a painter it draws nothing (headless).
 // Canvases and routers register themselves while enabled; register the system as the engine's
 // service before building scenes:
@@ -74,6 +75,10 @@ public:
     // The nearest handler above `from` (exclusive) that accepts pointers and handles drags.
     static std::pair<Component*, PointerHandler*> DragHandlerAbove(const Component& from);
 
+    // The wheel turned `notches` over `point`: the nearest widget at or above the topmost hit
+    // there that scrolls takes it. True when one did.
+    bool Scroll(Vec2 point, float notches);
+
     InputField* focusedField() const { return focused_.get(); }
     void Focus(InputField* field);
 
@@ -82,8 +87,10 @@ public:
 
 private:
     std::vector<Canvas*> SortedCanvases(bool worldSpace) const;
-    void FeedFocusedField();
-    void DrawFocusOutline();
+    // True when Enter or Escape ended the edit this frame.
+    bool FeedFocusedField();
+    const Canvas* FocusCanvas() const;
+    void DrawFocusRing(const std::vector<UiNode>& nodes, size_t from);
 
     InputSystem* input_;
     UiPainter* painter_ = nullptr;
