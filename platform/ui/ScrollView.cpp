@@ -111,10 +111,22 @@ bool ScrollView::OnScroll(float notches) {
     return true;
 }
 
+void ScrollView::FitHeight() {
+    RectTransform* self = GetComponent<RectTransform>();
+    const RectTransform* c = content.get();
+    const Transform* parent = transform().parent();
+    const RectTransform* p = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (footRoom < 0.f || !self || !c || !p) return;
+    const float top = -self->anchoredPosition.y;  // below the parent's top edge
+    const float room = std::max(0.f, p->rectSize().y - top - footRoom);
+    self->sizeDelta.y = std::min(c->sizeDelta.y, room);
+}
+
 void ScrollView::Layout() {
     RectTransform* self = GetComponent<RectTransform>();
     RectTransform* c = content.get();
     if (!self || !c) return;
+    FitHeight();
     self->clipChildren = true;
     c->anchorMin = Vec2{0.f, 1.f};
     c->anchorMax = Vec2{1.f, 1.f};
