@@ -304,10 +304,15 @@ COMPARE_RUNS=(
     "--seed 18 sim --mode league --league 1 --zone 3 --zone-run --seconds 60"
     "--seed 19 --ads instant autoplay --battles 2 --mode mixed"
     "stats --character Warrior --weapon Sword1 --character-level 3 --weapon-level 2"
+    # The profile folder the caller gives (XDG_DATA_HOME, else HOME's), not emscripten's own.
+    "profile show"
+    "XDG_DATA_HOME= profile show --json"
+    "sim --arena Nowhere --mode deathmatch --seconds 1"  # an error: its message and exit code
 )
 
-# Runs every COMPARE_RUNS line with the native program $1 and under node, each on a fresh
-# profile folder of its own, and compares what they print on stdout and their exit codes.
+# Runs every COMPARE_RUNS line with the native program $1 and then under node, both in one fresh
+# folder per run (HOME, XDG_DATA_HOME), and compares what they print on stdout and their exit
+# codes. Leading NAME=VALUE words of a run are set in its environment.
 compare() {
     local native=${1:?usage: web.sh compare NATIVE_ARENA_BRAWL}
     [ -x "$native" ] || die "no native program $native"
@@ -315,28 +320,33 @@ compare() {
     [ -f "$js" ] || die "no $js: run scripts/web.sh build first"
     local tmp; tmp=$(mktemp -d)
     local jobs=$(($(nproc) < 8 ? $(nproc) : 8))
-    local i side
+    local i
     for i in "${!COMPARE_RUNS[@]}"; do
-        for side in native node; do
-            while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-            (
-                local dir=$tmp/$i-$side
-                mkdir -p "$dir/home" "$dir/data"
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        (
+            local dir=$tmp/$i words settings=() side
+            read -ra words <<<"${COMPARE_RUNS[$i]#libm }"
+            while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} == *=* ]]; do
+                settings+=("${words[0]}")
+                words=("${words[@]:1}")
+            done
+            mkdir -p "$dir/home" "$dir/data"
+            for side in native node; do
                 local program=("$native")
                 [ "$side" = node ] && program=(node --no-experimental-fetch "$js")
-                local run=${COMPARE_RUNS[$i]#libm }
-                # shellcheck disable=SC2086  # a run is its words
+                local status=0
                 env -i PATH="$PATH" HOME="$dir/home" XDG_DATA_HOME="$dir/data" TZ=UTC LANG=C.UTF-8 \
-                    "${program[@]}" $run >"$dir/stdout" 2>"$dir/stderr"
-                echo $? >"$dir/status"
-            ) &
-        done
+                    "${settings[@]}" "${program[@]}" "${words[@]}" >"$dir/$side.stdout" \
+                    2>"$dir/$side.stderr" || status=$?
+                echo "$status" >"$dir/$side.status"
+            done
+        ) &
     done
     wait
     local passed=0 failed=0 skipped=0
     for i in "${!COMPARE_RUNS[@]}"; do
-        local a=$tmp/$i-native b=$tmp/$i-node run=${COMPARE_RUNS[$i]}
-        if [ "$(cat "$a/status")" = "$(cat "$b/status")" ] && cmp -s "$a/stdout" "$b/stdout"; then
+        local a=$tmp/$i/native b=$tmp/$i/node run=${COMPARE_RUNS[$i]}
+        if [ "$(cat "$a.status")" = "$(cat "$b.status")" ] && cmp -s "$a.stdout" "$b.stdout"; then
             passed=$((passed + 1))
             [ "${run%% *}" = libm ] && say "now the same, take the libm mark off: $run"
         elif [ "${run%% *}" = libm ]; then
@@ -344,9 +354,9 @@ compare() {
             say "differs, as known (libm): ${run#libm }"
         else
             failed=$((failed + 1))
-            say "differs: $run (exit $(cat "$a/status") native, $(cat "$b/status") node)"
-            diff "$a/stdout" "$b/stdout" | head -n 6 >&2 || true
-            [ -s "$b/stderr" ] && tail -n 3 "$b/stderr" >&2
+            say "differs: $run (exit $(cat "$a.status") native, $(cat "$b.status") node)"
+            diff "$a.stdout" "$b.stdout" | head -n 6 >&2 || true
+            [ -s "$b.stderr" ] && tail -n 3 "$b.stderr" >&2
         fi
     done
     rm -rf "$tmp"
