@@ -281,11 +281,10 @@ run_node() {
 # ---- the same game on both -------------------------------------------------------------------
 # Seeded runs whose output must be the same bytes from the native build and from the wasm build
 # under node: the arguments of each run, one run a line. A run marked "libm" is known to differ
-# for now: glibc's and emscripten's sin, cos, tan, atan2, acos, asin, exp, pow and log differ in
-# the last bit for some arguments, and the game still calls them; such a run is reported, and
-# counted as skipped when it differs.
+# (none now: the game computes its sines, powers and logarithms with its own functions, the
+# same bits on both); such a run is reported, and counted as skipped when it differs.
 COMPARE_RUNS=(
-    "libm --seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
+    "--seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
     "--seed 2 sim --arena Arena_1_2 --mode deathmatch --seconds 60 --json"
     "--seed 3 sim --arena Arena_1_3 --mode deathmatch --seconds 60"
     "--seed 4 sim --arena Arena_2_1 --mode deathmatch --seconds 60"
@@ -303,7 +302,7 @@ COMPARE_RUNS=(
     "--seed 16 sim --mode league --league 1 --zone 1 --stage 1 --seconds 90"
     "--seed 17 sim --mode league --league 2 --zone 2 --stage 2 --seconds 90 --json"
     "--seed 18 sim --mode league --league 1 --zone 3 --zone-run --seconds 60"
-    "libm --seed 19 --ads instant autoplay --battles 2 --mode mixed"
+    "--seed 19 --ads instant autoplay --battles 2 --mode mixed"
     "stats --character Warrior --weapon Sword1 --character-level 3 --weapon-level 2"
     # The profile folder the caller gives (XDG_DATA_HOME, else HOME's), not emscripten's own.
     "profile show"
@@ -362,7 +361,10 @@ compare() {
     done
     rm -rf "$tmp"
     echo "native-vs-node: $passed passed, $failed failed, $skipped skipped"
-    [ "$failed" -eq 0 ]
+    # And the golden seeded runs of the suite print their stored bytes under node too.
+    local golden=0
+    python3 scripts/sim_golden.py check --app "node --no-experimental-fetch $js" || golden=1
+    [ "$failed" -eq 0 ] && [ "$golden" -eq 0 ]
 }
 
 serve() {

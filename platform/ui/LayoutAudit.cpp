@@ -133,13 +133,12 @@ std::vector<std::string> LayoutAudit::Check(const UiSystem& ui, const TextMeasur
             const UiRect letters{at, at + ink};
             if (UnderPanel(nodes, i, letters)) continue;  // under a dialog: not seen now
             for (const Control& c : controls) {
-                if (!c.reachable || Related(*c.object, *n.object) ||
-                    !DrawnAfter(nodes, i, *c.object))
-                    continue;
+                if (!c.reachable || Related(*c.object, *n.object)) continue;
                 const UiRect shared = letters.Intersect(c.rect);
                 if (shared.width() > kTolerance && shared.height() > kTolerance)
-                    problems.push_back("text " + PathOf(*n.object) + " \"" + t->text +
-                                       "\" lies under " + PathOf(*c.object));
+                    problems.push_back("text " + PathOf(*n.object) + " \"" + t->text + "\" lies " +
+                                       (DrawnAfter(nodes, i, *c.object) ? "under " : "over ") +
+                                       PathOf(*c.object));
             }
         }
 

@@ -79,6 +79,8 @@ TEST_F(LayoutAuditTest, LettersUnderAControlAreReportedButNotTheEmptyPartOfTheir
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(Has(problems, "text Canvas/Panel/Hint \"Go\" lies under Canvas/Panel/Yes"))
         << problems[0];
+    hint->transform().SetSiblingIndex(4);  // drawn last, over the button: as bad
+    EXPECT_TRUE(Has(Problems(), "text Canvas/Panel/Hint \"Go\" lies over Canvas/Panel/Yes"));
 }
 
 TEST_F(LayoutAuditTest, OverlappingOrCoveredControlsAreReported) {
