@@ -17,14 +17,18 @@ namespace {
 GameSession* g_session = nullptr;
 
 // The profile's folder to IndexedDB (web/profile.pre.js), one save at a time.
+// clang-format off
 EM_JS(void, AbSaveProfile, (), {
     if (Module.abSync) Module.abSync();
 });
+// clang-format on
 
 // The phone's own vibrator, where the browser has one (Android's do; iOS Safari has none).
+// clang-format off
 EM_JS(void, AbVibrate, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 }  // namespace
 
