@@ -8,11 +8,17 @@
 #include "app/GameSession.h"
 #include "app/PageStatus.h"
 #include "platform/device/Display.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/ui/UiSystem.h"
 #include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
+
+constexpr float kMinTouchMillimetres = 9.f;
+constexpr float kMillimetresPerInch = 25.4f;
+constexpr float kCssPixelsPerInch = 160.f;  // on a phone
 
 GameSession* g_session = nullptr;
 
@@ -34,6 +40,9 @@ EM_JS(void, AbVibrate, (int milliseconds), {
 
 void WebPage::Attach(GameSession& session, KeyValueStore& profile) {
     g_session = &session;
+    // A finger's target is at least 9 mm across: a phone's CSS pixel is a 160th of an inch.
+    if (auto* ui = session.engine().Service<UiSystem>())
+        ui->minTouchTarget = kMinTouchMillimetres / kMillimetresPerInch * kCssPixelsPerInch;
     if (auto* file = dynamic_cast<SqliteStore*>(&profile)) file->SetCommitListener(AbSaveProfile);
     VibrationHandler::SetDevice(AbVibrate);
 }

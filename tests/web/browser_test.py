@@ -428,6 +428,22 @@ def newer_profile(browser, url):
     check(browser.evaluate(STORED_PROFILE_SCRIPT) == stored, "and it is left as it was")
 
 
+def offline_once_loaded(browser, url):
+    page = Page(browser)
+    open_page(browser, url)
+    page.wait("the menu", lambda s: s["frames"] > 0, 120)
+    kept = browser.evaluate("navigator.serviceWorker.ready.then(() => caches.keys()).then("
+                            "(names) => Promise.all(names.map((n) => caches.open(n).then("
+                            "(c) => c.keys())))).then((lists) => lists.flat().length)")
+    check(kept >= 6, "the service worker keeps the build (%d files)" % kept)
+    browser.page("Network.enable")
+    browser.page("Network.emulateNetworkConditions", offline=True, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.page("Page.reload")
+    s = page.wait("the menu without a network", lambda s: s["frames"] > 0, 120)
+    check(s["scene"] == "MenuScreen", "the page plays without a network once loaded")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -462,7 +478,8 @@ def main():
     ran = sum(1 for sc in SCREENS if not args.only or sc[0] == args.only)
     cases = [("a browser without WebGL2", without_webgl2),
              ("storage refused (private browsing)", without_storage),
-             ("a profile of a newer game version", newer_profile)]
+             ("a profile of a newer game version", newer_profile),
+             ("offline once loaded", offline_once_loaded)]
     for title, case in cases:
         if args.only and args.only != case.__name__:
             continue
