@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/JoystickArea.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace ab {
@@ -50,7 +51,7 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
     w.canvas = e.CreateObject("Controls", parent);
     auto* canvas = w.canvas->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    Transform* root = &w.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &w.canvas->transform());
 
     // The stick comes to the left thumb wherever it lands on the lower left of the screen
     // (clear of the top HUD's buttons); at rest it waits in the corner.

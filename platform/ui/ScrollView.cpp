@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -65,7 +66,7 @@ void ScrollView::Start() {
 void ScrollView::Update() {
     goal_ = std::clamp(goal_, 0.f, maxScroll());  // the content or the view may have changed
     if (!dragging_) {
-        const float k = 1.f - std::exp(-glideSpeed * Time::unscaledDeltaTime());
+        const float k = 1.f - Mathf::Exp(-glideSpeed * Time::unscaledDeltaTime());
         scroll_ += (goal_ - scroll_) * k;
         if (std::abs(goal_ - scroll_) < kSettle) scroll_ = goal_;
     }
@@ -111,10 +112,22 @@ bool ScrollView::OnScroll(float notches) {
     return true;
 }
 
+void ScrollView::FitHeight() {
+    RectTransform* self = GetComponent<RectTransform>();
+    const RectTransform* c = content.get();
+    const Transform* parent = transform().parent();
+    const RectTransform* p = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (footRoom < 0.f || !self || !c || !p) return;
+    const float top = -self->anchoredPosition.y;  // below the parent's top edge
+    const float room = std::max(0.f, p->rectSize().y - top - footRoom);
+    self->sizeDelta.y = std::min(c->sizeDelta.y, room);
+}
+
 void ScrollView::Layout() {
     RectTransform* self = GetComponent<RectTransform>();
     RectTransform* c = content.get();
     if (!self || !c) return;
+    FitHeight();
     self->clipChildren = true;
     c->anchorMin = Vec2{0.f, 1.f};
     c->anchorMax = Vec2{1.f, 1.f};

@@ -21,6 +21,10 @@ class Button;
 // The position (canvas units of content above the view's top) stays within 0..maxScroll().
 // `thumb` (optional) is a bar inside `track` that shows the part in view; the track hides
 // while everything fits.
+//
+// With `footRoom` set (0 or more), a view hung from its parent's top edge (anchors and pivot
+// at the top) is as tall as its content, but ends no nearer than footRoom canvas units to its
+// parent's foot: a grid that fits shows whole, one that does not scrolls.
 class ScrollView : public Component, public PointerHandler {
 public:
     Ref<RectTransform> content;
@@ -29,6 +33,7 @@ public:
     float wheelStep = 160.f;   // canvas units per notch
     float focusMargin = 16.f;  // canvas units kept around a focused button
     float glideSpeed = 14.f;   // 1 / seconds towards a wheel or focus goal
+    float footRoom = -1.f;     // canvas units; negative: the view keeps the height it was given
 
     float scrollPosition() const { return scroll_; }
     float maxScroll() const;
@@ -52,6 +57,7 @@ public:
 private:
     float ViewHeight() const;
     float UnitsPerPoint() const;
+    void FitHeight();
     void Layout();
 
     float scroll_ = 0.f;

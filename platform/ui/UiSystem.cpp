@@ -50,8 +50,9 @@ void Frame(UiPainter& p, const UiRect& r, float t, const Color& c) {
         p.FillRect(e, c);
 }
 
-// Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own rect.
-bool IsHitTarget(const GameObject& obj) {
+}  // namespace
+
+bool UiSystem::IsHitTarget(const GameObject& obj) {
     for (const auto& c : obj.components()) {
         if (!c->enabled()) continue;
         if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget)
@@ -60,6 +61,8 @@ bool IsHitTarget(const GameObject& obj) {
     }
     return false;
 }
+
+namespace {
 
 std::pair<Component*, PointerHandler*> AcceptingHandlerOn(const GameObject& obj, bool needDrag) {
     for (const auto& c : obj.components()) {
@@ -147,7 +150,11 @@ std::vector<UiNode> UiSystem::CollectScreenNodes() const {
 }
 
 GameObject* UiSystem::TopHitAt(Vec2 point, const Canvas** canvas) const {
-    const std::vector<UiNode> nodes = CollectScreenNodes();
+    return TopHitIn(CollectScreenNodes(), point, canvas);
+}
+
+GameObject* UiSystem::TopHitIn(const std::vector<UiNode>& nodes, Vec2 point,
+                               const Canvas** canvas) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->rect.Contains(point) || (it->clip && !it->clip->Contains(point))) continue;
         if (!IsHitTarget(*it->object)) continue;

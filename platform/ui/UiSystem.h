@@ -69,6 +69,12 @@ public:
     // The topmost object a pointer at `point` hits (a raycast graphic or a pointer widget), and
     // its canvas; nullptr when nothing is there.
     GameObject* TopHitAt(Vec2 point, const Canvas** canvas = nullptr) const;
+    // Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own
+    // rectangle.
+    static bool IsHitTarget(const GameObject& object);
+    // The same over widgets collected already (CollectScreenNodes).
+    static GameObject* TopHitIn(const std::vector<UiNode>& nodes, Vec2 point,
+                                const Canvas** canvas = nullptr);
     // The widget that takes a pointer going down at `point`: the nearest pointer handler
     // (accepting pointers) at or above the topmost hit object; none when nothing is there.
     std::pair<Component*, PointerHandler*> HandlerAt(Vec2 point) const;
