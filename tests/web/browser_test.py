@@ -297,6 +297,11 @@ def play(browser, base_url, screen, shots):
     check(same, "after a reload the profile still holds the paid battle (battles %d, coins %d, "
           "rank %d, experience %d)" % (again["battles"], again["coins"], again["rank"],
                                        again["rankProgress"]))
+    import base64
+    log = b.evaluate(STORED_FILE_SCRIPT % "/profile/arena-brawl/analytics.jsonl")
+    log = base64.b64decode(log).decode("utf-8", "replace") if log else ""
+    check('"player_battle_finish"' in log, "the analytics log in the browser's storage has the "
+          "battle's finish (%d events)" % log.count("\n"))
     first = [l for l in b.console_lines() if "first menu frame" in l]
     if first:
         print("        " + first[-1])
@@ -381,7 +386,7 @@ NEWER_PROFILE_SCRIPT = """
 })()
 """
 
-STORED_PROFILE_SCRIPT = """
+STORED_FILE_SCRIPT = """
 (async () => {
   const db = await new Promise((ok, fail) => {
     const r = indexedDB.open('/profile');
@@ -390,11 +395,15 @@ STORED_PROFILE_SCRIPT = """
   });
   const entry = await new Promise((ok) => {
     const g = db.transaction('FILE_DATA').objectStore('FILE_DATA')
-      .get('/profile/arena-brawl/profile.sqlite');
+      .get('%s');
     g.onsuccess = () => ok(g.result);
   });
   db.close();
-  return entry ? btoa(String.fromCharCode.apply(null, entry.contents)) : null;
+  if (!entry) return null;
+  let text = '';
+  for (let i = 0; i < entry.contents.length; i += 8192)
+    text += String.fromCharCode.apply(null, entry.contents.subarray(i, i + 8192));
+  return btoa(text);
 })()
 """
 
@@ -425,7 +434,8 @@ def newer_profile(browser, url):
     check("newer version" in text, "a profile from a newer game version is refused: %r" %
           text[:120])
     time.sleep(1)
-    check(browser.evaluate(STORED_PROFILE_SCRIPT) == stored, "and it is left as it was")
+    check(browser.evaluate(STORED_FILE_SCRIPT % "/profile/arena-brawl/profile.sqlite") == stored,
+          "and it is left as it was")
 
 
 def offline_once_loaded(browser, url):
