@@ -19,6 +19,8 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -43,7 +45,7 @@ const Color kBackdrop{0.1f, 0.13f, 0.2f, 1.f};  // behind the character on show
 GameObject* OfferScreens::BuildCanvas(Engine& e) {
     GameObject* canvas = e.CreateObject("Offers");
     canvas->AddComponent<Canvas>()->sortingOrder = L::kOfferOrder;
-    return canvas;
+    return &SafeAreaController::Panel(e, &canvas->transform())->gameObject();
 }
 
 OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
@@ -58,7 +60,11 @@ OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
     GameObject* stage =
         UiKit::Widget(e, &root->transform(), "Stage", Vec2{0.5f}, kStageAt, kStageSize);
     UiKit::Outline(e, stage, L::kCardEdge, L::kEdge);
-    auto* shade = root->AddComponent<ShadeAround>();
+    // The shade covers the whole window, strips beside a notch too (ScreenFill).
+    GameObject* dim = UiKit::Fill(e, &root->transform(), "Shade");
+    dim->transform().SetSiblingIndex(0);
+    dim->AddComponent<ScreenFill>();
+    auto* shade = dim->AddComponent<ShadeAround>();
     shade->color = L::kShade;
     shade->hole = stage->GetComponent<RectTransform>();
     GameObject* models = e.CreateObject("Characters", &root->transform());
@@ -125,7 +131,7 @@ OfferScreens::Bonus OfferScreens::BuildBonus(Engine& e, Transform* canvas, Bonus
     const bool perk = kind == BonusKind::Perk;
     Bonus w;
     GameObject* root = UiKit::Fill(e, canvas, perk ? "BonusPerk" : "BonusHeal");
-    UiKit::Picture(root, L::kShade)->raycastTarget = true;
+    UiKit::Backdrop(e, &root->transform(), L::kShade);
     w.controller = root->AddComponent<BonusAdsOfferController>();
     w.controller->adsLoader = UiKit::VideoLoader(e);
 

@@ -8,7 +8,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRouter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/JoystickArea.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace ab {
@@ -20,6 +22,8 @@ const Color kButtonColor{0.95f, 0.95f, 0.95f, 0.85f};
 const Color kCooldownColor{0, 0, 0, 0.6f};
 const Vec2 kBottomLeft{0, 0};
 const Vec2 kBottomRight{1, 0};
+// The part of the screen, from the bottom-left corner, where a thumb brings the stick.
+const Vec2 kJoystickArea{0.45f, 0.7f};
 constexpr float kKnobShare = 0.4f;  // the knob's size, as a share of the pad
 constexpr float kIconShare = 0.7f;  // an ability icon's size, as a share of its button
 
@@ -47,16 +51,25 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
     w.canvas = e.CreateObject("Controls", parent);
     auto* canvas = w.canvas->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    Transform* root = &w.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &w.canvas->transform());
 
-    GameObject* pad =
-        Widget(e, root, "Joystick", kBottomLeft, Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
+    // The stick comes to the left thumb wherever it lands on the lower left of the screen
+    // (clear of the top HUD's buttons); at rest it waits in the corner.
+    GameObject* area = e.CreateObject("JoystickArea", root);
+    auto* zone = area->AddComponent<RectTransform>();
+    zone->anchorMin = Vec2{0};
+    zone->anchorMax = kJoystickArea;
+    zone->sizeDelta = Vec2{0};
+    Picture(area, Color{0, 0, 0, 0}, {});  // takes the touches, shows nothing
+    GameObject* pad = Widget(e, &area->transform(), "Joystick", kBottomLeft,
+                             Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
     Picture(pad, kPadColor, "Icons/Circle");
     w.joystick = pad->AddComponent<VirtualJoystick>();
     GameObject* knob =
         Widget(e, &pad->transform(), "Knob", Vec2{0.5f}, Vec2{0}, Vec2{kJoystickSize * kKnobShare});
     Picture(knob, kKnobColor, "Icons/Circle", false);
     w.joystick->handle = knob->GetComponent<RectTransform>();
+    area->AddComponent<JoystickArea>()->joystick = w.joystick;
 
     GameObject* attack =
         Widget(e, root, "Attack", kBottomRight, Vec2{-kAttackSize, kAttackSize}, Vec2{kAttackSize});

@@ -14,7 +14,8 @@ class Transform;
 class VirtualJoystick;
 
 // Builds the user's on-screen controls of an arena scene: a screen-space canvas "Controls" with
-// the movement joystick (bottom left), the attack button (bottom right) and three ability
+// the movement joystick (bottom left, and under the left thumb wherever it lands on the lower
+// left of the screen: JoystickArea), the attack button (bottom right) and three ability
 // buttons around it, each with its icon and a radial cooldown fill. The canvas carries the
 // PlayerController, wired to the widgets, and a ControlsRouter, so keyboard and controller
 // input drive the same joystick and buttons as a finger does. Ability buttons start hidden;

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include "platform/render/Gl.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/SceneCollector.h"
