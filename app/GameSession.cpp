@@ -21,7 +21,8 @@ std::shared_ptr<const ArenaContent> BindProfileAndLoad(AppContext& ctx) {
 }  // namespace
 
 GameSession::GameSession(AppContext& ctx)
-    : world_(BindProfileAndLoad(ctx), {.adMode = ctx.AdMode(true),
+    : profile_(ctx.SharedStore()),
+      world_(BindProfileAndLoad(ctx), {.adMode = ctx.AdMode(true),
                                        .dataFolder = ctx.ProfilePath().parent_path(),
                                        .rng = nullptr}),
       audio_(world_.engine(), true),

@@ -13,6 +13,7 @@ namespace ab {
 
 class AppContext;
 class Engine;
+class KeyValueStore;
 
 // The windowed game while it runs: the whole game world, its sound, reminders and the view
 // that draws it, and one frame of all of them. Every platform's frame driver calls Frame: the
@@ -35,6 +36,7 @@ public:
     long frames() const { return frames_; }
 
     Engine& engine() { return world_.engine(); }
+    KeyValueStore& profile() { return *profile_; }
     GameWorld& world() { return world_; }
     GameView& view() { return *view_; }
 
@@ -43,6 +45,7 @@ private:
 
     explicit GameSession(AppContext& ctx);
 
+    std::shared_ptr<KeyValueStore> profile_;
     GameWorld world_;
     GameAudio audio_;
     Reminders reminders_;

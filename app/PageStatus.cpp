@@ -7,14 +7,17 @@
 #include "app/autoplay/UiTap.h"
 #include "battle_ui/GameResultController.h"
 #include "combat/ArenaController.h"
+#include "combat/Character.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/Preferences.h"
+#include "profile/QuestStats.h"
 
 namespace ab {
 namespace {
@@ -40,17 +43,32 @@ nlohmann::json TappableButtons(GameWorld& world) {
 
 nlohmann::json User(GameWorld& world) {
     const BattleSceneParts* battle = world.battle();
-    const Player* user =
-        battle && battle->arena.controller ? battle->arena.controller->Player() : nullptr;
+    const ArenaController* match = battle ? battle->arena.controller : nullptr;
+    const Player* user = match ? match->Player() : nullptr;
     if (!user || !user->Info) return nullptr;
     const Vec3 at = user->transform().position();
     const PlayerInfo& info = *user->Info;
+    nlohmann::json nearest = nullptr;
+    float best = 0.f;
+    for (const Player* p : match->Players()) {
+        if (p == user || p->IsDead) continue;
+        const Vec3 d = p->transform().position() - at;
+        const float distance = d.x * d.x + d.z * d.z;
+        if (nearest.is_null() || distance < best) {
+            best = distance;
+            nearest = {{"x", at.x + d.x}, {"z", at.z + d.z}};
+        }
+    }
     return {{"x", at.x},
             {"z", at.z},
             {"alive", !user->IsDead},
             {"kills", info.Kills},
             {"damage", info.DamageDone},
-            {"health", info.CurrentHealth}};
+            {"health", info.CurrentHealth},
+            {"state", user->character && user->character->animator()
+                          ? user->character->animator()->currentStateName()
+                          : std::string()},
+            {"nearest", nearest}};
 }
 
 }  // namespace
@@ -61,6 +79,7 @@ std::string PageStatus::Json(GameWorld& world, long frames) {
     const UiSystem* ui = world.engine().Service<UiSystem>();
     const Vec2 screen = ui ? ui->screenSize() : Vec2{0};
     Preferences& profile = Preferences::Instance();
+    const QuestStats quests = profile.GetQuestStats();
     const nlohmann::json status = {
         {"frames", frames},
         {"time", Time::timeAsDouble()},
@@ -73,6 +92,8 @@ std::string PageStatus::Json(GameWorld& world, long frames) {
         {"coins", profile.GetCoins()},
         {"rank", profile.GetRank()},
         {"rankProgress", profile.GetRankProgress()},
+        {"questDeathMatches", quests.deathMatchPlayed},
+        {"questDamage", quests.damage},
     };
     return status.dump();
 }

@@ -7,8 +7,9 @@
 #   scripts/web.sh compare NATIVE          seeded runs of the native program NATIVE and of the
 #                                          wasm build under node must print the same bytes
 #   scripts/web.sh COMMAND [ARGS...]       run a command of the game's command line (sim,
-#                                          autoplay, stats, catalogue, profile, --version, ...)
-#                                          from the wasm build under node
+#                                          autoplay, stats, catalogue, profile, --version,
+#                                          --help, ...) from the wasm build under node
+#   scripts/web.sh help                    this text
 #
 # Everything comes from Debian's archive: emscripten and the tools through apt-get, the libraries
 # (SQLite, Recast/Detour, SDL2, Dear ImGui) from Debian's source packages built for wasm, and the
@@ -24,7 +25,8 @@ ROOT=$(pwd)
 CACHE=${AB_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arena-brawl-web}
 PREFIX=$CACHE/prefix
 BUILD_DIR=${AB_WEB_BUILD_DIR:-build-web}
-JOBS=${AB_WEB_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
+# Parallel compile jobs, as many as processors unless AB_WEB_JOBS says (a shared machine).
+JOBS=${AB_WEB_JOBS:-$(nproc)}
 # Bumped when a recipe below changes, so every library is built again.
 RECIPE=1
 # Flags every library is compiled with; part of each stamp.
@@ -279,11 +281,10 @@ run_node() {
 # ---- the same game on both -------------------------------------------------------------------
 # Seeded runs whose output must be the same bytes from the native build and from the wasm build
 # under node: the arguments of each run, one run a line. A run marked "libm" is known to differ
-# for now: glibc's and emscripten's sin, cos, tan, atan2, acos, asin, exp, pow and log differ in
-# the last bit for some arguments, and the game still calls them; such a run is reported, and
-# counted as skipped when it differs.
+# (none now: the game computes its sines, powers and logarithms with its own functions, the
+# same bits on both); such a run is reported, and counted as skipped when it differs.
 COMPARE_RUNS=(
-    "libm --seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
+    "--seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
     "--seed 2 sim --arena Arena_1_2 --mode deathmatch --seconds 60 --json"
     "--seed 3 sim --arena Arena_1_3 --mode deathmatch --seconds 60"
     "--seed 4 sim --arena Arena_2_1 --mode deathmatch --seconds 60"
@@ -301,12 +302,17 @@ COMPARE_RUNS=(
     "--seed 16 sim --mode league --league 1 --zone 1 --stage 1 --seconds 90"
     "--seed 17 sim --mode league --league 2 --zone 2 --stage 2 --seconds 90 --json"
     "--seed 18 sim --mode league --league 1 --zone 3 --zone-run --seconds 60"
-    "libm --seed 19 --ads instant autoplay --battles 2 --mode mixed"
+    "--seed 19 --ads instant autoplay --battles 2 --mode mixed"
     "stats --character Warrior --weapon Sword1 --character-level 3 --weapon-level 2"
+    # The profile folder the caller gives (XDG_DATA_HOME, else HOME's), not emscripten's own.
+    "profile show"
+    "XDG_DATA_HOME= profile show --json"
+    "sim --arena Nowhere --mode deathmatch --seconds 1"  # an error: its message and exit code
 )
 
-# Runs every COMPARE_RUNS line with the native program $1 and under node, each on a fresh
-# profile folder of its own, and compares what they print on stdout and their exit codes.
+# Runs every COMPARE_RUNS line with the native program $1 and then under node, both in one fresh
+# folder per run (HOME, XDG_DATA_HOME), and compares what they print on stdout and their exit
+# codes. Leading NAME=VALUE words of a run are set in its environment.
 compare() {
     local native=${1:?usage: web.sh compare NATIVE_ARENA_BRAWL}
     [ -x "$native" ] || die "no native program $native"
@@ -314,28 +320,33 @@ compare() {
     [ -f "$js" ] || die "no $js: run scripts/web.sh build first"
     local tmp; tmp=$(mktemp -d)
     local jobs=$(($(nproc) < 8 ? $(nproc) : 8))
-    local i side
+    local i
     for i in "${!COMPARE_RUNS[@]}"; do
-        for side in native node; do
-            while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-            (
-                local dir=$tmp/$i-$side
-                mkdir -p "$dir/home" "$dir/data"
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        (
+            local dir=$tmp/$i words settings=() side
+            read -ra words <<<"${COMPARE_RUNS[$i]#libm }"
+            while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} == *=* ]]; do
+                settings+=("${words[0]}")
+                words=("${words[@]:1}")
+            done
+            mkdir -p "$dir/home" "$dir/data"
+            for side in native node; do
                 local program=("$native")
                 [ "$side" = node ] && program=(node --no-experimental-fetch "$js")
-                local run=${COMPARE_RUNS[$i]#libm }
-                # shellcheck disable=SC2086  # a run is its words
+                local status=0
                 env -i PATH="$PATH" HOME="$dir/home" XDG_DATA_HOME="$dir/data" TZ=UTC LANG=C.UTF-8 \
-                    "${program[@]}" $run >"$dir/stdout" 2>"$dir/stderr"
-                echo $? >"$dir/status"
-            ) &
-        done
+                    "${settings[@]}" "${program[@]}" "${words[@]}" >"$dir/$side.stdout" \
+                    2>"$dir/$side.stderr" || status=$?
+                echo "$status" >"$dir/$side.status"
+            done
+        ) &
     done
     wait
     local passed=0 failed=0 skipped=0
     for i in "${!COMPARE_RUNS[@]}"; do
-        local a=$tmp/$i-native b=$tmp/$i-node run=${COMPARE_RUNS[$i]}
-        if [ "$(cat "$a/status")" = "$(cat "$b/status")" ] && cmp -s "$a/stdout" "$b/stdout"; then
+        local a=$tmp/$i/native b=$tmp/$i/node run=${COMPARE_RUNS[$i]}
+        if [ "$(cat "$a.status")" = "$(cat "$b.status")" ] && cmp -s "$a.stdout" "$b.stdout"; then
             passed=$((passed + 1))
             [ "${run%% *}" = libm ] && say "now the same, take the libm mark off: $run"
         elif [ "${run%% *}" = libm ]; then
@@ -343,14 +354,17 @@ compare() {
             say "differs, as known (libm): ${run#libm }"
         else
             failed=$((failed + 1))
-            say "differs: $run (exit $(cat "$a/status") native, $(cat "$b/status") node)"
-            diff "$a/stdout" "$b/stdout" | head -n 6 >&2 || true
-            [ -s "$b/stderr" ] && tail -n 3 "$b/stderr" >&2
+            say "differs: $run (exit $(cat "$a.status") native, $(cat "$b.status") node)"
+            diff "$a.stdout" "$b.stdout" | head -n 6 >&2 || true
+            [ -s "$b.stderr" ] && tail -n 3 "$b.stderr" >&2
         fi
     done
     rm -rf "$tmp"
     echo "native-vs-node: $passed passed, $failed failed, $skipped skipped"
-    [ "$failed" -eq 0 ]
+    # And the golden seeded runs of the suite print their stored bytes under node too.
+    local golden=0
+    python3 scripts/sim_golden.py check --app "node --no-experimental-fetch $js" || golden=1
+    [ "$failed" -eq 0 ] && [ "$golden" -eq 0 ]
 }
 
 serve() {
@@ -378,8 +392,9 @@ case "${1:-}" in
         build_game ;;
     serve) shift; serve "$@" ;;
     compare) shift; compare "$@" ;;
-    "" | -h | --help | help)
-        sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
+    "" | help)
+        # This comment's opening block is the usage.
+        sed -n '2,/^[^#]/p' "$0" | sed '$d; s/^# \{0,1\}//'
         [ -n "${1:-}" ] || exit 2 ;;
     *) run_node "$@" ;;
 esac

@@ -1,5 +1,6 @@
 #include "platform/ui/JoystickArea.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VirtualJoystick.h"
 
