@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "profile/ArmoryManager.h"
 #include "services/Localization.h"
 
@@ -141,9 +142,10 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     GameObject* name = MenuKit::Widget(e, t, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -22.f},
                                        Vec2{kCell.x - 12.f, 34.f});
     const std::string shown = ItemCell::DisplayName(item);
-    const float size = shown.size() <= kNameFits ? L::kTiny
-                                                 : L::kTiny * static_cast<float>(kNameFits) /
-                                                       static_cast<float>(shown.size());
+    const size_t letters = Utf8::Length(shown);
+    const float size = letters <= kNameFits
+                           ? L::kTiny
+                           : L::kTiny * static_cast<float>(kNameFits) / static_cast<float>(letters);
     MenuKit::Label(name, shown, size, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
                                           Vec2{kCell.x - 12.f, 30.f});
