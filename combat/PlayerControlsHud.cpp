@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/ui/BattleUiSprites.h"
+#include "art/ui/UpgradeIcons.h"
 #include "combat/PlayerController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -9,19 +11,20 @@
 #include "platform/ui/ControlsRouter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace ab {
 namespace {
 
-const Color kPadColor{1, 1, 1, 0.25f};
-const Color kKnobColor{1, 1, 1, 0.6f};
-const Color kButtonColor{0.95f, 0.95f, 0.95f, 0.85f};
-const Color kCooldownColor{0, 0, 0, 0.6f};
+using Look = PlayerControlsHud::Look;
 const Vec2 kBottomLeft{0, 0};
 const Vec2 kBottomRight{1, 0};
-constexpr float kKnobShare = 0.4f;  // the knob's size, as a share of the pad
-constexpr float kIconShare = 0.7f;  // an ability icon's size, as a share of its button
+constexpr float kKnobShare = 0.4f;    // the knob's size, as a share of the pad
+constexpr float kIconShare = 0.7f;    // an ability icon's size, as a share of its button
+constexpr float kSwordShare = 0.56f;  // the attack button's sword, likewise
+const std::string kCircle = "Icons/Circle";
+const std::string kRim(BattleUiSprites::kRim);
 
 // Where the three ability buttons sit, from the bottom-right corner: an arc around attack.
 constexpr std::array<Vec2, 3> kAbilityPositions{Vec2{-470, 150}, Vec2{-420, 390}, Vec2{-190, 470}};
@@ -39,46 +42,67 @@ Image* Picture(GameObject* o, const Color& color, std::string sprite, bool rayca
     return image;
 }
 
+// The outline of a control, over everything else on it: a child filling it.
+void Outline(Engine& e, GameObject* control, const Color& color) {
+    GameObject* rim = e.CreateObject("Rim", &control->transform());
+    rim->AddComponent<RectTransform>()->Stretch();
+    Picture(rim, color, kRim, false);
+}
+
 }  // namespace
 
 PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent) {
     Engine::BuildScope scope(e);
+    if (UiSystem* ui = e.Service<UiSystem>()) {
+        BattleUiSprites::RegisterAll(ui->sprites());
+        UpgradeIcons::RegisterAll(ui->sprites());
+    }
     Widgets w;
     w.canvas = e.CreateObject("Controls", parent);
     auto* canvas = w.canvas->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
     Transform* root = &w.canvas->transform();
 
+    // Every control stands on a dark disc inside a light rim: the disc reads on snow, the rim
+    // on the dungeon's dark stone.
     GameObject* pad =
         Widget(e, root, "Joystick", kBottomLeft, Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
-    Picture(pad, kPadColor, "Icons/Circle");
+    Picture(pad, Look::kBacking, kCircle);
+    Outline(e, pad, Look::kRim);
     w.joystick = pad->AddComponent<VirtualJoystick>();
     GameObject* knob =
         Widget(e, &pad->transform(), "Knob", Vec2{0.5f}, Vec2{0}, Vec2{kJoystickSize * kKnobShare});
-    Picture(knob, kKnobColor, "Icons/Circle", false);
+    Picture(knob, Look::kKnob, kCircle, false);
+    Outline(e, knob, Look::kKnobRim);
     w.joystick->handle = knob->GetComponent<RectTransform>();
 
     GameObject* attack =
         Widget(e, root, "Attack", kBottomRight, Vec2{-kAttackSize, kAttackSize}, Vec2{kAttackSize});
-    Picture(attack, kButtonColor, "Icons/Sword");
+    Picture(attack, Look::kBacking, kCircle);
     w.attack = attack->AddComponent<Button>();
+    Picture(Widget(e, &attack->transform(), "Icon", Vec2{0.5f}, Vec2{0},
+                   Vec2{kAttackSize * kSwordShare}),
+            Look::kIcon, "Icons/Sword", false);
+    Outline(e, attack, Look::kRim);
 
     for (size_t k = 0; k < w.abilities.size(); ++k) {
         GameObject* button = Widget(e, root, "Ability" + std::to_string(k + 1), kBottomRight,
                                     kAbilityPositions[k], Vec2{kAbilitySize});
-        Picture(button, kButtonColor, "Icons/Circle");
+        Picture(button, Look::kBacking, kCircle);
         w.abilities[k] = button->AddComponent<Button>();
+        // The cooldown pie says when it is ready; a button waiting for it keeps its looks.
+        w.abilities[k]->disabledTint = Color{1, 1, 1, 1};
         w.icons[k] = Picture(Widget(e, &button->transform(), "Icon", Vec2{0.5f}, Vec2{0},
                                     Vec2{kAbilitySize * kIconShare}),
                              Color{1, 1, 1, 1}, {}, false);
         GameObject* fill =
             Widget(e, &button->transform(), "Cooldown", Vec2{0.5f}, Vec2{0}, Vec2{kAbilitySize});
         // Cut to the button's circle: the pie never spills past the round button.
-        w.cooldowns[k] = Picture(fill, kCooldownColor, "Icons/Circle", false);
+        w.cooldowns[k] = Picture(fill, Look::kCooldown, kCircle, false);
         Image::MakeFilled(*w.cooldowns[k], FillMethod::Radial360, FillOrigin::Top);
+        Outline(e, button, Look::kRim);
         button->SetActive(false);  // shown once the user holds this ability
     }
-
     w.controller = w.canvas->AddComponent<PlayerController>();
     PlayerController& c = *w.controller;
     c.joystick = w.joystick;
