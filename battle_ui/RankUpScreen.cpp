@@ -121,6 +121,7 @@ RankUpScreen::Widgets RankUpScreen::Build(Engine& e) {
     w.controller->noRewards = w.noRewards;
     w.controller->withRewards = w.withRewards;
     auto* focus = root->AddComponent<FocusGroup>();
+    focus->armOnRelease = true;
     focus->onCancel = [self] {
         if (RankUpController* c = self.get()) c->Close();
     };

@@ -2,15 +2,23 @@
 // Tundra's snow, mean frame luminance about 0.84) and the darkest (the Dungeon's stone, about
 // 0.05), each control's rim or backing stands out from the arena around it by a contrast
 // ratio of at least 3:1 (WCAG relative luminance), measured on the drawn pixels.
+//
+// The battle is drawn in a child run of this program (ControlsContrastDrawing, disabled in
+// ordinary runs), so the GL driver's own never-freed memory and
+// threads stay out of this process's leak check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "PngPicture.h"
 #include "app/Autopilot.h"
 #include "app/BattleContent.h"
 #include "app/GameView.h"
@@ -20,6 +28,7 @@
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
 #include "combat/SessionUpgrades.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/ui/Button.h"
@@ -27,13 +36,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "profile/Preferences.h"
-#include "support/SharedGlWindow.h"
-
-// SDL keeps its D-Bus connection for the life of the process; Mesa's llvmpipe keeps some of its
-// compiled shader code past the context.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
-}
+#include "support/TempDir.h"
 
 namespace ab {
 namespace {
@@ -48,7 +51,7 @@ double Linear(std::uint8_t channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const std::uint8_t* px) {
+double Luminance(const unsigned char* px) {
     return 0.2126 * Linear(px[0]) + 0.7152 * Linear(px[1]) + 0.0722 * Linear(px[2]);
 }
 
@@ -86,8 +89,8 @@ struct Measured {
 // The median luminance of three bands of a round control: just inside its rim, the backing
 // between the icon and the rim, and the arena in a ring around it (leaving out other controls
 // and the screen's edge).
-Measured MeasureRound(const PixelImage& img, const Control& c, const std::vector<Control>& all,
-                      float rimWidth) {
+Measured MeasureRound(const test::PngPicture& img, const Control& c,
+                      const std::vector<Control>& all, float rimWidth) {
     std::vector<double> rim, backing, around;
     const Vec2 o = c.centre();
     const float r = c.radius();
@@ -115,7 +118,7 @@ Measured MeasureRound(const PixelImage& img, const Control& c, const std::vector
 
 // The same for a box control (the pause button): bands along the middle of its sides that
 // face away from its neighbours (left, top, bottom).
-Measured MeasureBox(const PixelImage& img, const Control& c, float rimWidth) {
+Measured MeasureBox(const test::PngPicture& img, const Control& c, float rimWidth) {
     std::vector<double> rim, backing, around;
     const UiRect& r = c.rect;
     const auto take = [&](std::vector<double>& band, float x, float y) {
@@ -142,21 +145,6 @@ Measured MeasureBox(const PixelImage& img, const Control& c, float rimWidth) {
     return {Median(rim), Median(backing), Median(around)};
 }
 
-class ControlsContrastTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        // A small window kept for the whole run holds the GL driver loaded, so what the driver
-        // never frees stays its own (see the suppressions above) as the game's windows come
-        // and go. Without a display it draws with SDL's offscreen driver.
-        std::string why;
-        if (!test::SharedGlWindow(64, 64, &why)) GTEST_SKIP() << "no window: " << why;
-        Preferences::Reset();
-        Preferences::Bind(std::make_shared<MemoryStore>());
-        Preferences::Instance().SetFirstLaunch(false);
-    }
-    void TearDown() override { Preferences::Reset(); }
-};
-
 // The user holds three abilities, so every ability button is on screen.
 void GiveThreeAbilities(HeadlessArena& world) {
     Player* user = world.user();
@@ -170,8 +158,15 @@ void GiveThreeAbilities(HeadlessArena& world) {
     ASSERT_EQ(user->Abilities.size(), 3u);
 }
 
-TEST_P(ControlsContrastTest, EveryControlStandsOutFromTheArenaBehindIt) {
-    const std::string arena = GetParam();
+// The child's part: a few seconds of a death match on the arena the parent names, the user
+// then holding three abilities and resting; the last frame goes to AB_CONTRAST_OUT and every
+// control's rectangle (pixels) to stdout, one "control NAME round|box X0 Y0 X1 Y1" line each.
+TEST(ControlsContrastDrawing, DISABLED_DrawsTheBattleTheParentAsksFor) {
+    const char* arena = std::getenv("AB_CONTRAST_ARENA");
+    const char* out = std::getenv("AB_CONTRAST_OUT");
+    if (!arena || !out) GTEST_SKIP() << "drawn for ControlsContrastTest only";
+    Preferences::Bind(std::make_shared<MemoryStore>());
+    Preferences::Instance().SetFirstLaunch(false);
     GameWorld game(BattleContent::Load());
     WindowSettings settings;
     settings.width = kWidth;
@@ -180,7 +175,7 @@ TEST_P(ControlsContrastTest, EveryControlStandsOutFromTheArenaBehindIt) {
     settings.vsync = false;
     std::string error;
     std::unique_ptr<GameView> view = GameView::Open(game.engine(), settings, &error);
-    if (!view) GTEST_SKIP() << "no window: " << error;
+    ASSERT_TRUE(view) << error;
     ASSERT_TRUE(game.Start(arena));
     Autopilot pilot(game.arena());
     const auto frames = [&](double seconds, bool drive) {
@@ -197,33 +192,67 @@ TEST_P(ControlsContrastTest, EveryControlStandsOutFromTheArenaBehindIt) {
     game.Step();
     const PixelImage shot = view->Capture();
     view->Present();
-    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_TRUE(Screenshot::SavePng(shot, out, &error)) << error;
 
     const BattleSceneParts* battle = game.battle();
     ASSERT_TRUE(battle);
-    const UiSystem* ui = game.engine().Service<UiSystem>();
-    const float scale = static_cast<float>(shot.width) / ui->screenSize().x;
-    std::vector<Control> controls;
-    const auto add = [&](const Component* widget, std::string name, bool round) {
+    const float scale =
+        static_cast<float>(shot.width) / game.engine().Service<UiSystem>()->screenSize().x;
+    const auto print = [&](const Component* widget, const std::string& name, bool round) {
         ASSERT_TRUE(widget && widget->gameObject().activeInHierarchy()) << name << " not shown";
         const std::optional<UiRect> r = widget->GetComponent<RectTransform>()->ScreenRect();
         ASSERT_TRUE(r) << name;
-        controls.push_back({std::move(name), UiRect{r->min * scale, r->max * scale}, round});
+        std::cout << "control " << name << " " << (round ? "round " : "box ") << r->min.x * scale
+                  << " " << r->min.y * scale << " " << r->max.x * scale << " " << r->max.y * scale
+                  << "\n";
     };
     const PlayerControlsHud::Widgets& w = battle->controls;
-    add(w.joystick, "joystick", true);
-    add(w.attack, "attack", true);
+    print(w.joystick, "joystick", true);
+    print(w.attack, "attack", true);
     for (size_t k = 0; k < w.abilities.size(); ++k)
-        add(w.abilities[k], "ability " + std::to_string(k + 1), true);
-    add(battle->flow.top.menuButton, "pause", false);
+        print(w.abilities[k], "ability" + std::to_string(k + 1), true);
+    print(battle->flow.top.menuButton, "pause", false);
+}
+
+class ControlsContrastTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ControlsContrastTest, EveryControlStandsOutFromTheArenaBehindIt) {
+    const std::string arena = GetParam();
+    test::TempDir dir;
+    const std::string shotFile = (dir / "shot.png").string();
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"AB_CONTRAST_ARENA", arena},
+        {"AB_CONTRAST_OUT", shotFile},
+        {"ASAN_OPTIONS", "detect_leaks=0"}};  // the GL driver never frees some of its memory
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        env.emplace_back("SDL_VIDEODRIVER", "offscreen");
+    const test::ChildRun run = test::RunChild(
+        "/proc/self/exe",
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=ControlsContrastDrawing.*"}, env);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const test::PngPicture shot = test::PngPicture::Read(shotFile);
+    ASSERT_EQ(shot.width, kWidth);
+    std::vector<Control> controls;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string word, name, shape;
+        Control c;
+        if (!(in >> word) || word != "control") continue;
+        in >> c.name >> shape >> c.rect.min.x >> c.rect.min.y >> c.rect.max.x >> c.rect.max.y;
+        c.round = shape == "round";
+        controls.push_back(c);
+    }
+    ASSERT_EQ(controls.size(), 6u) << run.out;
 
     double lowest = 1e9;
     std::string lowestName;
     for (const Control& c : controls) {
-        const float rimWidth = c.round ? std::max(BattleUiSprites::kRimMinPoints * scale,
+        const float canvasScale =
+            c.round ? 1.f : c.rect.width() / BattleFlowLook::kMenuButtonSize.x;
+        const float rimWidth = c.round ? std::max(BattleUiSprites::kRimMinPoints,
                                                   c.rect.width() * BattleUiSprites::kRimShare)
-                                       : BattleFlowLook::kHudRimWidth * c.rect.width() /
-                                             BattleFlowLook::kMenuButtonSize.x;
+                                       : BattleFlowLook::kHudRimWidth * canvasScale;
         const Measured m =
             c.round ? MeasureRound(shot, c, controls, rimWidth) : MeasureBox(shot, c, rimWidth);
         ASSERT_GE(m.around, 0) << c.name << ": no arena around it to measure";
