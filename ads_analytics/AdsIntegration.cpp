@@ -27,13 +27,13 @@ void Consume(F& stored, Args... args) {
 void AdsIntegration::Start() {
     if (isDuplicate() || !service) return;
     Ref<AdsIntegration> self(this);
-    service->SetSdkKey(SdkKey);
-    service->InitializeSdk([self] {
-        if (AdsIntegration* ads = self.get()) ads->OnSdkInitialized();
+    service->SetApplicationKey(SdkKey);
+    service->Start([self] {
+        if (AdsIntegration* ads = self.get()) ads->OnServiceStarted();
     });
 }
 
-void AdsIntegration::OnSdkInitialized() {
+void AdsIntegration::OnServiceStarted() {
     if (Preferences::Instance().GetFirstLaunch()) {
         if (GameObject* panel = gdpr.get()) panel->SetActive(true);
         return;
@@ -44,8 +44,8 @@ void AdsIntegration::OnSdkInitialized() {
 
 void AdsIntegration::AcceptGdpr() {
     if (service) {
-        service->SetHasUserConsent(true);
-        service->SetIsAgeRestrictedUser(false);
+        service->SetConsent(true);
+        service->SetAgeRestricted(false);
     }
     if (GameObject* panel = gdpr.get()) panel->SetActive(false);
     Preferences::Instance().SetFirstLaunch(false);
@@ -63,7 +63,7 @@ void AdsIntegration::InitializeInterstitialAds() {
     Ref<AdsIntegration> self(this);
     service->SetInterstitialListener({
         .loadFailed =
-            [self](const std::string&, int) {
+            [self](const std::string&, AdLoadError) {
                 if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(false));
             },
         .displayFailed =
@@ -74,9 +74,9 @@ void AdsIntegration::InitializeInterstitialAds() {
             [self](const std::string&) {
                 if (AdsIntegration* a = self.get()) a->clicked = true;
             },
-        .hidden =
+        .closed =
             [self](const std::string&) {
-                if (AdsIntegration* a = self.get()) a->OnInterstitialHidden();
+                if (AdsIntegration* a = self.get()) a->OnInterstitialClosed();
             },
     });
     LoadInterstitial();
@@ -87,7 +87,7 @@ void AdsIntegration::InitializeRewardedAds() {
     Ref<AdsIntegration> self(this);
     service->SetRewardedListener({
         .loadFailed =
-            [self](const std::string&, int) {
+            [self](const std::string&, AdLoadError) {
                 if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(true));
             },
         .displayFailed =
@@ -98,11 +98,11 @@ void AdsIntegration::InitializeRewardedAds() {
             [self](const std::string&) {
                 if (AdsIntegration* a = self.get()) a->clicked = true;
             },
-        .hidden =
+        .closed =
             [self](const std::string&) {
-                if (AdsIntegration* a = self.get()) a->OnRewardedHidden();
+                if (AdsIntegration* a = self.get()) a->OnRewardedClosed();
             },
-        .rewardReceived =
+        .rewardEarned =
             [self](const std::string&) {
                 if (AdsIntegration* a = self.get()) a->OnRewardReceived();
             },
@@ -111,11 +111,11 @@ void AdsIntegration::InitializeRewardedAds() {
 }
 
 void AdsIntegration::LoadInterstitial() {
-    if (service) service->LoadInterstitial(InterstitialAdUnitId);
+    if (service) service->Load(AdKind::Interstitial, InterstitialAdUnitId);
 }
 
 void AdsIntegration::LoadRewardedAd() {
-    if (service) service->LoadRewardedAd(RewardedAdUnitId);
+    if (service) service->Load(AdKind::Rewarded, RewardedAdUnitId);
 }
 
 Routine AdsIntegration::RetryLoad(bool rewarded) {
@@ -133,7 +133,7 @@ bool AdsIntegration::Connection() const {
 bool AdsIntegration::IsInterstitialReady(std::string_view source) {
     const std::int64_t elapsed = Clock::Current().UnixSeconds() - lastInterstitialAd;
     const auto loaded = [this] {
-        return service && service->IsInterstitialReady(InterstitialAdUnitId);
+        return service && service->IsLoaded(AdKind::Interstitial, InterstitialAdUnitId);
     };
     if (!loaded())
         AdEvents::Available(AdType::Interstitial, source, false, Connection(),
@@ -150,7 +150,7 @@ void AdsIntegration::ShowInterstitial(std::function<void()> action, std::string 
     }
     onInterstitialResult = std::move(action);
     placement = std::move(source);
-    service->ShowInterstitial(InterstitialAdUnitId);
+    service->Show(AdKind::Interstitial, InterstitialAdUnitId);
     const bool connection = Connection();
     const std::int32_t level = AnalyticsProfile::AccountLevel();
     AdEvents::Available(AdType::Interstitial, placement, true, connection, level);
@@ -158,14 +158,14 @@ void AdsIntegration::ShowInterstitial(std::function<void()> action, std::string 
 }
 
 bool AdsIntegration::IsRewardedAdReady() const {
-    return service && service->IsRewardedAdReady(RewardedAdUnitId);
+    return service && service->IsLoaded(AdKind::Rewarded, RewardedAdUnitId);
 }
 
 void AdsIntegration::ShowRewardedAd(std::function<void(bool)> action, std::string source) {
     if (!IsRewardedAdReady()) return;
     onRewardedResult = std::move(action);
     placement = std::move(source);
-    service->ShowRewardedAd(RewardedAdUnitId);
+    service->Show(AdKind::Rewarded, RewardedAdUnitId);
     const bool connection = Connection();
     const std::int32_t level = AnalyticsProfile::AccountLevel();
     AdEvents::Available(AdType::Rewarded, placement, true, connection, level);
@@ -177,7 +177,7 @@ void AdsIntegration::OnInterstitialDisplayFailed() {
     Consume(onInterstitialResult);
 }
 
-void AdsIntegration::OnInterstitialHidden() {
+void AdsIntegration::OnInterstitialClosed() {
     LoadInterstitial();
     lastInterstitialAd = Clock::Current().UnixSeconds();
     // What this ad reports is fixed before the continuation runs, which may ask for the next.
@@ -197,7 +197,7 @@ void AdsIntegration::OnRewardReceived() {
     Consume(onRewardedResult, true);
 }
 
-void AdsIntegration::OnRewardedHidden() {
+void AdsIntegration::OnRewardedClosed() {
     LoadRewardedAd();
     AdEvents::Watched(AdType::Rewarded, placement, clicked, Connection(),
                       AnalyticsProfile::AccountLevel());

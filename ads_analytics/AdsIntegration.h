@@ -86,12 +86,12 @@ public:
     void Start() override;
 
 private:
-    void OnSdkInitialized();
+    void OnServiceStarted();
     void OnInterstitialDisplayFailed();
-    void OnInterstitialHidden();
+    void OnInterstitialClosed();
     void OnRewardedDisplayFailed();
     void OnRewardReceived();
-    void OnRewardedHidden();
+    void OnRewardedClosed();
     Routine RetryLoad(bool rewarded);
     void Report(AdEvents::AdType type, std::string_view result) const;
     bool Connection() const;

@@ -7,13 +7,13 @@ namespace ab {
 void AppServicesIntegration::ServiceAwake() {
     if (!sdk) return;
     AppServicesSdk* s = sdk;
-    sdk->CheckAndFixDependenciesAsync([app = app_, s](DependencyStatus status) {
-        if (status == DependencyStatus::Available) {
-            app->store(s->DefaultInstance(), std::memory_order_release);
-            Log::Error("app services: dependency status {}", DependencyStatusName(status));
+    sdk->CheckDependencies([app = app_, s](DependencyCheck result) {
+        if (result == DependencyCheck::AllPresent) {
+            app->store(s->MainApp(), std::memory_order_release);
+            Log::Info("app services: dependencies {}", DependencyCheckName(result));
         } else {
             Log::Error("app services: could not resolve all dependencies: {}",
-                       DependencyStatusName(status));
+                       DependencyCheckName(result));
         }
     });
 }

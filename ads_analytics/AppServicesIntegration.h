@@ -9,16 +9,16 @@
 namespace ab {
 
 // Starts the application-services SDK's dependency check when it is created. The check ends
-// on the SDK's worker thread: when every dependency is available it keeps the SDK's default
-// application as App; either way it writes one error-level line with the status (on failure
-// saying that not all dependencies could be resolved). That continuation touches only App
+// on the SDK's worker thread: when every dependency is present it keeps the SDK's main
+// application as App and writes one information line; otherwise it writes one error line
+// saying that not all dependencies could be resolved, and why. That continuation touches only App
 // (an atomic handle it shares with this component, so it stays valid even if the component
 // is gone first) and the log. Kept across scene loads; a later copy destroys itself.
 class AppServicesIntegration : public PersistentService<AppServicesIntegration> {
 public:
     AppServicesSdk* sdk = nullptr;  // non-owning; set before the object wakes
 
-    // The SDK's default application once the check has found everything; none before or
+    // The SDK's main application once the check has found everything; none before or
     // when it failed. Any thread.
     const AppServicesApp* App() const { return app_->load(std::memory_order_acquire); }
 

@@ -6,36 +6,36 @@ namespace ab {
 
 void AttributionIntegration::Start() {
     if (isDuplicate() || !service) return;
-    service->Initialize(devKey, gameObject().name());
+    service->Start(developerKey, gameObject().name());
 }
 
-void AttributionIntegration::OnConversionDataSuccess(const std::string& conversionData) {
-    Log::Info("attribution: conversion data received: {}", conversionData);
+void AttributionIntegration::InstallSourceReceived(const std::string& installSource) {
+    Log::Info("attribution: install source received: {}", installSource);
 }
 
-void AttributionIntegration::OnConversionDataFail(const std::string& error) {
-    Log::Info("attribution: conversion data error: {}", error);
+void AttributionIntegration::InstallSourceFailed(const std::string& error) {
+    Log::Info("attribution: install source error: {}", error);
 }
 
-void AttributionIntegration::OnAppOpenAttribution(const std::string& attributionData) {
-    Log::Info("attribution: app-open attribution received: {}", attributionData);
+void AttributionIntegration::LinkOpeningReceived(const std::string& linkData) {
+    Log::Info("attribution: opened through a link: {}", linkData);
 }
 
-void AttributionIntegration::OnAppOpenAttributionFailure(const std::string& error) {
-    Log::Info("attribution: app-open attribution failed: {}", error);
+void AttributionIntegration::LinkOpeningFailed(const std::string& error) {
+    Log::Info("attribution: opening through a link failed: {}", error);
 }
 
-void AttributionIntegration::OnInviteLinkGenerated(const std::string& link) {
-    Log::Info("attribution: invite link generated: {}", link);
+void AttributionIntegration::InviteLinkMade(const std::string& link) {
+    Log::Info("attribution: invite link made: {}", link);
 }
 
-void AttributionIntegration::OnOpenStoreLinkGenerated(const std::string& link) {
-    Log::Info("attribution: store link generated: {}", link);
+void AttributionIntegration::StoreLinkMade(const std::string& link) {
+    Log::Info("attribution: store link made: {}", link);
     if (openLink) openLink(link);
 }
 
-void AttributionIntegration::OnRequestResponse(const std::string& response) {
-    Log::Info("attribution: request response: {}", response);
+void AttributionIntegration::StartAnswered(const std::string& answer) {
+    Log::Info("attribution: start answered: {}", answer);
 }
 
 }  // namespace ab

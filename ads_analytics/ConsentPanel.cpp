@@ -5,6 +5,7 @@
 #include "platform/device/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -48,10 +49,14 @@ ConsentPanel* ConsentPanel::Build(Engine& e, AdsIntegration& ads, std::string pr
                     texts.Translate("privacy_policy"), [self] {
                         if (ConsentPanel* p = self.get()) p->OpenTerms();
                     });
-    Kit::PillButton(e, parts.card, "Accept", Vec2{kButtonsApart / 2, kButtonsY}, Kit::kAccent,
-                    texts.Translate("accept"), [self] {
-                        if (ConsentPanel* p = self.get()) p->Accept();
-                    });
+    Button* accept = Kit::PillButton(e, parts.card, "Accept", Vec2{kButtonsApart / 2, kButtonsY},
+                                     Kit::kAccent, texts.Translate("accept"), [self] {
+                                         if (ConsentPanel* p = self.get()) p->Accept();
+                                     });
+    // The keys answer the panel, not the screen under it; back does nothing until it is answered.
+    auto* keys = parts.panel->AddComponent<FocusGroup>();
+    keys->firstSelected = accept;
+    keys->onCancel = [] {};
     ads.gdpr = parts.panel;
     parts.panel->SetActive(false);
     return panel;

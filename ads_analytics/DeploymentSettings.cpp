@@ -48,16 +48,29 @@ std::string Address(const JsonNode& node) {
     return value;
 }
 
-// A misspelt key is an error rather than a setting silently left at nothing.
+// Keys that earlier files used, with the names they have now.
+struct Renamed {
+    std::string_view old, now;
+};
+constexpr Renamed kRenamed[] = {{"dev_key", "developer_key"}};
+
+// A misspelt key is an error rather than a setting silently left at nothing; a key of an
+// older file says what it is called now.
 void OnlyKeys(const JsonNode& node, std::initializer_list<std::string_view> allowed) {
     if (!node.IsObject()) node.Fail("an object");
     std::string list;
     for (std::string_view a : allowed)
         list += (list.empty() ? "" : ", ") + std::string(a);
-    for (const std::string& key : node.Keys())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw ContentError(node.file(), node.pointer() + "/" + key,
-                               "no such setting; expected one of " + list);
+    for (const std::string& key : node.Keys()) {
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        for (const Renamed& r : kRenamed)
+            if (key == r.old && std::find(allowed.begin(), allowed.end(), r.now) != allowed.end())
+                throw ContentError(
+                    node.file(), node.pointer() + "/" + key,
+                    "this setting is now named \"" + std::string(r.now) + "\"; rename the key");
+        throw ContentError(node.file(), node.pointer() + "/" + key,
+                           "no such setting; expected one of " + list);
+    }
 }
 
 }  // namespace
@@ -80,7 +93,7 @@ DeploymentSettings DeploymentSettings::Parse(const nlohmann::json& doc,
     const JsonNode ads = root["ad_service"];
     OnlyKeys(ads, {"sdk_key", "interstitial_ad_unit_id", "rewarded_ad_unit_id", "desktop_mode"});
     const JsonNode attribution = root["attribution"];
-    OnlyKeys(attribution, {"dev_key"});
+    OnlyKeys(attribution, {"developer_key"});
 
     DeploymentSettings s;
     s.adSdkKey = Form(ads["sdk_key"], kSdkKeyLength, IsKeyChar,
@@ -92,8 +105,8 @@ DeploymentSettings DeploymentSettings::Parse(const nlohmann::json& doc,
     const JsonNode mode = ads["desktop_mode"];
     if (mode.OneOf({"auto", "fill", "none", "flaky", "instant"}) != 0)
         s.desktopAdMode = ParseDesktopAdMode(mode.String());
-    s.attributionDevKey =
-        Form(attribution["dev_key"], kDevKeyLength, IsAlnum, "letters and digits");
+    s.attributionDeveloperKey =
+        Form(attribution["developer_key"], kDeveloperKeyLength, IsAlnum, "letters and digits");
     s.privacyPolicyUrl = Address(root["privacy_policy_url"]);
     s.storePageUrl = Address(root["store_page_url"]);
     return s;

@@ -23,26 +23,26 @@ namespace ab {
 //       "desktop_mode": "auto", "fill", "none", "flaky" or "instant"   (the desktop stand-in;
 //                       "auto" = fill in a window, instant headless; --ads overrides it)
 //     },
-//     "attribution": { "dev_key": 22 letters and digits },
+//     "attribution": { "developer_key": 22 letters and digits },
 //     "privacy_policy_url": an https address (the consent panel's and the menu's terms link),
 //     "store_page_url": an https address (the store's application-details page; the rate-us
 //                       dialog adds the query key "id")
 //   }
 //
-// Every key is required and no other key is allowed; a value of the wrong form is a
-// ContentError naming the file and the key ("data/deployment.json: at /ad_service/sdk_key:
-// expected ..."). The app loads it once at start-up (Instance), so a bad file stops the program
-// there.
+// Every key is required and no other key is allowed (a key an older file used is named with
+// its new name); a value of the wrong form is a ContentError naming the file and the key
+// ("data/deployment.json: at /ad_service/sdk_key: expected ..."). The app loads it once at start-up
+// (Instance), so a bad file stops the program there.
 struct DeploymentSettings {
     static constexpr size_t kSdkKeyLength = 86;
     static constexpr size_t kAdUnitIdLength = 16;
-    static constexpr size_t kDevKeyLength = 22;
+    static constexpr size_t kDeveloperKeyLength = 22;
 
     std::string adSdkKey;
     std::string interstitialAdUnitId;
     std::string rewardedAdUnitId;
     std::optional<DesktopAdMode> desktopAdMode;  // none: "auto"
-    std::string attributionDevKey;
+    std::string attributionDeveloperKey;
     std::string privacyPolicyUrl;
     std::string storePageUrl;
 

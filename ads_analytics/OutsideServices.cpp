@@ -8,7 +8,7 @@
 #include "platform/core/Paths.h"
 #include "platform/device/Application.h"
 #include "platform/outside/AdVideoOverlay.h"
-#include "platform/outside/DesktopReachability.h"
+#include "platform/outside/NetworkReachability.h"
 #include "platform/scene/Engine.h"
 #include "services/Localization.h"
 
@@ -36,7 +36,7 @@ OutsideServices::OutsideServices(Engine& engine, DeploymentSettings settings, Op
       ads_(options.adMode, options.rng),
       attribution_(engine),
       appServices_(options.dataFolder, Paths::ContentDir()),
-      reachability_(std::make_unique<DesktopReachability>()) {
+      reachability_(NetworkReachability::ForThisDevice()) {
     engine_.AddSystem(&ads_);
     engine_.AddSystem(&attribution_);
 }
@@ -56,7 +56,7 @@ void OutsideServices::BuildSceneObjects() {
     GameObject* attribution = engine_.CreateObject(AttributionIntegration::kObjectName);
     AttributionIntegration* a = attribution->AddComponent<AttributionIntegration>();
     a->service = &attribution_;
-    a->devKey = settings_.attributionDevKey;
+    a->developerKey = settings_.attributionDeveloperKey;
     a->openLink = [](const std::string& link) { Application::OpenURL(link); };
     engine_.CreateObject("AppServicesIntegration")->AddComponent<AppServicesIntegration>()->sdk =
         &appServices_;

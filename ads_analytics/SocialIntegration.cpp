@@ -3,8 +3,8 @@
 namespace ab {
 
 void SocialIntegration::Start() {
-    if (isDuplicate() || !sdk || sdk->isInitialized()) return;
-    sdk->Init();
+    if (isDuplicate() || !sdk || sdk->isStarted()) return;
+    sdk->Start();
 }
 
 }  // namespace ab

@@ -36,6 +36,7 @@ struct GlobalOptions {
     bool fromReminder = false;       // launched from a reminder notification
     std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
     std::optional<int> msaa;              // window anti-aliasing samples; none: by the renderer
+    std::optional<int> threads;           // the crowd's worker threads; none: the machine's
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

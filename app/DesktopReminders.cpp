@@ -1,4 +1,4 @@
-#include "app/DesktopReminders.h"
+#include "app/Reminders.h"
 
 #include "platform/outside/DbusNotificationDisplay.h"
 #include "platform/outside/DesktopNotificationService.h"
@@ -7,8 +7,8 @@
 
 namespace ab {
 
-DesktopReminders::DesktopReminders(Engine& engine, std::shared_ptr<KeyValueStore> profile,
-                                   bool openedFromReminder)
+Reminders::Reminders(Engine& engine, std::shared_ptr<KeyValueStore> profile,
+                     bool openedFromReminder)
     : engine_(engine),
       service_(std::make_shared<DesktopNotificationService>(std::move(profile),
                                                             DbusNotificationDisplay::Open())),
@@ -18,12 +18,12 @@ DesktopReminders::DesktopReminders(Engine& engine, std::shared_ptr<KeyValueStore
     engine_.AddSystem(this);
 }
 
-DesktopReminders::~DesktopReminders() {
+Reminders::~Reminders() {
     engine_.RemoveSystem(this);
     NotificationsManager::Bind(nullptr);
 }
 
-void DesktopReminders::PollInput() {
+void Reminders::PollInput() {
     // Wall time: a reminder is due by the clock on the wall, also while the game is paused.
     const auto now = std::chrono::steady_clock::now();
     service_->Update(std::chrono::duration<double>(now - last_).count());

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "services/WidgetKit.h"
@@ -44,9 +45,9 @@ LevelUpPanel::Widgets LevelUpPanel::Build(Engine& e, PlayerController& controls,
     Widgets w;
     GameObject* root = e.CreateObject("LevelUp", parent);
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    GameObject* panel = e.CreateObject("Panel", &root->transform());
+    GameObject* panel = e.CreateObject("Panel", SafeAreaController::Panel(e, &root->transform()));
     panel->AddComponent<RectTransform>()->Stretch();
-    panel->AddComponent<Image>(kShade);
+    WidgetKit::Backdrop(e, &panel->transform(), kShade);
     w.upgrades = panel->AddComponent<SessionUpgrades>();
     w.upgrades->playerController = &controls;
 

@@ -16,8 +16,8 @@ class AppContext;
 // / arrows move, Space or J attacks, 1 2 3 cast (X Y B and A on a controller, left stick
 // moves; the mouse drives the on-screen joystick and buttons); while a level-up offer is open
 // 1 2 3 (or a click) pick a card. Sound and music follow the stored settings. The game ends
-// through the menu's exit dialog or by closing the window. Frames are paced to the frame rate
-// the game asks for (Application::targetFrameRate), at most kMaxFramesPerSecond.
+// through the menu's exit dialog or by closing the window. The platform's FrameDriver runs the
+// frames (GameSession).
 //
 // Without a display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER asked for), or when
 // no window can be opened, it says so on stderr and runs a short headless match with the sim
@@ -26,12 +26,8 @@ class AppContext;
 class WindowedGame {
 public:
     static constexpr double kFallbackSeconds = 30.0;  // the headless match's game time
-    static constexpr int kMaxFramesPerSecond = 240;   // a cap where vsync is not honoured
 
     static int Run(AppContext& ctx, const std::vector<Command>& commands);
-
-    // True when SDL has something to open a window on.
-    static bool DisplayAvailable();
 
 private:
     // The game in its window; none when no window could be opened (`error` says why).

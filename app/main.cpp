@@ -11,6 +11,7 @@
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rng.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/device/Display.h"
 #include "platform/outside/DesktopAnalyticsService.h"
 #include "platform/render/Window.h"
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
                    "Window anti-aliasing samples, 0 (off) to 16; default: off under a software "
                    "renderer, 4 on a GPU");
 
+    app.add_option("--threads", o.threads,
+                   "Threads the navigation crowd's per-agent work runs on, 1 (no workers) to " +
+                       std::to_string(ab::WorkerPool::kMaxThreads) +
+                       "; default: the machine's cores, at most " +
+                       std::to_string(ab::WorkerPool::kDefaultCap))
+        ->check(CLI::Range(1, ab::WorkerPool::kMaxThreads));
+
     const std::vector<ab::Command> commands = ab::CommandRegistry::All();
     for (const auto& c : commands)
         c.define(*app.add_subcommand(c.name, c.description), ctx);
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
         if (!ab::Log::Configure(*ab::Log::ParseLevel(o.logLevel), o.logFile, &error))
             throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);
         ab::Rng::SeedShared(o.seed);
+        if (o.threads) ab::WorkerPool::SetSharedThreads(*o.threads);
         if (o.language && !ab::Language::SetOverride(*o.language, &error))
             throw ab::AppError("--language: " + error);
         try {

@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "services/Localization.h"
@@ -89,7 +90,7 @@ BattleHudBuilder::Hud BattleHudBuilder::BuildScreen(Engine& e, bool killFeedList
     Hud hud;
     hud.canvas = e.CreateObject("BattleHud");
     hud.canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    Transform* root = &hud.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &hud.canvas->transform());
     hud.summary = BuildFeed(e, root);
     hud.stageIndicator = BuildStageFlags(e, root);
     hud.zoneCompleted = BuildZoneNotice(e, root);

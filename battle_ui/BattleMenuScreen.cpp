@@ -8,6 +8,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -26,8 +27,8 @@ BattleMenuScreen::Widgets BattleMenuScreen::Build(Engine& e, std::function<void(
     Widgets w;
     GameObject* canvas = e.CreateObject("BattleMenu");
     canvas->AddComponent<Canvas>()->sortingOrder = L::kMenuOrder;
-    w.menu = UiKit::Fill(e, &canvas->transform(), "Menu");
-    UiKit::Picture(w.menu, L::kShade)->raycastTarget = true;
+    w.menu = UiKit::Fill(e, SafeAreaController::Panel(e, &canvas->transform()), "Menu");
+    UiKit::Backdrop(e, &w.menu->transform(), L::kShade);
     GameObject* card =
         UiKit::Widget(e, &w.menu->transform(), "Card", Vec2{0.5f}, Vec2{0}, kCardSize);
     UiKit::Card(e, card, L::kCard, L::kCardEdge, L::kCardRadius);

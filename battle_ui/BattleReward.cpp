@@ -6,9 +6,8 @@
 #include "combat/PlayerInfo.h"
 #include "league/LeagueManager.h"
 #include "platform/core/Log.h"
-#include "platform/storage/WriteBatch.h"
 #include "profile/CurrencyManager.h"
-#include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/QuestManager.h"
 #include "profile/QuestStats.h"
 #include "profile/RankManager.h"
@@ -50,32 +49,29 @@ void BattleReward::AccumulateReward(const PlayerInfo& u) {
 
 bool BattleReward::PayBattle(const PlayerInfo& u, Mode mode, std::int32_t battleSeconds,
                              int shownRank) {
-    Preferences& prefs = Preferences::Instance();
-    WriteBatch batch = prefs.BeginBatch();
-    if (!batch.active()) return Finish(false, shownRank);
-    if (mode == Mode::League) LeagueManager::Instance().RecordFail();
+    ProfileTransaction payment("battle payment");
+    if (!payment.active()) return Finish(false, shownRank);
+    if (mode == Mode::League) {
+        payment.OnRollBack([] { LeagueManager::Instance().ReadStored(); });
+        LeagueManager::Instance().RecordFail();
+    }
     QuestManager& quests = QuestManager::Instance();
     AddQuestStats(quests.QuestStats(), u, mode, battleSeconds);
     quests.CheckQuestsCompletion();
     AccumulateReward(u);
-    return Finish(batch.Commit(), shownRank);
+    return Finish(payment.Commit(), shownRank);
 }
 
 bool BattleReward::PayAgain(const PlayerInfo& u, int shownRank) {
-    WriteBatch batch = Preferences::Instance().BeginBatch();
-    if (!batch.active()) return Finish(false, shownRank);
+    ProfileTransaction payment("double reward");
+    if (!payment.active()) return Finish(false, shownRank);
     AccumulateReward(u);
-    return Finish(batch.Commit(), shownRank);
+    return Finish(payment.Commit(), shownRank);
 }
 
 bool BattleReward::Finish(bool stored, int shownRank) {
-    if (!stored) {
-        Log::Error("the battle's reward could not be saved; the profile keeps what it had");
-        RankManager::ResetInstance();
-        CurrencyManager::ResetInstance();
-        QuestManager::ResetInstance();
-        return false;
-    }
+    // A payment that was not stored has been rolled back: the singletons read the store again.
+    if (!stored) return false;
     BattleEvents::RankUps(shownRank, RankManager::Instance().Rank());
     return true;
 }

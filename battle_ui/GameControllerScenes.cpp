@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 
 namespace ab {
 namespace {
@@ -54,9 +55,12 @@ void GameController::LaunchRestart() {
     const bool inLeague = ArenaController::mode == Mode::League;
     std::string scene;
     if (inLeague) {
+        // A new zone's fail counters and the battle count are stored together.
+        ProfileTransaction restart("battle restart");
         league.PrepareForBattle();
         scene = league.ActiveArena();
-        prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
+        if (restart.active()) prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
+        restart.Commit();
     } else {
         scene = LoadingScreen::RandomGameScreen();
         prefs.SetDeathMatchCount(prefs.GetDeathMatchCount() + 1);

@@ -19,6 +19,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -43,7 +44,7 @@ const Color kBackdrop{0.1f, 0.13f, 0.2f, 1.f};  // behind the character on show
 GameObject* OfferScreens::BuildCanvas(Engine& e) {
     GameObject* canvas = e.CreateObject("Offers");
     canvas->AddComponent<Canvas>()->sortingOrder = L::kOfferOrder;
-    return canvas;
+    return &SafeAreaController::Panel(e, &canvas->transform())->gameObject();
 }
 
 OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
@@ -129,7 +130,7 @@ OfferScreens::Bonus OfferScreens::BuildBonus(Engine& e, Transform* canvas, Bonus
     const bool perk = kind == BonusKind::Perk;
     Bonus w;
     GameObject* root = UiKit::Fill(e, canvas, perk ? "BonusPerk" : "BonusHeal");
-    UiKit::Picture(root, L::kShade)->raycastTarget = true;
+    UiKit::Backdrop(e, &root->transform(), L::kShade);
     w.controller = root->AddComponent<BonusAdsOfferController>();
     w.controller->adsLoader = UiKit::VideoLoader(e);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/CharactersData.h"
@@ -111,8 +112,8 @@ RankUpScreen::Widgets RankUpScreen::Build(Engine& e) {
     Widgets w;
     GameObject* canvas = e.CreateObject("RankUp");
     canvas->AddComponent<Canvas>()->sortingOrder = L::kRankUpOrder;
-    GameObject* root = UiKit::Fill(e, &canvas->transform(), "RankUp");
-    UiKit::Picture(root, L::kShade)->raycastTarget = true;
+    GameObject* root = UiKit::Fill(e, SafeAreaController::Panel(e, &canvas->transform()), "RankUp");
+    UiKit::Backdrop(e, &root->transform(), L::kShade);
     w.controller = root->AddComponent<RankUpController>();
     Ref<RankUpController> self(w.controller);
     Button* plainClose = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -104,7 +105,7 @@ void BuildRankGroup(Engine& e, Transform* group, GameResultController& screen) {
 LeagueCompletedController* BuildLeagueNotice(Engine& e, Transform* root, Button*& close) {
     const Localization& texts = Localization::Instance();
     GameObject* notice = UiKit::Fill(e, root, "LeagueCompleted");
-    UiKit::Picture(notice, L::kShade)->raycastTarget = true;
+    UiKit::Backdrop(e, &notice->transform(), L::kShade);
     auto* controller = notice->AddComponent<LeagueCompletedController>();
     controller->bronze = std::string(BattleUiSprites::kCupBronze);
     controller->silver = std::string(BattleUiSprites::kCupSilver);
@@ -146,8 +147,9 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
     Widgets w;
     w.canvas = e.CreateObject("Result");
     w.canvas->AddComponent<Canvas>()->sortingOrder = L::kResultOrder;
-    GameObject* root = UiKit::Fill(e, &w.canvas->transform(), "Screen");
-    UiKit::Picture(root, Color{0.02f, 0.03f, 0.07f, 0.86f})->raycastTarget = true;
+    GameObject* root =
+        UiKit::Fill(e, SafeAreaController::Panel(e, &w.canvas->transform()), "Screen");
+    UiKit::Backdrop(e, &root->transform(), Color{0.02f, 0.03f, 0.07f, 0.86f});
     GameResultController& screen = *(w.controller = root->AddComponent<GameResultController>());
     screen.adsLoader = UiKit::VideoLoader(e);
 

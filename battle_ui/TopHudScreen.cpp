@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
@@ -47,7 +48,7 @@ TopHudScreen::Widgets TopHudScreen::Build(Engine& e, std::function<void()> openM
     Widgets w;
     w.canvas = e.CreateObject("TopHud");
     w.canvas->AddComponent<Canvas>()->sortingOrder = L::kTopHudOrder;
-    Transform* root = &w.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &w.canvas->transform());
     const float m = L::kHudMargin;
 
     // Top left: the menu button, then the level and its experience bar.

@@ -1,31 +1,14 @@
-# Every library comes from a Debian package; scripts/setup.sh installs them.
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
-find_package(SQLite3 REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-find_package(fmt REQUIRED)
-find_package(spdlog REQUIRED)
-find_package(CLI11 CONFIG REQUIRED)
-find_package(glm CONFIG REQUIRED)
-find_package(PNG REQUIRED)
-find_package(SDL2 CONFIG REQUIRED)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
-# Desktop notifications go to the session's notification server over D-Bus.
-pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
-
-# Debian ships no CMake or pkg-config file for Recast/Detour.
-find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
-find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
-find_library(DETOUR_LIB Detour REQUIRED)
-find_library(RECAST_LIB Recast REQUIRED)
-add_library(recast INTERFACE)
-target_include_directories(recast INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
-target_link_libraries(recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
-
-if(AB_BUILD_TESTS)
-    find_package(GTest REQUIRED)
-endif()
-if(AB_BUILD_BENCH)
-    find_package(benchmark REQUIRED)
+# Every library comes from a Debian package. On the desktop scripts/setup.sh installs them; for
+# the browser scripts/web.sh builds them for WebAssembly from Debian's source packages into a
+# cache outside the checkout (AB_WEB_PREFIX). Each platform file defines the same targets the
+# libraries link against:
+#   SQLite::SQLite3 nlohmann_json::nlohmann_json fmt::fmt spdlog::spdlog CLI11::CLI11 glm::glm
+#   SDL2::SDL2 Threads::Threads recast   everywhere
+#   ab_gl      the OpenGL entry points (libepoxy; WebGL2 in the browser, with AB_GL_ES=1)
+#   ab_imgui   Dear ImGui with its SDL2 and OpenGL 3 back-ends
+# and, on the desktop only, PNG::PNG, PkgConfig::DBUS and GTest / benchmark for the tests.
+if(AB_PLATFORM STREQUAL "web")
+    include(DependenciesWeb)
+else()
+    include(DependenciesDesktop)
 endif()

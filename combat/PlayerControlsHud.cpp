@@ -10,7 +10,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRouter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/JoystickArea.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VirtualJoystick.h"
 
@@ -20,6 +22,8 @@ namespace {
 using Look = PlayerControlsHud::Look;
 const Vec2 kBottomLeft{0, 0};
 const Vec2 kBottomRight{1, 0};
+// The part of the screen, from the bottom-left corner, where a thumb brings the stick.
+const Vec2 kJoystickArea{0.45f, 0.7f};
 constexpr float kKnobShare = 0.4f;    // the knob's size, as a share of the pad
 constexpr float kIconShare = 0.7f;    // an ability icon's size, as a share of its button
 constexpr float kSwordShare = 0.56f;  // the attack button's sword, likewise
@@ -61,12 +65,19 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
     w.canvas = e.CreateObject("Controls", parent);
     auto* canvas = w.canvas->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    Transform* root = &w.canvas->transform();
+    Transform* root = SafeAreaController::Panel(e, &w.canvas->transform());
 
-    // Every control stands on a dark disc inside a light rim: the disc reads on snow, the rim
-    // on the dungeon's dark stone.
-    GameObject* pad =
-        Widget(e, root, "Joystick", kBottomLeft, Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
+    // The stick comes to the left thumb wherever it lands on the lower left of the screen
+    // (clear of the top HUD's buttons); at rest it waits in the corner. Every control stands on
+    // a dark disc inside a light rim: the disc reads on snow, the rim on the dungeon's stone.
+    GameObject* area = e.CreateObject("JoystickArea", root);
+    auto* zone = area->AddComponent<RectTransform>();
+    zone->anchorMin = Vec2{0};
+    zone->anchorMax = kJoystickArea;
+    zone->sizeDelta = Vec2{0};
+    Picture(area, Color{0, 0, 0, 0}, {});  // takes the touches, shows nothing
+    GameObject* pad = Widget(e, &area->transform(), "Joystick", kBottomLeft,
+                             Vec2{kJoystickSize * 0.75f}, Vec2{kJoystickSize});
     Picture(pad, Look::kBacking, kCircle);
     Outline(e, pad, Look::kRim);
     w.joystick = pad->AddComponent<VirtualJoystick>();
@@ -75,6 +86,7 @@ PlayerControlsHud::Widgets PlayerControlsHud::Build(Engine& e, Transform* parent
     Picture(knob, Look::kKnob, kCircle, false);
     Outline(e, knob, Look::kKnobRim);
     w.joystick->handle = knob->GetComponent<RectTransform>();
+    area->AddComponent<JoystickArea>()->joystick = w.joystick;
 
     GameObject* attack =
         Widget(e, root, "Attack", kBottomRight, Vec2{-kAttackSize, kAttackSize}, Vec2{kAttackSize});

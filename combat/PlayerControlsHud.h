@@ -16,7 +16,8 @@ class Transform;
 class VirtualJoystick;
 
 // Builds the user's on-screen controls of an arena scene: a screen-space canvas "Controls" with
-// the movement joystick (bottom left), the attack button (bottom right) and three ability
+// the movement joystick (bottom left, and under the left thumb wherever it lands on the lower
+// left of the screen: JoystickArea), the attack button (bottom right) and three ability
 // buttons around it, each with its icon and a radial cooldown fill. Every control stands on a
 // dark backing inside a light rim (Look), so it reads on the snow arena's bright floor as on the
 // dungeon's dark one, and whatever the 3D scene behind it. The canvas carries the

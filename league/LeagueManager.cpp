@@ -4,6 +4,7 @@
 
 #include "platform/core/Mathf.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 
 namespace ab {
 namespace {
@@ -26,6 +27,10 @@ void LeagueManager::ResetInstance() {
 }
 
 LeagueManager::LeagueManager() {
+    ReadStored();
+}
+
+void LeagueManager::ReadStored() {
     Preferences& prefs = Preferences::Instance();
     // A stored value outside its range (a hand-edited or foreign profile) is brought back into
     // it, so the scene lookups below can never leave the tables.
@@ -63,13 +68,13 @@ void LeagueManager::PrepareForBattle() {
 }
 
 LeagueStatus LeagueManager::NextStage() {
-    Preferences& prefs = Preferences::Instance();
     LeagueStatus status = LeagueStatus::NextArena;
+    bool bestChanged = false, zoneChanged = false, leagueChanged = false;
 
     currentArena_ += 1;
     if (currentArena_ > bestStage_) {
         bestStage_ = currentArena_;
-        prefs.SetBestStage(bestStage_);
+        bestChanged = true;
     }
     if (currentArena_ >= TotalStages()) {
         currentArena_ = 0;
@@ -77,29 +82,44 @@ LeagueStatus LeagueManager::NextStage() {
         zonePassed_ += 1;
         if (zonePassed_ < ZoneCount) {
             bestStage_ = 0;
-            prefs.SetBestStage(bestStage_);
-            prefs.SetZone(zonePassed_);
+            bestChanged = zoneChanged = true;
             status = LeagueStatus::NextZone;
         } else {
             zonePassed_ = 0;
             activeLeague_ += 1;
+            leagueChanged = true;
             if (activeLeague_ < MaxLeague) {
                 bestStage_ = 0;
-                prefs.SetBestStage(bestStage_);
-                prefs.SetZone(zonePassed_);
-                prefs.SetLeague(activeLeague_);
+                bestChanged = zoneChanged = true;
                 status = LeagueStatus::NextLeague;
             } else {
-                // The campaign is over: only the league is written, so the stored zone count
-                // and best stage keep the values of the last zone played.
+                // The campaign is over: the zone count is not written, so the stored one keeps
+                // the value of the last zone played.
                 activeLeague_ = MaxLeague;
-                prefs.SetLeague(activeLeague_);
                 status = LeagueStatus::Completed;
             }
         }
     }
     lastStatus_ = status;
+    if (bestChanged || zoneChanged || leagueChanged)
+        StoreProgress(bestChanged, zoneChanged, leagueChanged);
     return status;
+}
+
+void LeagueManager::StoreProgress(bool best, bool zone, bool league) {
+    // The best stage, zone and league move on together. A stage that cannot be stored is still
+    // won in this run; the profile keeps the progress it had.
+    ProfileTransaction change("league progress");
+    if (!change.active()) {
+        ReadStored();
+        return;
+    }
+    change.OnRollBack([this] { ReadStored(); });
+    Preferences& prefs = Preferences::Instance();
+    if (best) prefs.SetBestStage(bestStage_);
+    if (zone) prefs.SetZone(zonePassed_);
+    if (league) prefs.SetLeague(activeLeague_);
+    change.Commit();
 }
 
 void LeagueManager::RecordFail() {

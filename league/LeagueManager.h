@@ -78,9 +78,14 @@ public:
     LeagueStatus NextStage();
     // Raises the fail counter of the current arena and stores the counters.
     void RecordFail();
+    // Reads the stored league, zone, best stage and fail counters again (after a change that
+    // was not stored); the run in memory stays as it is.
+    void ReadStored();
 
 private:
     LeagueManager();
+    // Stores the changed ones of the best stage, the zone count and the league together.
+    void StoreProgress(bool best, bool zone, bool league);
 
     int activeLeague_ = 0;
     int zonePassed_ = 0;

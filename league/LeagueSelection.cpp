@@ -11,6 +11,7 @@
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/Text.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "services/Localization.h"
 #include "services/MusicManager.h"
 #include "services/UiSoundsManager.h"
@@ -75,11 +76,16 @@ void LeagueSelection::StartBattle(GameObject* zonePage) {
 
     league.SetActiveZone(i);
     ArenaController::mode = Mode::League;
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
-    BattleEvents::StartFromLeagueMap(AnalyticsProfile::Loadout(true),
-                                     BattleEvents::Stage{league.ActiveLeague() + 1, i + 1, 1});
-    league.PrepareForBattle();
+    {
+        // The battle count and a new zone's fail counters are stored together.
+        ProfileTransaction start("league start");
+        Preferences& prefs = Preferences::Instance();
+        if (start.active()) prefs.SetLeagueCount(prefs.GetLeagueCount() + 1);
+        BattleEvents::StartFromLeagueMap(AnalyticsProfile::Loadout(true),
+                                         BattleEvents::Stage{league.ActiveLeague() + 1, i + 1, 1});
+        league.PrepareForBattle();
+        start.Commit();
+    }
     if (LoadingScreen* loading = loadingScreen.get()) {
         loading->gameObject().SetActive(true);
         loading->screenName = league.ActiveArena();

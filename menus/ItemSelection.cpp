@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "profile/CurrencyManager.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/QuestManager.h"
 #include "services/Localization.h"
 #include "services/UiSoundsManager.h"
@@ -105,16 +106,21 @@ void ItemSelection::Buy() {
     ItemCell* cell = selectedCell.get();
     if (!cell) return;
     const ItemRecord r = cell->Record();
-    CurrencyManager& currency = CurrencyManager::Instance();
     PlayUpgradeSound();  // buying sounds like an upgrade, with or without the coins
-    if (currency.Coins() < r.price) {
+    if (CurrencyManager::Instance().Coins() < r.price) {
         ShowShortage();
         return;
     }
-    currency.SpendCoins(r.price, ProfileEvents::kBuy,
-                        ProfileEvents::BuyItemId(Type(), r.quality, r.name));
-    OpenItem(*cell);
-    Select(*cell);
+    {
+        // The coins and the item change together or not at all.
+        ProfileTransaction purchase("buy");
+        if (!purchase.active()) return;
+        CurrencyManager::Instance().SpendCoins(r.price, ProfileEvents::kBuy,
+                                               ProfileEvents::BuyItemId(Type(), r.quality, r.name));
+        OpenItem(*cell);
+        purchase.Commit();
+    }
+    Select(*cell);  // what the profile holds now
 }
 
 void ItemSelection::Upgrade() {
@@ -122,23 +128,28 @@ void ItemSelection::Upgrade() {
     if (!cell) return;
     const ItemRecord r = cell->Record();
     const int price = UpgradePrice(*cell);
-    CurrencyManager& currency = CurrencyManager::Instance();
     PlayUpgradeSound();
-    if (currency.Coins() < price) {
+    if (CurrencyManager::Instance().Coins() < price) {
         ShowShortage();
         return;
     }
     const int reached = r.lvl + 2;  // the level after the upgrade, as shown (stored from 0)
-    currency.SpendCoins(price, ProfileEvents::kUpgrade,
-                        ProfileEvents::UpgradeItemId(Type(), r.quality, r.name, reached));
-    UpgradeItem(*cell);
+    {
+        // The price, the level and the quest counters change together or not at all.
+        ProfileTransaction upgrade("upgrade");
+        if (!upgrade.active()) return;
+        CurrencyManager::Instance().SpendCoins(
+            price, ProfileEvents::kUpgrade,
+            ProfileEvents::UpgradeItemId(Type(), r.quality, r.name, reached));
+        UpgradeItem(*cell);
+        QuestManager& quests = QuestManager::Instance();
+        CountUpgrade(quests.QuestStats());
+        quests.CheckQuestsCompletion();
+        ProfileEvents::ItemUpgrade(Type(), ProfileEvents::ItemName(r.quality, r.name), reached,
+                                   price, AnalyticsProfile::AccountLevel());
+        upgrade.Commit();
+    }
     Select(*cell);
-
-    QuestManager& quests = QuestManager::Instance();
-    CountUpgrade(quests.QuestStats());
-    quests.CheckQuestsCompletion();
-    ProfileEvents::ItemUpgrade(Type(), ProfileEvents::ItemName(r.quality, r.name), reached, price,
-                               AnalyticsProfile::AccountLevel());
 }
 
 }  // namespace ab

@@ -11,6 +11,7 @@
 #include "league/LeagueZone.h"
 #include "menus/MenuController.h"
 #include "menus/MenuKit.h"
+#include "menus/PageArrows.h"
 #include "menus/PageDots.h"
 #include "menus/PageKeys.h"
 #include "platform/scene/Engine.h"
@@ -29,6 +30,7 @@ constexpr Vec2 kView{1920.f, 640.f};
 constexpr Vec2 kCard{780.f, 560.f};
 constexpr Vec2 kPicture{700.f, 300.f};
 constexpr float kBadge = 118.f;
+constexpr Color kFloor{0.04f, 0.05f, 0.12f, 1.f};
 constexpr const char* kZoneNames[] = {"zone_outskirts", "zone_shambles", "zone_tundra",
                                       "zone_desert", "zone_dungeon"};
 // Bronze, silver, gold.
@@ -146,7 +148,8 @@ Button* BuildZone(Engine& e, Transform* pages, int i, LeagueSelection& map) {
 LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuController& menu) {
     LeagueMapParts parts;
     GameObject* o = MenuKit::Fill(e, root, "LeagueSelection");
-    MenuKit::Picture(o, Color{0.04f, 0.05f, 0.12f, 0.97f}, {}, true);
+    // Its own floor over the whole window: the menu and the mode panel under it do not show.
+    MenuKit::Backdrop(e, &o->transform(), kFloor);
     auto* map = o->AddComponent<LeagueSelection>();
     parts.map = map;
     menu.leagueSelection = map;
@@ -181,13 +184,16 @@ LeagueMapParts LeagueMapBuilder::Build(Engine& e, Transform* root, MenuControlle
         parts.zones[static_cast<size_t>(i)] = BuildZone(e, &pages->transform(), i, *map);
 
     Ref<PagingScrollView> s(scroll);
+    auto* arrows = o->AddComponent<PageArrows>();
+    arrows->view = scroll;
     for (int dir : {-1, 1}) {
-        MenuKit::IconButton(e, t, dir < 0 ? "Previous" : "Next", Vec2{dir < 0 ? 0.f : 1.f, 0.5f},
-                            Vec2{dir * -(L::kMargin + 60.f), -110.f}, Vec2{110.f}, L::kBlue,
-                            dir < 0 ? MenuIcons::kBack : std::string_view("Icons/Arrow"), [s, dir] {
-                                if (PagingScrollView* v = s.get())
-                                    v->GoToScreen(v->CurrentPage() + dir);
-                            });
+        MenuKit::ButtonParts b = MenuKit::IconButton(
+            e, t, dir < 0 ? "Previous" : "Next", Vec2{dir < 0 ? 0.f : 1.f, 0.5f},
+            Vec2{dir * -(L::kMargin + 60.f), -110.f}, Vec2{110.f}, L::kBlue,
+            dir < 0 ? MenuIcons::kBack : std::string_view("Icons/Arrow"), [s, dir] {
+                if (PagingScrollView* v = s.get()) v->GoToScreen(v->CurrentPage() + dir);
+            });
+        (dir < 0 ? arrows->previous : arrows->next) = b.object;
     }
     auto* keys = o->AddComponent<PageKeys>();
     keys->view = scroll;

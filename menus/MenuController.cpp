@@ -123,6 +123,7 @@ std::string MenuController::TopmostOpenPanel() const {
     if (ComponentOpen(characterSelection)) return "characterSelection";
     if (ComponentOpen(weaponSelection)) return "weaponSelection";
     if (IsOpen(exitDialog.get())) return "exitDialog";
+    if (isStatsOpened) return "statList";
     return {};
 }
 
@@ -134,6 +135,9 @@ void MenuController::Navigate(bool switchScreen) {
     if (open == "characterSelection") return CharactersPressed(false);
     if (open == "weaponSelection") return WeaponsPressed(false);
     if (open == "exitDialog") return ExitPressed(false);
+    // The stat list is a panel of the menu itself: back slides it away before it asks to quit,
+    // and a screen opened over it leaves it as it was.
+    if (open == "statList" && !switchScreen) return StatsPressed(statListAnimator.get());
     if (!switchScreen) ExitPressed(true);
 }
 

@@ -86,6 +86,7 @@ public:
     Ref<GameObject> exitDialog;
     Ref<GameObject> questIndicator;
     Ref<Text> questIndicatorValue;
+    Ref<Animator> statListAnimator;  // what StatsPressed slides, so back can close the list
 
     // ---- own state -------------------------------------------------------------------------
     std::optional<CharacterData> newCharacter;
@@ -95,8 +96,9 @@ public:
 
     // ---- operations (bound to the menu's controls) -----------------------------------------
     void UpdateUI();
-    // Closes the first open panel in the fixed back-key order; with none open and not
-    // `switchScreen`, opens the exit dialog.
+    // Closes the first open panel in the fixed back-key order (the league map, the mode panel,
+    // quests, the character screen, the weapon screen, the exit dialog, then the stat list,
+    // which lies under them all); with none open and not `switchScreen`, opens the exit dialog.
     void Navigate(bool switchScreen);
     void SelectModePress(bool open);
     void SelectLeaguePress(bool open);
@@ -121,7 +123,8 @@ public:
     void OnCharacterSelected(const CharacterData& record, bool isAllowed);
     void OnWeaponSelected(const WeaponData& record, bool isAllowed);
 
-    // The panel Navigate would close now, by name ("leagueSelection" … "exitDialog"), or empty.
+    // The panel Navigate would close now, by name ("leagueSelection" … "exitDialog",
+    // "statList"), or empty.
     std::string TopmostOpenPanel() const;
 
     void Start() override;

@@ -26,6 +26,7 @@ constexpr Vec2 kCardButton{420.f, 120.f};
 constexpr Vec2 kExitPanel{960.f, 500.f};
 constexpr Vec2 kExitButton{320.f, 116.f};
 constexpr Vec2 kShortagePanel{1000.f, 560.f};
+constexpr Color kLockNote{0.09f, 0.10f, 0.20f, 1.f};
 
 std::string T(const char* key) {
     return Localization::Instance().Translate(key);
@@ -76,10 +77,11 @@ void MenuDialogs::BuildModeSelection(Engine& e, Transform* root, MenuController&
     parts.league = league.button;
     menu.battleRoyaleBtn = league.button;
 
-    // The lock note covers the League button while the rank is too low.
+    // While the rank is too low the lock note takes the League button's place: an opaque pill
+    // over the whole button, so nothing of the button shows through it.
     GameObject* note = MenuKit::Widget(e, &league.object->transform(), "Locked", Vec2{0.5f},
                                        Vec2{0.f}, kCardButton + Vec2{40.f, 20.f});
-    MenuKit::Picture(note, L::kLockShade, MenuSprites::kPill, true);
+    MenuKit::Picture(note, kLockNote, MenuSprites::kPill, true);
     GameObject* lock = MenuKit::Widget(e, &note->transform(), "Lock", Vec2{0.f, 0.5f},
                                        Vec2{56.f, 0.f}, Vec2{60.f});
     MenuKit::Picture(lock, L::kGold, "Icons/Lock");
@@ -181,6 +183,13 @@ NotEnoughCoins* MenuDialogs::BuildNotEnoughCoins(Engine& e, Transform* root, Ads
             },
             {}, L::kSmall)
             .button;
+    // The keys drive the dialog, not the screen under it: back closes it first.
+    MenuKit::Keys(
+        *shade,
+        [d] {
+            if (NotEnoughCoins* c = d.get()) c->Close();
+        },
+        parts.watchVideo);
     shade->SetActive(false);
     return dialog;
 }

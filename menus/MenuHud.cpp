@@ -4,6 +4,7 @@
 #include "art/menu/MenuSprites.h"
 #include "combat/Character.h"
 #include "menus/CharacterRotation.h"
+#include "menus/DetailsController.h"
 #include "menus/MenuController.h"
 #include "menus/MenuKit.h"
 #include "menus/MenuScene.h"
@@ -17,7 +18,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "services/Localization.h"
+#include "services/SettingsSprites.h"
+#include "services/SoundsButton.h"
+#include "services/VibroButton.h"
 
 namespace ab {
 namespace {
@@ -36,8 +41,14 @@ constexpr Vec2 kSkullsSize{250.f, 86.f};
 constexpr Vec2 kSideButton{340.f, 124.f};
 constexpr float kSideGap = 150.f;
 constexpr Vec2 kPlaySize{540.f, 200.f};
-constexpr Vec2 kStatPanel{500.f, 640.f};
-constexpr float kStatRow = 62.f;
+constexpr Vec2 kStatsButton{300.f, 84.f};
+// The stat list ends above PLAY: from under the Stats button (246 below the safe area's top) to
+// 16 above PLAY's top (236 above its foot) in a 1080-unit safe area.
+constexpr Vec2 kStatPanel{500.f, 578.f};
+constexpr float kStatTitle = 96.f;
+constexpr float kStatRow = 52.f;
+constexpr float kCornerButton = 96.f;  // quit and the two settings toggles, bottom left
+constexpr float kCornerGap = 20.f;
 
 std::string T(const char* key) {
     return Localization::Instance().Translate(key);
@@ -72,6 +83,12 @@ void BuildRankAndNick(Engine& e, Transform* root, MenuController& menu, MenuScen
     field->onEndEdit = [m](const std::string&) {
         if (MenuController* c = m.get()) c->OnNickChanged();
     };
+    // A stop for the keyboard and a controller: Enter (A) starts the edit a tap starts.
+    Ref<InputField> f(field);
+    nick->AddComponent<Button>([f, &e] {
+        if (UiSystem* ui = e.Service<UiSystem>())
+            if (InputField* edit = f.get()) ui->Focus(edit);
+    });
     menu.nickInput = field;
     parts.nickInput = field;
 
@@ -91,7 +108,7 @@ void BuildRankAndNick(Engine& e, Transform* root, MenuController& menu, MenuScen
 Text* Balance(Engine& e, Transform* root, const char* name, Vec2 position, Vec2 size,
               std::string_view icon, const Color& iconColor) {
     GameObject* pill = MenuKit::Widget(e, root, name, kTopRight, position, size);
-    MenuKit::Picture(pill, L::kPill, MenuSprites::kPill);
+    MenuKit::Picture(pill, L::kPill, MenuSprites::kPill, true);
     GameObject* i = MenuKit::Widget(e, &pill->transform(), "Icon", Vec2{0.f, 0.5f},
                                     Vec2{size.y * 0.55f, 0.f}, Vec2{size.y * 0.78f});
     MenuKit::Picture(i, iconColor, icon);
@@ -113,8 +130,10 @@ Animator* BuildStatList(Engine& e, Transform* root, MenuController& menu, Vec2 a
     slide->animator = animator;
     slide->shownPosition = anchorPoint;
     slide->hiddenPosition = anchorPoint + Vec2{kStatPanel.x + 2 * L::kMargin, 0.f};
-    MenuKit::Caption(e, &panel->transform(), "Title", T("stats"), L::kLarge, L::kGold,
-                     TextAnchor::UpperCenter, 22.f);
+    GameObject* title =
+        MenuKit::Widget(e, &panel->transform(), "Title", Vec2{0.5f, 1.f},
+                        Vec2{0.f, -kStatTitle / 2}, Vec2{kStatPanel.x - 40.f, 64.f});
+    MenuKit::Label(title, T("stats"), L::kLarge, L::kGold, TextAnchor::MiddleCenter, true);
 
     auto* list = panel->AddComponent<StatList>();
     struct Row {
@@ -134,7 +153,7 @@ Animator* BuildStatList(Engine& e, Transform* root, MenuController& menu, Vec2 a
         {"stat_evasion", &StatList::evasionCell, "Icons/Shield", Color{0.6f, 0.8f, 1.f, 1.f}},
         {"stat_regen", &StatList::regenCell, "Icons/Check", Color{0.4f, 1.f, 0.5f, 1.f}},
     };
-    float y = -110.f;
+    float y = -kStatTitle - kStatRow / 2;
     for (const Row& r : rows) {
         GameObject* row = MenuKit::Widget(e, &panel->transform(), r.key, Vec2{0.5f, 1.f},
                                           Vec2{0.f, y}, Vec2{kStatPanel.x - 40.f, kStatRow - 6.f});
@@ -156,6 +175,7 @@ Animator* BuildStatList(Engine& e, Transform* root, MenuController& menu, Vec2 a
         y -= kStatRow;
     }
     menu.statList = list;
+    menu.statListAnimator = animator;
     return animator;
 }
 
@@ -197,12 +217,20 @@ void MenuHud::Build(Engine& e, Transform* root, MenuController& menu, MenuSceneP
     menu.skullsValue =
         Balance(e, root, "Skulls", Vec2{right - kCoinsSize.x - 20.f - kSkullsSize.x / 2, top},
                 kSkullsSize, "Icons/Skull", Color{0.92f, 0.92f, 0.96f, 1.f});
+    // What skulls are for: under the pointer, on the focus, or for a while after a tap.
+    GameObject& skulls = menu.skullsValue->transform().parent()->gameObject();
+    MenuKit::Tooltip(e, skulls, T("skulls_hint"));
+    Ref<DetailsController> hint(skulls.GetComponent<DetailsController>());
+    skulls.AddComponent<Button>([hint] {
+        if (DetailsController* d = hint.get()) d->Pin();
+    });
 
-    const Vec2 statsAt{right - 150.f, top - kCoinsSize.y / 2 - 24.f - 40.f};
+    const Vec2 statsAt{right - kStatsButton.x / 2,
+                       top - kCoinsSize.y / 2 - 24.f - kStatsButton.y / 2};
     const Vec2 listAt{right - kStatPanel.x / 2, statsAt.y - 60.f - kStatPanel.y / 2};
     Ref<Animator> slideRef(BuildStatList(e, root, menu, listAt));
     parts.stats = MenuKit::TextButton(
-                      e, root, "Stats", kTopRight, statsAt, Vec2{300.f, 84.f}, L::kBlue, T("stats"),
+                      e, root, "Stats", kTopRight, statsAt, kStatsButton, L::kBlue, T("stats"),
                       [m, slideRef] {
                           if (MenuController* c = m.get()) c->StatsPressed(slideRef.get());
                       },
@@ -237,14 +265,31 @@ void MenuHud::Build(Engine& e, Transform* root, MenuController& menu, MenuSceneP
         L::kHuge);
     parts.play = play.button;
 
-    parts.exit =
-        MenuKit::IconButton(e, root, "Exit", kBottomLeft,
-                            Vec2{L::kMargin + 48.f, L::kMargin + 48.f}, Vec2{96.f}, L::kRed,
-                            MenuIcons::kPower, call(&MenuController::ExitPressed, true))
-            .button;
-    GameObject* terms =
-        MenuKit::Widget(e, root, "Terms", kBottomLeft,
-                        Vec2{L::kMargin + 120.f + 200.f, L::kMargin + 48.f}, Vec2{400.f, 64.f});
+    // Bottom left: quit, the sound and vibration switches, the privacy policy.
+    const float cornerY = L::kMargin + kCornerButton / 2;
+    const auto cornerX = [](int i) {
+        return L::kMargin + kCornerButton / 2 +
+               static_cast<float>(i) * (kCornerButton + kCornerGap);
+    };
+    parts.exit = MenuKit::IconButton(e, root, "Exit", kBottomLeft, Vec2{cornerX(0), cornerY},
+                                     Vec2{kCornerButton}, L::kRed, MenuIcons::kExit,
+                                     call(&MenuController::ExitPressed, true))
+                     .button;
+    const auto toggle = [&](const char* name, int i, std::string_view icon) {
+        MenuKit::ButtonParts b =
+            MenuKit::IconButton(e, root, name, kBottomLeft, Vec2{cornerX(i), cornerY},
+                                Vec2{kCornerButton}, L::kGrey, icon, {});
+        return b;
+    };
+    MenuKit::ButtonParts sound = toggle("Sound", 1, SettingsSprites::kSoundOn);
+    sound.object->AddComponent<SoundsButton>()->img = sound.icon;
+    parts.sound = sound.button;
+    MenuKit::ButtonParts vibro = toggle("Vibration", 2, SettingsSprites::kVibroOn);
+    vibro.object->AddComponent<VibroButton>()->img = vibro.icon;
+    parts.vibration = vibro.button;
+    const float termsLeft = cornerX(2) + kCornerButton / 2 + 24.f;
+    GameObject* terms = MenuKit::Widget(e, root, "Terms", kBottomLeft,
+                                        Vec2{termsLeft + 200.f, cornerY}, Vec2{400.f, 64.f});
     MenuKit::Picture(terms, Color{0.f, 0.f, 0.f, 0.f}, {}, true);
     MenuKit::Label(terms, T("privacy_policy"), L::kSmall, L::kTextMuted, TextAnchor::MiddleLeft,
                    true);

@@ -15,7 +15,7 @@ struct MenuSceneParts;
 //                 stat list sliding in below it
 //   left          Characters, Weapons and Quests (with the finished-quest badge)
 //   bottom right  PLAY, which opens the mode panel
-//   bottom left   quit and the privacy-policy link
+//   bottom left   quit, the sound and vibration switches and the privacy-policy link
 //   middle        the drag area that turns the character (CharacterRotation)
 class MenuHud {
 public:

@@ -75,7 +75,7 @@ MenuKit::ButtonParts MenuKit::IconButton(Engine& e, Transform* parent, std::stri
 GameObject* MenuKit::Dialog(Engine& e, Transform* root, std::string name, Vec2 size,
                             std::string title) {
     GameObject* shade = Fill(e, root, std::move(name));
-    Picture(shade, MenuLook::kShade, {}, true);
+    Backdrop(e, &shade->transform(), MenuLook::kShade);
     GameObject* panel = Widget(e, &shade->transform(), "Panel", Vec2{0.5f}, Vec2{0.f}, size);
     Picture(panel, MenuLook::kPanel, MenuSprites::kPanel, true);
     GameObject* tab = Widget(e, &panel->transform(), "Header", Vec2{0.5f, 1.f},
@@ -96,6 +96,7 @@ void MenuKit::Tooltip(Engine& e, GameObject& owner, std::string text, bool above
     label->wrap = true;
     auto* details = owner.AddComponent<DetailsController>();
     details->details = tip;
+    details->prefer = above ? TooltipPlacement::Prefer::Above : TooltipPlacement::Prefer::Left;
     tip->SetActive(false);
 }
 

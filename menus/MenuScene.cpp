@@ -14,7 +14,6 @@
 #include "menus/MenuDialogs.h"
 #include "menus/MenuHud.h"
 #include "menus/MenuKit.h"
-#include "menus/SafeAreaController.h"
 #include "menus/SceneOverlays.h"
 #include "menus/SelectionScreens.h"
 #include "platform/render/Camera.h"
@@ -22,11 +21,13 @@
 #include "platform/scene/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/DailyRewardController.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/QuestsController.h"
 #include "profile/QuestsPanel.h"
+#include "services/SettingsSprites.h"
 
 namespace ab {
 namespace {
@@ -35,10 +36,8 @@ namespace {
 Transform* SafeCanvas(Engine& e, const char* name, int sortingOrder, GameObject** canvasOut) {
     GameObject* canvas = e.CreateObject(name);
     canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    GameObject* safe = MenuKit::Fill(e, &canvas->transform(), "SafeArea");
-    safe->AddComponent<SafeAreaController>();
     if (canvasOut) *canvasOut = canvas;
-    return &safe->transform();
+    return SafeAreaController::Panel(e, &canvas->transform());
 }
 
 }  // namespace
@@ -59,6 +58,7 @@ MenuSceneParts MenuScene::Build(Engine& e, const Services& services) {
         MenuIcons::RegisterAll(ui->sprites());
         ItemIcons::RegisterAll(ui->sprites());
         ZoneEmblems::RegisterAll(ui->sprites());
+        SettingsSprites::RegisterAll(ui->sprites());
     }
 
     const MenuBackdrop::Parts backdrop = MenuBackdrop::Build(e);

@@ -57,6 +57,8 @@ struct MenuSceneParts {
     Button* stats = nullptr;
     Button* moreCoins = nullptr;
     Button* terms = nullptr;
+    Button* sound = nullptr;        // the sound and music switch (SoundsButton)
+    Button* vibration = nullptr;    // the vibration switch (VibroButton)
     Button* exit = nullptr;         // opens the exit dialog
     Button* exitConfirm = nullptr;  // quits
     Button* exitCancel = nullptr;

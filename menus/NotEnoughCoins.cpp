@@ -4,10 +4,12 @@
 #include "ads_analytics/ProfileEvents.h"
 #include "platform/scene/GameObject.h"
 #include "profile/CurrencyManager.h"
+#include "services/UiSoundsManager.h"
 
 namespace ab {
 
 void NotEnoughCoins::WatchAds(const std::string& placement) {
+    if (UiSoundsManager* sounds = UiSoundsManager::Instance()) sounds->Click();
     AdsLoader* loader = adsLoader.get();
     if (!loader) return;
     Ref<NotEnoughCoins> self(this);

@@ -19,7 +19,7 @@ public:
 
     Ref<AdsLoader> adsLoader;  // the rewarded-video waiting panel
 
-    // The watch-video button, with the placement set on it.
+    // The watch-video button, with the placement set on it: a click, then the video.
     void WatchAds(const std::string& placement);
     // The end of the video: `watched` is false when it failed or was cancelled.
     void OnVideoFinished(bool watched);

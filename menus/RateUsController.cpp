@@ -8,6 +8,7 @@
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/RankManager.h"
 
 namespace ab {
@@ -49,11 +50,16 @@ void RateUsController::Rate() {
 void RateUsController::CLose() {
     Preferences& prefs = Preferences::Instance();
     if (prefs.GetRateUs()) {
+        // The next showing and the count of dismissals change together.
+        ProfileTransaction change("rating dialog dismissal");
         const int count = prefs.GetRateUsCount();
         const int delay = count <= 0 ? kFirstDelaySeconds : kLaterDelaySeconds;
-        prefs.SetRateUsDate(Clock::Current().LocalNow().AddSeconds(delay));
-        prefs.SetRateUsCount(count + 1);
-        if (count + 1 == kMaxDismissals) prefs.SetRateUs(false);
+        if (change.active()) {
+            prefs.SetRateUsDate(Clock::Current().LocalNow().AddSeconds(delay));
+            prefs.SetRateUsCount(count + 1);
+            if (count + 1 == kMaxDismissals) prefs.SetRateUs(false);
+            change.Commit();
+        }
     }
     ProfileEvents::RateUs(0, AnalyticsProfile::AccountLevel());
     gameObject().SetActive(false);

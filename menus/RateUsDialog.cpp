@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -95,7 +96,7 @@ RateUsDialog::Parts RateUsDialog::BuildOnOwnCanvas(Engine& e) {
     Engine::BuildScope scope(e);
     GameObject* canvas = e.CreateObject("RateUsCanvas");
     canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    return Build(e, &canvas->transform());
+    return Build(e, SafeAreaController::Panel(e, &canvas->transform()));
 }
 
 }  // namespace ab

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "profile/ArmoryManager.h"
@@ -37,9 +38,11 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell{176.f, 200.f};
 constexpr float kGap = 10.f;
 constexpr Vec2 kGridPanel{960.f, 880.f};  // the width; the height follows the rows
+constexpr float kGridTop = 150.f;         // below the safe area's top: under the top bar
+constexpr float kGridPad = 24.f;          // between the panel's edge and the cards
 constexpr size_t kNameFits = 12;          // letters a card's name shows at full size
 constexpr Vec2 kDetails{540.f, 600.f};
-constexpr Vec2 kPerk{156.f, 116.f};
+constexpr Vec2 kPerk{156.f, 130.f};  // a label of two lines fits under the value
 constexpr int kPerksPerRow = 3;
 constexpr Vec2 kActionButton{470.f, 104.f};
 
@@ -212,17 +215,18 @@ GameObject* BuildPerks(Engine& e, Transform* details, const std::vector<PerkLook
         GameObject* o = MenuKit::Widget(e, &panel->transform(), p.label, Vec2{0.5f, 1.f}, at,
                                         kPerk - Vec2{10.f});
         MenuKit::Picture(o, Color{1.f, 1.f, 1.f, 0.06f}, MenuSprites::kPill, true);
+        // From the top: the icon, the value, the name (broken in two when it is long).
         GameObject* icon = MenuKit::Widget(e, &o->transform(), "Icon", Vec2{0.5f, 1.f},
-                                           Vec2{0.f, -26.f}, Vec2{40.f});
+                                           Vec2{0.f, -24.f}, Vec2{38.f});
         MenuKit::Picture(icon, p.tint, p.icon);
         auto* cell = o->AddComponent<PerkCell>();
         cell->perk = p.kind;
-        GameObject* value = MenuKit::Widget(e, &o->transform(), "Value", Vec2{0.5f},
-                                            Vec2{0.f, -6.f}, Vec2{kPerk.x - 16.f, 36.f});
+        GameObject* value = MenuKit::Widget(e, &o->transform(), "Value", Vec2{0.5f, 1.f},
+                                            Vec2{0.f, -60.f}, Vec2{kPerk.x - 16.f, 32.f});
         cell->valueField =
             MenuKit::Label(value, "", L::kSmall, L::kText, TextAnchor::MiddleCenter, true);
         GameObject* label = MenuKit::Widget(e, &o->transform(), "Label", Vec2{0.5f, 0.f},
-                                            Vec2{0.f, 18.f}, Vec2{kPerk.x - 12.f, 26.f});
+                                            Vec2{0.f, 25.f}, Vec2{kPerk.x - 14.f, 42.f});
         MenuKit::Label(label, T(p.label), L::kTiny * 0.85f, L::kTextMuted);
         MenuKit::Tooltip(e, *o, T(p.hint));
         ++index;
@@ -288,22 +292,39 @@ SelectionScreenParts Build(Engine& e, Transform* root, MenuController& menu,
     screen->coins->template GetComponent<RectTransform>()->Stretch(Vec2{92.f, 0.f},
                                                                    Vec2{20.f, 0.f});
 
-    // The grid of cards, as tall as its rows, under the screen's top bar.
+    // The grid of cards under the screen's top bar: as tall as its rows where the screen has
+    // the room, else down to the bottom margin and scrolled (drag, wheel, the focus).
     const int rows = static_cast<int>((layout.items.size() + kColumns - 1) / kColumns);
-    const Vec2 grid{kGridPanel.x, 48.f + rows * kCell.y + (rows - 1) * kGap};
-    GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 1.f},
-                                        Vec2{-L::kMargin - grid.x / 2, -150.f - grid.y / 2}, grid);
+    const Vec2 grid{kGridPanel.x, 2 * kGridPad + rows * kCell.y + (rows - 1) * kGap};
+    GameObject* panel = MenuKit::Widget(e, t, "Grid", Vec2{1.f, 1.f}, Vec2{-L::kMargin, -kGridTop},
+                                        grid, Vec2{1.f, 1.f});
     MenuKit::Picture(panel, L::kPanelDeep, MenuSprites::kPanel, true);
-    GameObject* items = MenuKit::Fill(e, &panel->transform(), "Items");
+    auto* view = panel->AddComponent<ScrollView>();
+    view->footRoom = L::kMargin;
+    GameObject* items = MenuKit::Widget(e, &panel->transform(), "Items", Vec2{0.5f, 1.f}, Vec2{0.f},
+                                        Vec2{0.f, grid.y}, Vec2{0.5f, 1.f});
+    items->GetComponent<RectTransform>()->anchorMin = Vec2{0.f, 1.f};
+    items->GetComponent<RectTransform>()->anchorMax = Vec2{1.f, 1.f};
+    view->content = items->GetComponent<RectTransform>();
+    GameObject* track = MenuKit::Widget(e, &panel->transform(), "Scrollbar", Vec2{1.f, 0.5f},
+                                        Vec2{-kGridPad / 2, 0.f}, Vec2{8.f, 0.f});
+    track->GetComponent<RectTransform>()->anchorMin = Vec2{1.f, 0.f};
+    track->GetComponent<RectTransform>()->anchorMax = Vec2{1.f, 1.f};
+    track->GetComponent<RectTransform>()->sizeDelta = Vec2{8.f, -2 * kGridPad};
+    MenuKit::Picture(track, Color{1.f, 1.f, 1.f, 0.08f})->cornerRadius = 4.f;
+    GameObject* thumb = MenuKit::Fill(e, &track->transform(), "Thumb");
+    MenuKit::Picture(thumb, Color{1.f, 1.f, 1.f, 0.45f})->cornerRadius = 4.f;
+    view->track = track->GetComponent<RectTransform>();
+    view->thumb = thumb->GetComponent<RectTransform>();
     screen->items = items;
     const float width = kColumns * kCell.x + (kColumns - 1) * kGap;
     for (size_t i = 0; i < layout.items.size(); ++i) {
         const int col = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         const Vec2 at{-width / 2 + kCell.x / 2 + col * (kCell.x + kGap),
-                      grid.y / 2 - 24.f - kCell.y / 2 - row * (kCell.y + kGap)};
+                      -kGridPad - kCell.y / 2 - row * (kCell.y + kGap)};
         GameObject* c =
-            MenuKit::Widget(e, &items->transform(), layout.items[i], Vec2{0.5f}, at, kCell);
+            MenuKit::Widget(e, &items->transform(), layout.items[i], Vec2{0.5f, 1.f}, at, kCell);
         auto* cell = c->AddComponent<Cell>();
         BuildCell(e, *cell, layout.items[i]);
         Ref<Screen> s(screen);

@@ -72,6 +72,28 @@ void ArmoryManager::ResetInstance() {
     Slot().reset();
 }
 
+namespace {
+
+// Element by element, so pointers into `live` stay valid when the sizes agree.
+template <typename Table>
+void Refill(Table& live, const Table& stored) {
+    if (live.data.size() != stored.data.size()) {
+        live = stored;
+        return;
+    }
+    for (size_t i = 0; i < live.data.size(); ++i)
+        live.data[i] = stored.data[i];
+}
+
+}  // namespace
+
+void ArmoryManager::ReloadInstance() {
+    ArmoryManager* live = Slot().get();
+    if (!live) return;
+    Refill(live->weaponsData_, Preferences::Instance().GetWeaponsData());
+    Refill(live->charactersData_, Preferences::Instance().GetCharactersData());
+}
+
 ArmoryManager::ArmoryManager() {
     // Weapons first, then characters: a fixed order, since each read may run its merge.
     weaponsData_ = Preferences::Instance().GetWeaponsData();

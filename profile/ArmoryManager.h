@@ -23,6 +23,10 @@ public:
 
     static ArmoryManager& Instance();
     static void ResetInstance();
+    // Reads the catalogue from the store again into the live instance, if there is one: after
+    // a change that was not stored. Records keep their addresses when the tables keep their
+    // sizes.
+    static void ReloadInstance();
 
     // The live records (read-only here; change them through the operations below).
     const WeaponsData& weaponsData() const { return weaponsData_; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ads_analytics/ProfileEvents.h"
+#include "platform/core/Log.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
 
@@ -32,8 +33,28 @@ void CurrencyManager::ResetInstance() {
     Slot().reset();
 }
 
-CurrencyManager::CurrencyManager()
-    : coins_(Preferences::Instance().GetCoins()), skulls_(Preferences::Instance().GetSkulls()) {}
+void CurrencyManager::ReloadInstance() {
+    if (Slot()) Slot()->ReadStored();
+}
+
+CurrencyManager::CurrencyManager() {
+    ReadStored();
+}
+
+void CurrencyManager::ReadStored() {
+    coins_ = Preferences::Instance().GetCoins();
+    skulls_ = Preferences::Instance().GetSkulls();
+    // The game never stores a negative balance (nothing is spent that is not there); one read
+    // from a damaged profile counts as none, so no price is ever paid from a debt.
+    if (coins_ < 0) {
+        Log::Warn("the stored coins {} are negative; reading them as 0", coins_);
+        coins_ = 0;
+    }
+    if (skulls_ < 0) {
+        Log::Warn("the stored skulls {} are negative; reading them as 0", skulls_);
+        skulls_ = 0;
+    }
+}
 
 void CurrencyManager::AddCoins(std::int32_t value, std::string_view category,
                                std::string_view itemId) {

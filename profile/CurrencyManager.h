@@ -22,6 +22,9 @@ public:
 
     static CurrencyManager& Instance();
     static void ResetInstance();
+    // Reads the store again into the live instance, if there is one (after a change that was
+    // not stored); references to it stay valid.
+    static void ReloadInstance();
 
     std::int32_t Coins() const { return coins_; }
     std::int32_t Skulls() const { return skulls_; }
@@ -34,6 +37,7 @@ public:
 
 private:
     CurrencyManager();
+    void ReadStored();
     void ChangeCoins(std::int64_t delta, std::string_view category, std::string_view itemId);
 
     std::int32_t coins_ = 0;

@@ -10,6 +10,7 @@
 #include "profile/DailyReset.h"
 #include "profile/NotificationsManager.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/RankManager.h"
 
 namespace ab {
@@ -46,22 +47,37 @@ void DailyRewardManager::ResetInstance() {
     Slot().reset();
 }
 
+void DailyRewardManager::ReloadInstance() {
+    if (Slot()) Slot()->ReadStored();
+}
+
 DailyRewardManager::DailyRewardManager() {
+    if (!ReadStored()) timeline_ = BuildTimeline();
+}
+
+bool DailyRewardManager::ReadStored() {
     Preferences& prefs = Preferences::Instance();
     day_ = prefs.GetRewardDay();
     if (day_ < 0) {
         Log::Warn("the stored reward day {} is negative; reading it as 0", day_);
         day_ = 0;
+    } else if (day_ > kMaxDay) {
+        const std::int32_t cleaned = kMaxDay - kMaxDay % kCycleDays - kCycleDays + RewardDay();
+        Log::Warn("the stored reward day {} is beyond {}; reading it as {}", day_, kMaxDay,
+                  cleaned);
+        day_ = cleaned;
     }
-    if (RewardDay() != 0) {
-        timeline_ = prefs.GetRewardTimeline();
-        if (timeline_.size() == kCycleDays) return;
-        // A cycle under way needs its five days; without them it starts over with fresh
-        // ones rather than index past the end.
-        Log::Warn("the stored reward timeline has {} days, not {}; building a new one",
-                  timeline_.size(), kCycleDays);
+    if (RewardDay() == 0) return false;
+    std::vector<std::string> stored = prefs.GetRewardTimeline();
+    if (stored.size() == kCycleDays) {
+        timeline_ = std::move(stored);
+        return true;
     }
-    timeline_ = BuildTimeline();
+    // A cycle under way needs its five days; without them it starts over with fresh ones
+    // rather than index past the end.
+    Log::Warn("the stored reward timeline has {} days, not {}; building a new one", stored.size(),
+              kCycleDays);
+    return false;
 }
 
 std::vector<std::string> DailyRewardManager::BuildTimeline() {
@@ -120,33 +136,41 @@ DailyReward DailyRewardManager::RewardKind(int day) const {
     return DailyReward::Coins;
 }
 
-void DailyRewardManager::Collect() {
+bool DailyRewardManager::Collect() {
     const int d = RewardDay();
     const std::int32_t level = RankManager::Instance().Rank() + 1;
-    if (CharacterData* c = GetCharacterReward(d)) {
-        ArmoryManager::Instance().OpenCharacter(*c);
-        ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(c->quality, c->name), day_,
-                                      level);
-    } else if (WeaponData* w = GetWeaponReward(d)) {
-        ArmoryManager::Instance().OpenWeapon(*w);
-        ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(w->quality, w->name), day_,
-                                      level);
-    } else {
-        CurrencyManager::Instance().AddCoins(coins[d], ProfileEvents::kReward,
-                                             ProfileEvents::DailyLoginItemId(d));
-        ProfileEvents::DailyLoginCoins(coins[d], day_, level);
-    }
-
-    Preferences& prefs = Preferences::Instance();
-    ++day_;
-    prefs.SetRewardDay(day_);
-    // A new cycle follows what is owned now, also when the game has been running all along:
-    // a daily-reward item already won turns its day into coins.
-    if (RewardDay() == 0) timeline_ = BuildTimeline();
-
     const DateTime next = DailyReset::NextAfter(Clock::Current().LocalNow());
-    prefs.SetRewardDate(next);
+    {
+        // The reward, the day counter and the next date change together, so a reward is never
+        // lost nor paid twice.
+        ProfileTransaction reward("daily reward");
+        if (!reward.active()) return false;
+        if (CharacterData* c = GetCharacterReward(d)) {
+            ArmoryManager::Instance().OpenCharacter(*c);
+            ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(c->quality, c->name), day_,
+                                          level);
+        } else if (WeaponData* w = GetWeaponReward(d)) {
+            ArmoryManager::Instance().OpenWeapon(*w);
+            ProfileEvents::DailyLoginItem(ProfileEvents::DailyItemName(w->quality, w->name), day_,
+                                          level);
+        } else {
+            CurrencyManager::Instance().AddCoins(coins[d], ProfileEvents::kReward,
+                                                 ProfileEvents::DailyLoginItemId(d));
+            ProfileEvents::DailyLoginCoins(coins[d], day_, level);
+        }
+
+        Preferences& prefs = Preferences::Instance();
+        ++day_;  // at most kMaxDay + 1: the stored counter was cleaned when it was read
+        prefs.SetRewardDay(day_);
+        // A new cycle follows what is owned now, also when the game has been running all
+        // along: a daily-reward item already won turns its day into coins.
+        if (RewardDay() == 0) timeline_ = BuildTimeline();
+        prefs.SetRewardDate(next);
+        if (!reward.Commit()) return false;  // rolled back: the stored day and timeline again
+    }
+    // The reminders only once the reward is stored; their failure is only logged.
     NotificationsManager::Instance().SendRewardNotification(next);
+    return true;
 }
 
 }  // namespace ab

@@ -26,12 +26,18 @@ public:
     static constexpr std::array<std::int32_t, kCycleDays> coins{250, 500, 750, 1000, 1500};
     static constexpr int kCharacterDay = 1;  // index of the day (day 2) that may give a character
     static constexpr int kWeaponDay = 3;     // index of the day (day 4) that may give a weapon
+    // The most rewards a profile can have collected (one a day for about 2700 years); a stored
+    // counter beyond it reads as the largest value below it with the same day index.
+    static constexpr std::int32_t kMaxDay = 1000000;
     // The daily-reward items, in order of preference.
     static const std::vector<std::string>& characters();
     static const std::vector<std::string>& weapons();
 
     static DailyRewardManager& Instance();
     static void ResetInstance();
+    // Reads the stored day counter (and, within a cycle, the stored timeline) again into the
+    // live instance, if there is one, after a change that was not stored; writes nothing.
+    static void ReloadInstance();
 
     // Daily rewards collected so far; never reset.
     std::int32_t Day() const { return day_; }
@@ -58,11 +64,15 @@ public:
     std::vector<std::string> BuildTimeline();
     // Grants the reward of RewardDay (opens the item, or adds the coins as "reward" /
     // "daily_login/{d}"), reports "daily_login", advances Day, makes the next reward available
-    // tomorrow at 09:00 local time and schedules the two reminders for then.
-    void Collect();
+    // tomorrow at 09:00 local time and schedules the two reminders for then. All of it is one
+    // profile transaction; false when it was not stored (nothing changed).
+    bool Collect();
 
 private:
     DailyRewardManager();
+    // The stored counter, cleaned (see kMaxDay); the stored timeline when a cycle is under way
+    // and it has its five days. False when a new timeline is needed.
+    bool ReadStored();
     const std::string* Entry(int day) const;
 
     std::int32_t day_ = 0;

@@ -50,11 +50,13 @@ public:
     static void Reset();
 
     KeyValueStore& Store() { return *store_; }
-    // Starts a write batch on the store: every setter called while it is open (here or through
-    // the profile singletons) lands together with the others at its Commit, or not at all.
-    // Check active() before writing: a batch that could not start must not be replaced by
-    // single writes.
-    WriteBatch BeginBatch() { return WriteBatch(*store_); }
+    // Starts a write batch on the store, named after the operation it stores: every setter
+    // called while it is open (here or through the profile singletons) lands together with the
+    // others at its Commit, or not at all. Check active() before writing: a batch that could not
+    // start must not be replaced by single writes. The game's operations use ProfileTransaction.
+    WriteBatch BeginBatch(std::string_view operation = {}) {
+        return WriteBatch(*store_, operation);
+    }
 
     bool GetFirstLaunch();
     bool SetFirstLaunch(bool value);

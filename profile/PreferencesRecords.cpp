@@ -37,10 +37,12 @@ Table Preferences::GetCatalogue(std::string_view dataKey, std::string_view versi
     if (unreadable) return Table::BuiltIn();
     const Table builtIn = Table::BuiltIn();
     Table merged = CatalogueMerge::Merge(stored ? *stored : builtIn, builtIn);
-    // The version is recorded only once the merged table is safely stored, so a failed write
-    // means the merge simply runs again next time.
-    if (store_->SetString(dataKey, CatalogueJson::Write(merged)))
-        store_->SetString(versionKey, ApplicationVersion());
+    // The merged table and its version are stored together, so a failed write means the merge
+    // simply runs again next time.
+    WriteBatch batch = BeginBatch("catalogue update");
+    if (batch.active() && store_->SetString(dataKey, CatalogueJson::Write(merged)) &&
+        store_->SetString(versionKey, ApplicationVersion()))
+        batch.Commit();
     return merged;
 }
 

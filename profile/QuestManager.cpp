@@ -11,6 +11,7 @@
 #include "profile/CurrencyManager.h"
 #include "profile/DailyReset.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/QuestTable.h"
 #include "profile/RankManager.h"
 
@@ -33,7 +34,15 @@ void QuestManager::ResetInstance() {
     Slot().reset();
 }
 
+void QuestManager::ReloadInstance() {
+    if (Slot()) Slot()->ReadStored();
+}
+
 QuestManager::QuestManager() {
+    ReadStored();
+}
+
+void QuestManager::ReadStored() {
     Preferences& prefs = Preferences::Instance();
     questList_ = prefs.GetQuestList();
     activeQuests_ = prefs.GetActiveQuests();
@@ -80,20 +89,29 @@ void QuestManager::GenerateNewQuests() {
         if (acceptable(candidate)) activeQuests_.push_back(candidate);
     }
     stats_ = ab::QuestStats{};
+    // Normally none: only a quest the game does not know is complete before any play.
+    CountCompleted();
+    // The new quests, their counters and the next refresh are stored together; not stored, the
+    // old ones are read back.
+    ProfileTransaction change("new quests");
+    if (!change.active()) return;
     Preferences& prefs = Preferences::Instance();
     prefs.SetQuestStats(stats_);
     prefs.SetActiveQuests(activeQuests_);
     prefs.SetUpdateQuestDate(DailyReset::NextAfter(Clock::Current().LocalNow()));
-    // Normally none: only a quest the game does not know is complete before any play.
-    CountCompleted();
+    change.Commit();
 }
 
 void QuestManager::CheckQuestsCompletion() {
+    // The counters, the active quests and the list's completion counts are stored together.
+    ProfileTransaction change("quest progress");
+    if (!change.active()) return;
     for (Quest& q : activeQuests_)
         if (!q.Completed()) CheckQuest(q);
     Preferences& prefs = Preferences::Instance();
     prefs.SetQuestStats(stats_);
     prefs.SetActiveQuests(activeQuests_);
+    change.Commit();
 }
 
 void QuestManager::CheckQuest(Quest& quest) {
@@ -111,18 +129,22 @@ void QuestManager::CheckQuest(Quest& quest) {
 }
 
 bool QuestManager::CollectReward(const Quest& quest) {
-    bool paid = false;
+    const auto payable = [&](const Quest& q) {
+        return q.id == quest.id && !q.collected && q.Completed();
+    };
+    if (std::none_of(activeQuests_.begin(), activeQuests_.end(), payable)) return false;
+    // The coins and the quest's collected mark are stored together.
+    ProfileTransaction reward("quest reward");
+    if (!reward.active()) return false;
     for (Quest& q : activeQuests_) {
-        if (q.id != quest.id || q.collected || !q.Completed()) continue;
+        if (!payable(q)) continue;
         q.collected = true;
         --completeQuestsCount_;
-        paid = true;
     }
-    if (!paid) return false;
     CurrencyManager::Instance().AddCoins(CurrencyManager::QuestReward, ProfileEvents::kReward,
                                          ProfileEvents::kQuest);
     Preferences::Instance().SetActiveQuests(activeQuests_);
-    return true;
+    return reward.Commit();  // not stored: the quests and coins are read back
 }
 
 }  // namespace ab

@@ -23,6 +23,9 @@ class QuestManager {
 public:
     static QuestManager& Instance();
     static void ResetInstance();
+    // Reads the store again into the live instance, if there is one (after a change that was
+    // not stored); references to it stay valid.
+    static void ReloadInstance();
 
     const std::vector<Quest>& QuestList() const { return questList_; }
     const std::vector<Quest>& ActiveQuests() const { return activeQuests_; }
@@ -51,6 +54,7 @@ public:
 
 private:
     QuestManager();
+    void ReadStored();
     void CountCompleted();
 
     std::vector<Quest> questList_;

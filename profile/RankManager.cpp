@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 
 namespace ab {
 namespace {
@@ -34,7 +35,15 @@ std::int32_t RankManager::ThresholdOf(std::int32_t rank) {
         std::min<std::int64_t>(kInt32Max, BaseXp + std::int64_t{ConstXp} * rank));
 }
 
+void RankManager::ReloadInstance() {
+    if (Slot()) Slot()->ReadStored();
+}
+
 RankManager::RankManager() {
+    ReadStored();
+}
+
+void RankManager::ReadStored() {
     Preferences& prefs = Preferences::Instance();
     rank_ = prefs.GetRank();
     progress_ = prefs.GetRankProgress();
@@ -61,8 +70,15 @@ bool RankManager::AccumulateXp(std::int32_t xp) {
         threshold_ = ThresholdOf(rank_);
     }
     progress_ = static_cast<std::int32_t>(std::min(progress, kInt32Max));
-    Preferences::Instance().SetRank(rank_);
-    Preferences::Instance().SetRankProgress(progress_);
+    // The rank and its progress are stored together (a part of a battle's payment).
+    ProfileTransaction change("rank experience");
+    if (change.active()) {
+        Preferences::Instance().SetRank(rank_);
+        Preferences::Instance().SetRankProgress(progress_);
+        change.Commit();
+    } else {
+        ReadStored();
+    }
     return sum >= t0;
 }
 

@@ -18,6 +18,9 @@ public:
 
     static RankManager& Instance();
     static void ResetInstance();
+    // Reads the store again into the live instance, if there is one (after a change that was
+    // not stored); references to it stay valid.
+    static void ReloadInstance();
 
     std::int32_t Rank() const { return rank_; }
     std::int32_t Progress() const { return progress_; }
@@ -34,6 +37,7 @@ public:
 
 private:
     RankManager();
+    void ReadStored();
 
     std::int32_t rank_ = 0;
     std::int32_t progress_ = 0;

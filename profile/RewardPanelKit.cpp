@@ -33,7 +33,7 @@ Button* RewardPanelKit::TextButton(Engine& e, Transform* parent, std::string nam
 GameObject* RewardPanelKit::Window(Engine& e, Transform* parent, std::string name, Vec2 size,
                                    std::string title) {
     GameObject* shade = Fill(e, parent, std::move(name));
-    shade->AddComponent<Image>(L::kShade);  // blocks the menu below
+    Backdrop(e, &shade->transform(), L::kShade);  // blocks the menu below
     GameObject* panel = Widget(e, &shade->transform(), "Panel", Vec2{0.5f}, Vec2{0}, size);
     panel->AddComponent<Image>(L::kPanel)->cornerRadius = L::kPanelRounding;
     GameObject* header = Widget(e, &panel->transform(), "Header", Vec2{0.5f, 1.f}, Vec2{0},

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/FloatChars.h"
+
 namespace ab {
 
 const nlohmann::ordered_json* StoredJsonReader::Member(std::string_view key) {
@@ -54,7 +56,7 @@ void StoredJsonReader::String(std::string_view key, std::string& out) {
 
 nlohmann::ordered_json StoredJsonReader::FloatValue(float f) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, f);
+    const auto r = FloatChars::ToChars(buf, buf + sizeof buf - 1, f);
     *r.ptr = '\0';
     return std::strtod(buf, nullptr);
 }

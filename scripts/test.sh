@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer test tree and runs every test, then runs every
-# fuzz target for a short fixed number of executions (when clang is installed).
+# fuzz target for a short fixed number of executions (when clang is installed), then builds the
+# browser game (its libraries once per machine) and checks that seeded runs print the same bytes
+# from the native program and from the wasm build under node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh deps
@@ -14,3 +16,5 @@ if command -v clang++ >/dev/null 2>&1; then
 else
     echo "clang is not installed: the fuzz targets were not run"
 fi
+scripts/web.sh build
+scripts/web.sh compare build-test/app/arena-brawl

@@ -11,7 +11,7 @@ void SettingsToggle::Awake() {
 }
 
 void SettingsToggle::Start() {
-    img = GetComponent<Image>();
+    if (!img) img = GetComponent<Image>();
     UpdateImage();
 }
 

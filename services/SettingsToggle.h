@@ -10,8 +10,9 @@ namespace ab {
 class Image;
 
 // What the two settings toggles share: an icon for on and one for off (sprite names) shown on
-// the button's own image, taken when it starts. Put a toggle on its button object; when that
-// Button has no click action yet, it takes OnBtnClick.
+// the button's own image, taken when it starts (or on `img` when the scene sets it: an icon
+// over the button's face). Put a toggle on its button object; when that Button has no click
+// action yet, it takes OnBtnClick.
 class SettingsToggle : public Component {
 public:
     std::string on;

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/ProfileEvents.h"
 #include "profile/Preferences.h"
+#include "profile/ProfileTransaction.h"
 #include "profile/RankManager.h"
 #include "services/AudioManager.h"
 #include "services/MusicManager.h"
@@ -23,9 +24,16 @@ void SoundsButton::OnBtnClick() {
     AudioManager::isSoundsOn = !AudioManager::isSoundsOn;
     AudioManager::isMusicOn = AudioManager::isSoundsOn;  // one switch for both
     UpdateImage();
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetSound(AudioManager::isSoundsOn);
-    prefs.SetMusic(AudioManager::isMusicOn);
+    {
+        // The one switch's two stored values change together.
+        ProfileTransaction change("sound switch");
+        Preferences& prefs = Preferences::Instance();
+        if (change.active()) {
+            prefs.SetSound(AudioManager::isSoundsOn);
+            prefs.SetMusic(AudioManager::isMusicOn);
+            change.Commit();
+        }
+    }
     // The mixer's "Music" level keeps what start-up applied: the music is restarted or stopped
     // on its player instead.
     if (AudioManager* audio = AudioManager::Instance()) audio->ControlSounds();

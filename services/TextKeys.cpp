@@ -19,6 +19,7 @@ constexpr TextKeyUse kUsed[] = {
     // menus: loading, dialogs
     {"loading"},
     {"league_locked", 1},
+    {"skulls_hint"},
 
     // ads: the consent panel, the waiting panel, the desktop ad video (its "reward in" text is
     // taken as a pattern and formatted with the seconds left)

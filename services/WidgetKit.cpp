@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -32,6 +33,14 @@ Image* WidgetKit::Picture(GameObject* object, const Color& color, std::string_vi
     Image* image = object->AddComponent<Image>(color, std::string(sprite));
     image->raycastTarget = blocks;
     return image;
+}
+
+Image* WidgetKit::Backdrop(Engine& engine, Transform* parent, const Color& color) {
+    GameObject* o = engine.CreateObject("Backdrop", parent);
+    o->transform().SetSiblingIndex(0);
+    o->AddComponent<RectTransform>()->Stretch();
+    o->AddComponent<ScreenFill>();
+    return Picture(o, color, {}, true);
 }
 
 Text* WidgetKit::Label(GameObject* object, std::string text, float size, const Color& color,

@@ -34,6 +34,10 @@ public:
     // An image (a plain colour or a sprite) that lets the pointer pass unless `blocks`.
     static Image* Picture(GameObject* object, const Color& color, std::string_view sprite = {},
                           bool blocks = false);
+    // A backdrop under the other widgets of `parent` that covers the whole window (ScreenFill),
+    // even where `parent` keeps to the safe area, and stops the pointer: a dialog's shade, a
+    // screen's floor.
+    static Image* Backdrop(Engine& engine, Transform* parent, const Color& color);
     // A label in the font set of the player's language.
     static Text* Label(GameObject* object, std::string text, float size,
                        const Color& color = Color{1, 1, 1, 1},

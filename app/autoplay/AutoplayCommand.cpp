@@ -2,7 +2,8 @@
 // screens a player meets, on the real profile (or a fresh temporary one).
 //
 //   arena-brawl autoplay --battles 20 [--mode deathmatch|league|mixed] [--days-per-battle D]
-//                        [--give-up-after S] [--json]   (and the global --seed, --profile, --ads)
+//                        [--give-up-after S] [--policy FILE] [--json] [--progress]
+//                        (and the global --seed, --profile, --ads)
 //
 // What the run decides for the player (its policy) is written down where it is played:
 // MenuPlayer (daily reward, quests, the exit key, videos for coins, starting the next battle),
@@ -26,10 +27,12 @@
 #include "app/CommandRegistry.h"
 #include "app/GameWorld.h"
 #include "app/autoplay/AutoplayClock.h"
+#include "app/autoplay/AutoplayPolicy.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/BattlePlayer.h"
 #include "platform/core/Clock.h"
+#include "platform/core/JsonNode.h"
 #include "platform/outside/DesktopAnalyticsService.h"
 #include "platform/outside/DesktopNotificationService.h"
 #include "profile/NotificationsManager.h"
@@ -43,7 +46,9 @@ struct AutoplayArgs {
     std::string mode = "deathmatch";
     int daysPerBattle = 0;
     double giveUpAfter = AutoplayOptions{}.giveUpSeconds;
+    std::string policy;  // a policy file, or empty for the default player
     bool json = false;
+    bool progress = false;
 };
 
 // A fresh profile folder under the system's temporary folder, removed when the run ends
@@ -94,6 +99,13 @@ AutoplayOptions Validate(const AutoplayArgs& a) {
         o.mode = AutoplayMode::Mixed;
     else
         throw AppError("--mode must be deathmatch, league or mixed, not \"" + a.mode + "\"");
+    if (!a.policy.empty()) {
+        try {
+            o.policy = AutoplayPolicy::Load(a.policy);
+        } catch (const ContentError& e) {
+            throw AppError(std::string("--policy: ") + e.what());
+        }
+    }
     return o;
 }
 
@@ -137,12 +149,14 @@ int Run(AppContext& ctx, const AutoplayArgs& args) {
                                                 .dataFolder = ctx.ProfilePath().parent_path(),
                                                 .rng = nullptr});
         Autoplayer player(world, options, clock.get());
-        if (!args.json) {
-            std::cout << AutoplayReport::Header() << std::flush;
-            player.onBattle = [](const BattleRecord& b) {
-                std::cout << AutoplayReport::Line(b) << std::flush;
-            };
-        }
+        player.onBattle = [&args, &options](const BattleRecord& b) {
+            if (!args.json) std::cout << AutoplayReport::Line(b) << std::flush;
+            if (args.progress)
+                std::cerr << "autoplay: battle " << b.number << " of " << options.battles
+                          << " done\n"
+                          << std::flush;
+        };
+        if (!args.json) std::cout << AutoplayReport::Header() << std::flush;
         const bool ok = player.Run();
         const AutoplaySession& s = player.session();
         const ProfileValues after = ProfileValues::Read();
@@ -178,7 +192,12 @@ const CommandRegistrar kAutoplay{
          cmd.add_option("--give-up-after", a->giveUpAfter,
                         "Game seconds in one arena after which the player stops defending "
                         "itself (default 180)");
+         cmd.add_option("--policy", a->policy,
+                        "A policy file (JSON) of what the player chooses: videos, buying, "
+                        "upgrading, what to fight with");
          cmd.add_flag("--json", a->json, "Print one JSON object instead of lines");
+         cmd.add_flag("--progress", a->progress,
+                      "Say on stderr as each battle ends (for tools that run many autoplays)");
          cmd.callback([a, &ctx] { ctx.exitCode = Run(ctx, *a); });
      }}};
 

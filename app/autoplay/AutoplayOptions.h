@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AutoplayPolicy.h"
 #include "combat/Mode.h"
 
 namespace ab {
@@ -19,7 +21,11 @@ struct AutoplayOptions {
     // Game seconds in one arena after which the player stops defending itself, so that every
     // battle ends (a careful autopilot can outlast a Death match for a long time).
     double giveUpSeconds = 180.0;
+    AutoplayPolicy policy;
 };
+
+// Where the menu's coins between two battles came from or went.
+enum class MenuCoins { DailyReward, Quest, Video, Buying, Upgrading };
 
 // One battle as autoplay played it: from the tap that started it (the Death-match button, a
 // zone card, or Restart) to the result screen's way out. A league battle is one zone run,
@@ -43,7 +49,29 @@ struct BattleRecord {
     // In the menu before this battle (since the previous one).
     long long menuIncome = 0;  // daily reward, quests, videos for coins
     long long menuSpent = 0;   // items bought and upgraded
-    std::string note;          // why the battle is not the mode asked for, if it is not
+    long long dailyIncome = 0, questIncome = 0, videoIncome = 0;
+    long long buySpent = 0, upgradeSpent = 0;
+    std::vector<std::string> bought;  // items bought, in order
+    std::string note;                 // why the battle is not the mode asked for, if it is not
+
+    // What the user fought with (levels shown from 1).
+    std::string character, weapon;
+    int characterLevel = 0, weaponLevel = 0;
+    // The profile after the battle.
+    int rankProgress = 0;
+    int leagueAfter = 1;    // shown from 1; 4 once every league is passed
+    int zonesPassed = 0;    // of that league
+    int itemsOwned = 0;     // characters and weapons
+    int itemsUnlocked = 0;  // whose unlock rank the account has reached
+    // The cheapest item sold for coins that is unlocked and not owned (else the next one a
+    // rank unlocks, not affordable then); empty when every such item is owned.
+    std::string nextItem;
+    int nextItemPrice = 0;
+    bool nextAffordable = false;
+    // Per quality (Common … Legend): some unlocked item of it sold for coins and not owned
+    // costs at most the balance.
+    std::array<bool, 4> affordable{};
+    double runSeconds = 0;  // game time since the run began, at the battle's end
 };
 
 }  // namespace ab

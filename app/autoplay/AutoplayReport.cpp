@@ -7,6 +7,7 @@
 #include "platform/core/TextFormat.h"
 #include "profile/CharactersData.h"
 #include "profile/Preferences.h"
+#include "profile/Quality.h"
 #include "profile/RankManager.h"
 #include "profile/WeaponsData.h"
 
@@ -149,6 +150,29 @@ std::string AutoplayReport::Json(const std::vector<BattleRecord>& battles, const
         row["game_seconds"] = Rounded(b.seconds);
         row["menu_income"] = b.menuIncome;
         row["menu_spent"] = b.menuSpent;
+        row["daily_income"] = b.dailyIncome;
+        row["quest_income"] = b.questIncome;
+        row["video_income"] = b.videoIncome;
+        row["buy_spent"] = b.buySpent;
+        row["upgrade_spent"] = b.upgradeSpent;
+        row["bought"] = b.bought;
+        row["character"] = b.character;
+        row["character_level"] = b.characterLevel;
+        row["weapon"] = b.weapon;
+        row["weapon_level"] = b.weaponLevel;
+        row["rank_progress"] = b.rankProgress;
+        row["league_after"] = b.leagueAfter;
+        row["zones_passed"] = b.zonesPassed;
+        row["items_owned"] = b.itemsOwned;
+        row["items_unlocked"] = b.itemsUnlocked;
+        row["next_item"] = b.nextItem;
+        row["next_item_price"] = b.nextItemPrice;
+        row["next_affordable"] = b.nextAffordable;
+        Json affordable = Json::object();
+        for (size_t q = 0; q < b.affordable.size(); ++q)
+            affordable[std::string(EnumName(static_cast<Quality>(q)))] = b.affordable[q];
+        row["affordable"] = std::move(affordable);
+        row["run_seconds"] = Rounded(b.runSeconds);
         if (!b.note.empty()) row["note"] = b.note;
         rows.push_back(std::move(row));
     }

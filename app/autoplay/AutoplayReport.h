@@ -30,7 +30,13 @@ struct ProfileValues {
 // (for people); or, with --json, one object:
 //   {"battles": [{"number", "mode", "league", "zone", "arenas": [...], "result", "revived",
 //                 "doubled", "kills", "level", "coins_paid", "experience_paid", "rank",
-//                 "balance", "game_seconds", "menu_income", "menu_spent", "note"}],
+//                 "balance", "game_seconds", "menu_income", "menu_spent",
+//                 "daily_income", "quest_income", "video_income", "buy_spent",
+//                 "upgrade_spent", "bought": [names], "character", "character_level",
+//                 "weapon", "weapon_level", "rank_progress", "league_after", "zones_passed",
+//                 "items_owned", "items_unlocked", "next_item", "next_item_price",
+//                 "next_affordable", "affordable": {"Common": bool, … "Legend"},
+//                 "run_seconds", "note"}],
 //    "profile": {ProfileValues}, "error": text (only when the run broke)}
 // Game times are rounded to the millisecond; nothing depends on the wall clock, so a seeded
 // run prints the same bytes every time.

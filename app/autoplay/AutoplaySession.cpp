@@ -1,8 +1,10 @@
 #include "app/autoplay/AutoplaySession.h"
 
 #include "app/GameWorld.h"
+#include "menus/ItemCell.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "profile/ArmoryManager.h"
 #include "profile/CurrencyManager.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
@@ -12,7 +14,35 @@ namespace ab {
 AutoplaySession::AutoplaySession(GameWorld& w, AutoplayOptions o)
     : world(w), options(o), finger(w.engine(), w.input()) {
     checks.StartLedger(StoredCoins());
-    lastProgress_ = Now();
+    lastProgress_ = runStart_ = Now();
+}
+
+void AutoplaySession::NoteShop(BattleRecord& r, int rank) {
+    const ArmoryManager& armory = ArmoryManager::Instance();
+    const std::int64_t balance = r.balance;
+    const ItemRecord* next = nullptr;  // unlocked first, then the lowest unlock rank
+    std::vector<ItemRecord> items;
+    for (const CharacterData& c : armory.charactersData().data)
+        items.push_back(ItemRecord::From(&c, c.name));
+    for (const WeaponData& w : armory.weaponsData().data)
+        items.push_back(ItemRecord::From(&w, w.name));
+    r.itemsOwned = r.itemsUnlocked = 0;
+    r.affordable = {};
+    for (const ItemRecord& item : items) {
+        r.itemsOwned += item.isOpened;
+        const bool unlocked = item.rank <= rank;
+        r.itemsUnlocked += unlocked;
+        if (item.isOpened || item.source != ItemSource::Rank) continue;
+        if (unlocked && item.price <= balance)
+            r.affordable[static_cast<size_t>(item.quality)] = true;
+        const auto key = [rank](const ItemRecord& i) {
+            return std::pair{i.rank <= rank ? 0 : i.rank, i.price};
+        };
+        if (!next || key(item) < key(*next)) next = &item;
+    }
+    r.nextItem = next ? next->name : std::string();
+    r.nextItemPrice = next ? next->price : 0;
+    r.nextAffordable = next && next->rank <= rank && next->price <= balance;
 }
 
 double AutoplaySession::Now() {
@@ -73,11 +103,8 @@ void AutoplaySession::Expect(std::int64_t amount, std::string what) {
     pendingCheck_ = std::move(what);
 }
 
-void AutoplaySession::CountMenuCoins(std::int64_t amount) {
-    if (amount >= 0)
-        menuIncome_ += amount;
-    else
-        menuSpent_ -= amount;
+void AutoplaySession::CountMenuCoins(std::int64_t amount, MenuCoins source) {
+    menuCoins_[static_cast<size_t>(source)] += amount < 0 ? -amount : amount;
 }
 
 void AutoplaySession::AfterFrame() {
@@ -118,9 +145,24 @@ void AutoplaySession::BeginBattle(Mode mode, std::string note) {
     r.number = battlesDone() + 1;
     r.mode = mode;
     r.note = std::move(note);
-    r.menuIncome = menuIncome_;
-    r.menuSpent = menuSpent_;
-    menuIncome_ = menuSpent_ = 0;
+    const auto coins = [this](MenuCoins c) { return menuCoins_[static_cast<size_t>(c)]; };
+    r.dailyIncome = coins(MenuCoins::DailyReward);
+    r.questIncome = coins(MenuCoins::Quest);
+    r.videoIncome = coins(MenuCoins::Video);
+    r.buySpent = coins(MenuCoins::Buying);
+    r.upgradeSpent = coins(MenuCoins::Upgrading);
+    r.menuIncome = r.dailyIncome + r.questIncome + r.videoIncome;
+    r.menuSpent = r.buySpent + r.upgradeSpent;
+    r.bought = std::move(bought_);
+    menuCoins_ = {};
+    bought_.clear();
+    Preferences& prefs = Preferences::Instance();
+    r.character = prefs.GetCharacter();
+    r.weapon = prefs.GetWeapon();
+    if (const CharacterData* c = ArmoryManager::Instance().GetCharacterData(r.character))
+        r.characterLevel = c->lvl + 1;
+    if (const WeaponData* w = ArmoryManager::Instance().GetWeaponData(r.weapon))
+        r.weaponLevel = w->lvl + 1;
     battle_ = std::move(r);
     battleStart_ = Now();
     experienceBefore_ = StoredExperience();
@@ -147,9 +189,15 @@ bool AutoplaySession::CheckPayment(int kills, std::int64_t coins, int times) {
 void AutoplaySession::EndBattle() {
     if (!battle_) return;
     if (!VerifyCoins("at the end of the battle")) return;
+    Preferences& prefs = Preferences::Instance();
     battle_->balance = StoredCoins();
-    battle_->rank = Preferences::Instance().GetRank() + 1;
+    battle_->rank = prefs.GetRank() + 1;
+    battle_->rankProgress = prefs.GetRankProgress();
+    battle_->leagueAfter = prefs.GetLeague() + 1;
+    battle_->zonesPassed = prefs.GetZone();
     battle_->seconds = Now() - battleStart_;
+    battle_->runSeconds = Now() - runStart_;
+    NoteShop(*battle_, prefs.GetRank());
     battles_.push_back(std::move(*battle_));
     battle_.reset();
     if (onBattle) onBattle(battles_.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,7 +59,9 @@ public:
     // next frame.
     void Expect(std::int64_t amount, std::string what);
     // Counts the coins the screens of the menu paid or charged into the next battle's record.
-    void CountMenuCoins(std::int64_t amount);
+    void CountMenuCoins(std::int64_t amount, MenuCoins source);
+    // An item bought in the menu, for the next battle's record.
+    void CountPurchase(std::string name) { bought_.push_back(std::move(name)); }
     // Called after every frame: the deferred coin check.
     void AfterFrame();
     // Compares the stored coins with the ledger now; false (and failed) when they differ.
@@ -84,6 +87,9 @@ public:
 
 private:
     std::string Where() const;
+    // The shop as the battle left it: items owned and unlocked, the next item and what the
+    // balance affords.
+    static void NoteShop(BattleRecord& r, int rank);
 
     double lastProgress_ = 0;
     std::string lastObstacle_;
@@ -93,7 +99,9 @@ private:
     std::vector<BattleRecord> battles_;
     double battleStart_ = 0;
     std::int64_t experienceBefore_ = 0;
-    long long menuIncome_ = 0, menuSpent_ = 0;
+    std::array<long long, 5> menuCoins_{};  // by MenuCoins, spending as positive amounts
+    std::vector<std::string> bought_;
+    double runStart_ = 0;
 };
 
 }  // namespace ab

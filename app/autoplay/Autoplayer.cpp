@@ -6,7 +6,7 @@
 namespace ab {
 
 Autoplayer::Autoplayer(GameWorld& world, AutoplayOptions options, AutoplayClock* clock)
-    : world_(world), session_(world, options) {
+    : world_(world), session_(world, options), menu_(session_.options.policy) {
     const int days = options.daysPerBattle;
     session_.onBattle = [this, clock, days](const BattleRecord& battle) {
         if (clock && days > 0) clock->SkipDays(days);

@@ -151,7 +151,9 @@ bool BattlePlayer::ActOnRevive(AutoplaySession& s, const BattleSceneParts& b) {
         video_ = VideoWait{};
         return false;
     }
-    if (!reviveTried_) {
+    if (!reviveTried_ && !s.options.policy.watchVideos) {
+        reviveTried_ = true;  // no video: the offer is declined or runs out, as below
+    } else if (!reviveTried_) {
         if (s.Tap(b.flow.revive.revive)) {
             reviveTried_ = true;
             video_.Start();
@@ -172,6 +174,10 @@ bool BattlePlayer::ActOnOffer(AutoplaySession& s, BonusAdsOfferController* offer
                               Button* decline) {
     if (!offer || !offer->isShowing()) return false;
     if (pilot_) pilot_->Release();
+    if (!offerTried_ && !s.options.policy.watchVideos) {
+        if (s.Tap(decline)) offerTried_ = true;
+        return true;
+    }
     if (!offerTried_) {
         if (s.Tap(accept)) {
             offerTried_ = true;

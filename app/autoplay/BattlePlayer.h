@@ -26,11 +26,12 @@ struct BattleSceneParts;
 //     battle;
 //   - once per battle, kMenuAtSeconds in: the back key, which must open the in-battle menu,
 //     then Resume;
-//   - the revive offer: Revive (a video); if no video came, No thanks on even battles, the
-//     countdown runs out on odd ones;
+//   - the revive offer: Revive (a video); if no video came, or the policy never watches
+//     videos, No thanks on even battles, the countdown runs out on odd ones;
 //   - the bonus island, once the stage flags are gone: walks to the perk vendor, then the heal
-//     vendor (each offer: Watch video once, No thanks if the video did not come), then into
-//     the portal; a vendor or portal that does nothing within kWalkSeconds is a fault;
+//     vendor (each offer: Watch video once, No thanks if the video did not come or the policy
+//     never watches videos), then into the portal; a vendor or portal that does nothing within
+//     kWalkSeconds is a fault;
 //   - the result screen (ResultPlayer).
 // While the match runs it checks every combatant (AutoplayChecks) and keeps the HUD's kills
 // and coins, which the result screen must pay.

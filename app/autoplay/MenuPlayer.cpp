@@ -42,6 +42,7 @@ void MenuPlayer::Act(AutoplaySession& s, const MenuSceneParts& m) {
         visit_ = m.controller;
         NewVisit();
         s.Progressed();
+        return;  // the menu's first update has not run yet: its badge and texts are unset
     }
     if (started_ || s.done() || !m.controller) return;  // a battle is loading
     if (m.loadingScreen && m.loadingScreen->gameObject().activeSelf()) return;
@@ -92,7 +93,7 @@ bool MenuPlayer::ActOnDailyReward(AutoplaySession& s, const MenuSceneParts& m) {
             coins = ScreenReading::Number(cell->coinsAmount.get()).value_or(0);
     if (s.Tap(m.dailyCollect)) {
         s.Expect(coins, "collecting the daily reward");
-        s.CountMenuCoins(coins);
+        s.CountMenuCoins(coins, MenuCoins::DailyReward);
     }
     return true;
 }
@@ -120,7 +121,7 @@ bool MenuPlayer::ActOnQuests(AutoplaySession& s, const MenuSceneParts& m) {
             const long long reward = ScreenReading::Number(row->rewardValue.get()).value_or(0);
             if (s.Tap(collect->GetComponent<Button>())) {
                 s.Expect(reward, "collecting the quest " + row->currentQuest.id);
-                s.CountMenuCoins(reward);
+                s.CountMenuCoins(reward, MenuCoins::Quest);
             }
             return true;
         }
@@ -138,7 +139,7 @@ bool MenuPlayer::ActOnExitKey(AutoplaySession& s, const MenuSceneParts& m) {
 }
 
 bool MenuPlayer::ActOnVideo(AutoplaySession& s, const MenuSceneParts& m) {
-    if (videoDone_ || visits_ % kVideoEvery != 2) return false;
+    if (!policy_.watchVideos || videoDone_ || visits_ % kVideoEvery != 2) return false;
     if (!video_.active()) {
         const std::int32_t before = AutoplaySession::StoredCoins();
         if (s.Tap(m.moreCoins)) {
@@ -155,7 +156,7 @@ bool MenuPlayer::ActOnVideo(AutoplaySession& s, const MenuSceneParts& m) {
         return true;
     }
     s.Expect(delta, "the video for coins");
-    s.CountMenuCoins(delta);
+    s.CountMenuCoins(delta, MenuCoins::Video);
     videoDone_ = true;
     return true;
 }

@@ -116,7 +116,8 @@ void ResultPlayer::Act(AutoplaySession& s, const BattleSceneParts& b,
         }
         return;
     }
-    if (!doubleTried_ && ScreenReading::Shown(screen.doubleRewardBtn.get())) {
+    if (!doubleTried_ && s.options.policy.watchVideos &&
+        ScreenReading::Shown(screen.doubleRewardBtn.get())) {
         if (s.Tap(w.doubleReward)) {
             doubleTried_ = true;
             double_.Start();

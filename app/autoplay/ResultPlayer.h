@@ -17,7 +17,8 @@ struct BattleSceneParts;
 //     checked: against the battle HUD's last kills and coins, the coin ledger and the rank
 //     experience (15 per kill);
 //   - waits for the rank bar; closes the rank-up window (OK) and the rating dialog (Later);
-//   - the double reward, once: its video, then the doubled payment is checked the same way;
+//   - the double reward, once (unless the policy never watches videos): its video, then the
+//     doubled payment is checked the same way;
 //   - leaves: Continue after a win; after a loss Restart every kRestartEvery-th battle when the
 //     next battle is of the same mode and the run goes on, else Home.
 class ResultPlayer {

@@ -42,20 +42,24 @@ void Plus(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillRect(s.rect(0.12f, 0.4f, 0.88f, 0.6f), c, s.len(0.05f));
 }
 
-void Power(UiPainter& p, const UiRect& r, const Color& c) {
+// Quitting: a door frame with the door swung open into the room and an arrow leaving through
+// the doorway (a ring with a bar read as "refresh").
+void Exit(UiPainter& p, const UiRect& r, const Color& c) {
     const Square s(r);
-    // An open ring: an arc of short strokes leaving a gap at the top.
-    constexpr int kSegments = 20;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = std::numbers::pi_v<float> * (-0.3f + 1.6f * i / kSegments);
-        const float a1 = std::numbers::pi_v<float> * (-0.3f + 1.6f * (i + 1) / kSegments);
-        const auto at = [&](float a) {
-            return s(0.5f + 0.34f * std::sin(a + std::numbers::pi_v<float>),
-                     0.55f + 0.34f * std::cos(a + std::numbers::pi_v<float>));
-        };
-        p.StrokeLine(at(a0), at(a1), s.len(0.11f), c);
-    }
-    p.StrokeLine(s(0.5f, 0.08f), s(0.5f, 0.5f), s.len(0.12f), c);
+    const float w = s.len(0.09f);
+    // The frame: left post, lintel and sill, and the right post cut where the arrow passes.
+    p.FillRect(s.rect(0.1f, 0.08f, 0.19f, 0.92f), c);
+    p.FillRect(s.rect(0.1f, 0.08f, 0.62f, 0.17f), c);
+    p.FillRect(s.rect(0.1f, 0.83f, 0.62f, 0.92f), c);
+    p.FillRect(s.rect(0.53f, 0.08f, 0.62f, 0.3f), c);
+    p.FillRect(s.rect(0.53f, 0.7f, 0.62f, 0.92f), c);
+    // The open door, seen edge-on as a slanted leaf hinged on the left post.
+    const Vec2 leaf[] = {s(0.19f, 0.17f), s(0.42f, 0.26f), s(0.42f, 0.92f), s(0.19f, 0.83f)};
+    p.FillConvex(leaf, Dim(c, 0.6f));
+    // The arrow walking out to the right.
+    p.StrokeLine(s(0.36f, 0.5f), s(0.78f, 0.5f), w * 1.3f, c);
+    const Vec2 head[] = {s(0.95f, 0.5f), s(0.72f, 0.3f), s(0.72f, 0.7f)};
+    p.FillConvex(head, c);
 }
 
 void Chart(UiPainter& p, const UiRect& r, const Color& c) {
@@ -139,7 +143,7 @@ void MenuIcons::RegisterAll(SpriteRegistry& registry) {
         {kPerson, Person},
         {kScroll, Scroll},
         {kPlus, Plus},
-        {kPower, Power},
+        {kExit, Exit},
         {kChart, Chart},
         {kTrophy, Trophy},
         {kPencil, Pencil},

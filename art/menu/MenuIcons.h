@@ -10,7 +10,7 @@ class SpriteRegistry;
 //   MenuIcons/Person   a head and shoulders (characters)
 //   MenuIcons/Scroll   a rolled parchment with lines (quests)
 //   MenuIcons/Plus     a plus sign (more coins)
-//   MenuIcons/Power    a power symbol (quit)
+//   MenuIcons/Exit     an open door with an arrow walking out of it (quit)
 //   MenuIcons/Chart    three rising bars (stats)
 //   MenuIcons/Trophy   a cup on a stand (league)
 //   MenuIcons/Pencil   a pencil (edit the nickname)
@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view kPerson = "MenuIcons/Person";
     static constexpr std::string_view kScroll = "MenuIcons/Scroll";
     static constexpr std::string_view kPlus = "MenuIcons/Plus";
-    static constexpr std::string_view kPower = "MenuIcons/Power";
+    static constexpr std::string_view kExit = "MenuIcons/Exit";
     static constexpr std::string_view kChart = "MenuIcons/Chart";
     static constexpr std::string_view kTrophy = "MenuIcons/Trophy";
     static constexpr std::string_view kPencil = "MenuIcons/Pencil";

@@ -34,7 +34,7 @@ std::filesystem::path TempFolder() {
 class RecordOnly final : public AnalyticsService {
 public:
     explicit RecordOnly(const std::filesystem::path& file) : desktop(file) {}
-    void ReportEvent(const AnalyticsEvent& event) override { desktop.ReportEvent(event); }
+    void Report(const AnalyticsEvent& event) override { desktop.Report(event); }
     void Flush() override { ++flushesAsked; }
     DesktopAnalyticsService desktop;
     int flushesAsked = 0;

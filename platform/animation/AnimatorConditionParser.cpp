@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/FloatChars.h"
+
 namespace ab {
 
 namespace {
@@ -98,7 +100,8 @@ AnimatorCondition AnimatorConditionParser::Parse(const JsonNode& node,
         node.Fail("a comparison such as \"" + p.name + " > 0\" for the " +
                   AnimatorParameterTypeName(p.type) + " parameter " + quoted);
     double value = 0;
-    const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, err] =
+        FloatChars::FromChars(number.data(), number.data() + number.size(), value);
     if (err != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         node.Fail(kShape);
     // Thresholds are compared as floats: a double beyond their range has no float value.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/FloatChars.h"
+
 namespace ab {
 namespace {
 
@@ -19,9 +21,9 @@ void AppendShortest(std::string& out, double value, bool single) {
         return;
     }
     char buf[64];
-    std::to_chars_result r = single
-                                 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value))
-                                 : std::to_chars(buf, buf + sizeof buf, value);
+    std::to_chars_result r =
+        single ? FloatChars::ToChars(buf, buf + sizeof buf, static_cast<float>(value))
+               : FloatChars::ToChars(buf, buf + sizeof buf, value);
     for (char* p = buf; p != r.ptr; ++p)
         out += (*p == 'e') ? 'E' : *p;
 }

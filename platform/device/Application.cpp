@@ -1,17 +1,8 @@
 #include "platform/device/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <vector>
-
-#include "platform/core/Log.h"
-
-extern char** environ;
 
 #ifndef AB_PACKAGE_ID
 #define AB_PACKAGE_ID "org.arenabrawl.ArenaBrawl"
@@ -23,27 +14,6 @@ namespace {
 int& FrameRate() {
     static int fps = Application::kUnlimitedFrameRate;
     return fps;
-}
-
-std::string& Opener() {
-    static std::string program(Application::kDefaultOpener);
-    return program;
-}
-
-// Openers started and not yet seen to finish.
-std::vector<pid_t>& Running() {
-    static std::vector<pid_t> pids;
-    return pids;
-}
-
-void ReapFinished() {
-    auto& pids = Running();
-    pids.erase(std::remove_if(pids.begin(), pids.end(),
-                              [](pid_t pid) {
-                                  int status = 0;
-                                  return waitpid(pid, &status, WNOHANG) != 0;
-                              }),
-               pids.end());
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -67,10 +37,6 @@ int Application::targetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     FrameRate() = framesPerSecond > 0 ? framesPerSecond : kUnlimitedFrameRate;
-}
-
-void Application::SetOpener(std::string program) {
-    Opener() = program.empty() ? std::string(kDefaultOpener) : std::move(program);
 }
 
 bool Application::IsWebAddress(std::string_view address) {
@@ -120,28 +86,6 @@ std::string Application::WithQuery(std::string_view address, std::string_view ke
         }
     }
     return out + fragment;
-}
-
-Application::OpenResult Application::OpenURL(std::string_view address) {
-    ReapFinished();
-    if (!IsWebAddress(address)) {
-        Log::Warn("not opening \"{}\": only http and https addresses are opened",
-                  std::string(address));
-        return OpenResult::Refused;
-    }
-    std::string program = Opener();
-    std::string argument(address);
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        Log::Warn("cannot open {}: {} could not start ({})", argument, program,
-                  std::strerror(error));
-        return OpenResult::NoOpener;
-    }
-    Running().push_back(pid);
-    Log::Info("opening {} with {}", argument, program);
-    return OpenResult::Opened;
 }
 
 }  // namespace ab

@@ -22,12 +22,13 @@ public:
         Refused,   // not an http or https address: nothing was started
         NoOpener,  // the opener is not installed or could not start (logged)
     };
-    // Starts the desktop's opener (xdg-open, found on PATH) with the address as its only
-    // argument, through posix_spawnp: no shell sees the address, and nothing is joined into a
-    // command line. Only an absolute http:// or https:// address with a host, made of URL
-    // characters alone (no spaces, quotes, angle brackets or control characters), is accepted;
-    // anything else is refused and logged. The call does not wait for the opener; finished
-    // openers are reaped on later calls.
+    // On the desktop (DesktopOpener.cpp), starts the opener (xdg-open, found on PATH) with the
+    // address as its only argument, through posix_spawnp: no shell sees the address, and nothing
+    // is joined into a command line. Only an absolute http:// or https:// address with a host,
+    // made of URL characters alone (no spaces, quotes, angle brackets or control characters), is
+    // accepted; anything else is refused and logged. The call does not wait for the opener;
+    // finished openers are reaped on later calls. The browser build (WebOpener.cpp) refuses the
+    // same addresses and, until its page opens them, logs an accepted one as NoOpener.
     static OpenResult OpenURL(std::string_view address);
     // The check OpenURL makes.
     static bool IsWebAddress(std::string_view address);

@@ -84,6 +84,7 @@ void InputState::NextFrame() {
     for (const Pointer& p : livePointers_)
         pointersDown_.push_back(p.id);
     text_ = std::exchange(pendingText_, {});
+    wheel_ = std::exchange(pendingWheel_, 0.f);
     quit_ = std::exchange(pendingQuit_, false);
     screen_ = pendingScreen_;
     hover_ = pendingHover_;

@@ -43,6 +43,8 @@ public:
     void ReleaseAll();
     // Typed text (UTF-8) for the focused input field.
     void AddText(std::string_view utf8) { pendingText_ += utf8; }
+    // Mouse wheel notches turned (positive: away from the user, which scrolls up).
+    void AddWheel(float notches) { pendingWheel_ += notches; }
     void RequestQuit() { pendingQuit_ = true; }
     // Window size in points; also the space of pointer positions.
     void SetScreenSize(Vec2 size) { pendingScreen_ = size; }
@@ -65,6 +67,8 @@ public:
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
     bool IsPointerDown(std::int64_t id) const;
     const std::string& text() const { return text_; }
+    // Wheel notches turned this frame, over the hover position.
+    float wheel() const { return wheel_; }
     bool quitRequested() const { return quit_; }
     Vec2 screenSize() const { return screen_; }
     const std::optional<Vec2>& hoverPosition() const { return hover_; }
@@ -86,6 +90,7 @@ private:
     std::vector<Pointer> livePointers_;
     std::vector<PointerEvent> pendingPointerEvents_;
     std::string pendingText_;
+    float pendingWheel_ = 0.f;
     Vec2 pendingScreen_{1280, 720};
     std::optional<Vec2> pendingHover_;
     int pendingPadCount_ = 0;
@@ -98,6 +103,7 @@ private:
     std::vector<PointerEvent> pointerEvents_;
     std::vector<std::int64_t> pointersDown_;
     std::string text_;
+    float wheel_ = 0.f;
     Vec2 screen_{1280, 720};
     std::optional<Vec2> hover_;
     int padCount_ = 0;

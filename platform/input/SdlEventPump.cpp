@@ -83,6 +83,11 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
             state.SetHoverPosition(p);
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            state.AddWheel(static_cast<float>(
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -104,7 +109,11 @@ void SdlEventPump::Translate(const SDL_Event& e, InputState& state) {
                 state.SetScreenSize(windowSize_);
             } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
                 state.SetHoverPosition(std::nullopt);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                       e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                // Away from the player (in the browser: the tab hidden or the page blurred):
+                // nothing held may stick until they are back.
                 state.ReleaseAll();
                 for (Pad& p : pads_) {
                     p.buttons.fill(false);

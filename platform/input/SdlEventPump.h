@@ -19,7 +19,8 @@ namespace ab {
 //   keys by physical position (key repeats dropped), typed text, the left mouse button as
 //   pointer PointerEvent::kMouse, fingers as pointers (touch-emulated mouse events dropped),
 //   game controllers opened and closed as they are plugged in and out (all connected pads act
-//   as one), window size changes, close requests; losing focus releases everything held.
+//   as one), window size changes, close requests; losing focus or being hidden or minimised (a
+//   browser tab out of sight) releases everything held.
 // It initialises SDL's event and game-controller subsystems itself; the window is the
 // renderer's. Needs no window for translation, so tests drive it with hand-made events.
 class SdlEventPump : public InputSource {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "DetourCommon.h"
-#include "DetourCrowd.h"
+#include "DetourNavMeshQuery.h"
+#include "platform/navigation/CrowdAgent.h"
 
 namespace ab {
 
@@ -21,8 +21,8 @@ float Horizontal(const float* a, const float* b) {
 
 }  // namespace
 
-void CrowdAgentEdit::SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQuery& query,
-                             const dtQueryFilter& filter, bool keepBoundary) {
+void CrowdAgentEdit::SlideTo(CrowdAgent& agent, const Vec3& target, dtNavMeshQuery& query,
+                             const dtQueryFilter& filter) {
     // The corridor moves along the surface only a short way per call (it visits few
     // polygons), so a long move goes in steps, each starting where the last was stopped.
     for (int i = 0; i < kMaxSlideSteps; ++i) {
@@ -36,47 +36,31 @@ void CrowdAgentEdit::SlideTo(dtCrowdAgent& agent, const Vec3& target, dtNavMeshQ
         if (!agent.corridor.movePosition(next, &query, &filter)) break;
         if (Horizontal(before, agent.corridor.getPos()) < kNoHeadway) break;
     }
-    dtVcopy(agent.npos, agent.corridor.getPos());
-    if (!keepBoundary) agent.boundary.reset();
+    const float* at = agent.corridor.getPos();
+    agent.position = Vec3{at[0], at[1], at[2]};
+    agent.walls.reset();
 }
 
-void CrowdAgentEdit::PlaceAt(dtCrowdAgent& agent, std::uint32_t polygon, const Vec3& point) {
-    agent.corridor.reset(polygon, &point.x);
-    agent.boundary.reset();
-    dtVcopy(agent.npos, &point.x);
-    agent.ncorners = 0;
-    agent.nneis = 0;
-    agent.topologyOptTime = 0;
-    agent.state = DT_CROWDAGENT_STATE_WALKING;
-    Halt(agent);
+bool CrowdAgentEdit::AtRest(const CrowdAgent& agent) {
+    return agent.route == RouteState::None && agent.desiredSpeed == 0.f &&
+           agent.desiredVelocity == Vec3{0};
 }
 
-void CrowdAgentEdit::ClearSteering(dtCrowdAgent& agent) {
-    dtVset(agent.dvel, 0, 0, 0);
-    dtVset(agent.nvel, 0, 0, 0);
+void CrowdAgentEdit::Halt(CrowdAgent& agent) {
+    agent.desiredVelocity = agent.plannedVelocity = agent.velocity = Vec3{0};
     agent.desiredSpeed = 0;
 }
 
-bool CrowdAgentEdit::AtRest(const dtCrowdAgent& agent) {
-    return agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.f &&
-           agent.dvel[0] == 0.f && agent.dvel[1] == 0.f && agent.dvel[2] == 0.f;
-}
-
-void CrowdAgentEdit::Halt(dtCrowdAgent& agent) {
-    ClearSteering(agent);
-    dtVset(agent.vel, 0, 0, 0);
-}
-
-float CrowdAgentEdit::RemainingPathLength(const dtCrowdAgent& agent, const dtNavMeshQuery& query) {
+float CrowdAgentEdit::RemainingPathLength(const CrowdAgent& agent, const dtNavMeshQuery& query) {
     float corners[kMaxRouteCorners * 3];
     int count = 0;
+    const float* at = &agent.position.x;
     const dtStatus status = query.findStraightPath(
-        agent.npos, agent.corridor.getTarget(), agent.corridor.getPath(),
-        agent.corridor.getPathCount(), corners, nullptr, nullptr, &count, kMaxRouteCorners);
-    if (dtStatusFailed(status) || count == 0)
-        return Horizontal(agent.npos, agent.corridor.getTarget());
+        at, agent.corridor.getTarget(), agent.corridor.getPath(), agent.corridor.getPathCount(),
+        corners, nullptr, nullptr, &count, kMaxRouteCorners);
+    if (dtStatusFailed(status) || count == 0) return Horizontal(at, agent.corridor.getTarget());
     float sum = 0;
-    const float* previous = agent.npos;
+    const float* previous = at;
     for (int i = 0; i < count; ++i) {
         sum += Horizontal(previous, &corners[i * 3]);
         previous = &corners[i * 3];

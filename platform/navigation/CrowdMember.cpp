@@ -1,12 +1,10 @@
 #include "platform/navigation/CrowdMember.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
-#include "DetourCrowd.h"
-#include "DetourNavMeshQuery.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/Crowd.h"
 #include "platform/navigation/CrowdAgentEdit.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -54,10 +52,7 @@ bool CrowdMember::Place(CrowdContext& c) {
     const Vec3 at = owner_->transform().position();
     std::uint32_t polygon = 0;
     const auto onMesh = c.mesh.NearestPoint(at, kSearch, &polygon);
-    dtCrowdAgentParams params{};
-    params.radius = kMinAgentRadius;
-    params.height = kMinAgentHeight;
-    if (onMesh) crowdIndex_ = c.crowd.addAgent(&onMesh->x, &params);
+    if (onMesh) crowdIndex_ = c.crowd.Add(polygon, *onMesh, CrowdAgentParams{});
     if (!onMesh || crowdIndex_ < 0) {
         if (!warned_ && !onMesh)
             Log::Warn("navigation: agent '{}' at ({}, {}, {}) is far from the mesh and waits",
@@ -70,8 +65,6 @@ bool CrowdMember::Place(CrowdContext& c) {
         return false;
     }
     warned_ = false;
-    boundary_.Cancel();
-    CrowdAgentEdit::PlaceAt(*c.crowd.getEditableAgent(crowdIndex_), polygon, *onMesh);
     ApplyParameters(c);
     if (hasTarget_) RequestTarget(c);
     stuck_.Reset(*onMesh);
@@ -81,14 +74,12 @@ bool CrowdMember::Place(CrowdContext& c) {
 }
 
 void CrowdMember::Leave(CrowdContext& c) {
-    if (crowdIndex_ >= 0) c.crowd.removeAgent(crowdIndex_);
+    if (crowdIndex_ >= 0) c.crowd.Remove(crowdIndex_);
     crowdIndex_ = -1;
-    boundary_.Cancel();
 }
 
 void CrowdMember::Drop(const NavMesh* next) {
     crowdIndex_ = -1;
-    boundary_.Cancel();
     targetPolygon_ = 0;  // polygon references belong to the old mesh
     const auto target =
         next && hasTarget_ ? next->NearestPoint(target_, kSearch, &targetPolygon_) : std::nullopt;
@@ -101,32 +92,10 @@ void CrowdMember::Drop(const NavMesh* next) {
 void CrowdMember::BeforeStep(CrowdContext& c) {
     FollowObject(c);
     ApplyParameters(c);
-    KeepBoundary(c);
-}
-
-void CrowdMember::KeepBoundary(CrowdContext& c) {
-    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
-    // Only an agent without a route: with one, the crowd also resets the walls when a new path
-    // comes in.
-    if (!atRest_) {
-        if (boundary_.active()) boundary_.Restore(agent, c.query, *c.crowd.getFilter(0));
-        return;
-    }
-    // Reset walls are where keeping track starts (a slide at rest resets them every frame).
-    if (!boundary_.active() && agent.boundary.getCenter()[0] == FLT_MAX) boundary_.Begin();
-    if (boundary_.active() && c.stepping) boundary_.Step(agent, c.query, *c.crowd.getFilter(0));
 }
 
 void CrowdMember::Slide(CrowdContext& c, const Vec3& target) {
-    dtCrowdAgent& agent = *c.crowd.getEditableAgent(crowdIndex_);
-    const bool deferred = boundary_.active();
-    CrowdAgentEdit::SlideTo(agent, target, c.query, *c.crowd.getFilter(0), deferred);
-    if (deferred) boundary_.Reset();
-}
-
-void CrowdMember::PlaceAt(CrowdContext& c, std::uint32_t polygon, const Vec3& point) {
-    CrowdAgentEdit::PlaceAt(*c.crowd.getEditableAgent(crowdIndex_), polygon, point);
-    boundary_.Reset();
+    CrowdAgentEdit::SlideTo(c.crowd.agent(crowdIndex_), target, c.crowd.query(), c.crowd.filter());
 }
 
 void CrowdMember::AfterStep(CrowdContext& c, float frameSeconds) {
@@ -141,11 +110,11 @@ void CrowdMember::FollowObject(CrowdContext& c) {
     if (std::abs(diff.x) <= kHandMoveEpsilon && std::abs(diff.y) <= kHandMoveEpsilon &&
         std::abs(diff.z) <= kHandMoveEpsilon)
         return;
-    const dtCrowdAgent& agent = *c.crowd.getAgent(crowdIndex_);
-    if (HorizontalDistance(ToVec3(agent.npos), wanted) > NavigationWorld::kFollowSlideDistance) {
+    const CrowdAgent& agent = c.crowd.agent(crowdIndex_);
+    if (HorizontalDistance(agent.position, wanted) > NavigationWorld::kFollowSlideDistance) {
         std::uint32_t polygon = 0;
         if (const auto to = c.mesh.NearestPoint(wanted, kSearch, &polygon)) {
-            PlaceAt(c, polygon, *to);
+            c.crowd.PlaceAt(crowdIndex_, polygon, *to);
             if (hasTarget_) RequestTarget(c);
             stuck_.Reset(*to);
             return;
@@ -158,7 +127,8 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
     const NavMeshAgent& a = *owner_;
     const bool ghost = ghostSecondsLeft_ > 0.f;
     const float speed = Sanitized(a.speed, 0.f);
-    dtCrowdAgentParams p{};
+    CrowdAgent& agent = c.crowd.agent(crowdIndex_);
+    CrowdAgentParams& p = agent.params;
     p.radius = std::min(Sanitized(a.radius, kMinAgentRadius), c.settings.maxAgentRadius);
     p.height = Sanitized(a.height, kMinAgentHeight);
     p.maxAcceleration = Sanitized(a.acceleration, 0.f);
@@ -166,38 +136,36 @@ void CrowdMember::ApplyParameters(CrowdContext& c) {
     p.collisionQueryRange = ghost ? kGhostQueryRange : p.radius * kCollisionRangeRadii;
     p.pathOptimizationRange = p.radius * kPathOptimizationRadii;
     p.separationWeight = kSeparationWeight;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.anticipateTurns = true;
+    p.optimizeTopology = true;
     // A halted agent skips avoidance: sampling velocities for a top speed of 0 has no answer.
     // So does one at rest (no route, no wish to move): every sample around a desired velocity
     // of zero at a desired speed of zero is zero, the velocity it gets without avoidance too.
-    atRest_ = CrowdAgentEdit::AtRest(*c.crowd.getAgent(crowdIndex_));
+    atRest_ = CrowdAgentEdit::AtRest(agent);
     sampling_ = speed > 0.f && !atRest_;
-    if (sampling_) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    if (!ghost) p.updateFlags |= DT_CROWD_SEPARATION;
+    p.avoid = sampling_;
+    p.separate = !ghost;
     coarse_ = false;
-    if (c.hasFocus && !owner_->detailFocus) {
-        const Vec3 at = ToVec3(c.crowd.getAgent(crowdIndex_)->npos);
-        coarse_ = HorizontalDistance(at, c.focus) > c.settings.detailRadius;
-    }
-    p.obstacleAvoidanceType = coarse_ ? kCoarseAvoidance : kFullAvoidance;
-    if (coarse_ && (c.update + static_cast<unsigned>(crowdIndex_)) % kFarShortcutEvery != 0)
-        p.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
-    shortcutting_ = (p.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
-    c.crowd.updateAgentParameters(crowdIndex_, &p);
-    if (speed <= 0.f) CrowdAgentEdit::Halt(*c.crowd.getEditableAgent(crowdIndex_));
+    if (c.hasFocus && !owner_->detailFocus)
+        coarse_ = HorizontalDistance(agent.position, c.focus) > c.settings.detailRadius;
+    p.avoidanceSet = coarse_ ? kCoarseAvoidance : kFullAvoidance;
+    p.shortcut =
+        !coarse_ || (c.update + static_cast<unsigned>(crowdIndex_)) % kFarShortcutEvery == 0;
+    shortcutting_ = p.shortcut;
+    if (speed <= 0.f) CrowdAgentEdit::Halt(agent);
 }
 
 void CrowdMember::CheckArrival(CrowdContext& c) {
     if (!hasTarget_) return;
-    const dtCrowdAgent& agent = *c.crowd.getAgent(crowdIndex_);
-    if (agent.targetState == DT_CROWDAGENT_TARGET_FAILED) return ResetPath(c);
-    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    const CrowdAgent& agent = c.crowd.agent(crowdIndex_);
+    if (agent.route == RouteState::Failed) return ResetPath(c);
+    if (agent.route != RouteState::Valid) return;
     // The corners end with the route's end only when it is near: no need to measure before.
-    if (agent.ncorners > 0 && !(agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END))
+    if (agent.cornerCount > 0 && !(agent.cornerFlags[agent.cornerCount - 1] & DT_STRAIGHTPATH_END))
         return;
     float left = 0;
-    Vec3 from = ToVec3(agent.npos);
-    for (int i = 0; i < agent.ncorners; ++i) {
+    Vec3 from = agent.position;
+    for (int i = 0; i < agent.cornerCount; ++i) {
         const Vec3 corner = ToVec3(&agent.cornerVerts[i * 3]);
         left += HorizontalDistance(from, corner);
         from = corner;
@@ -206,7 +174,7 @@ void CrowdMember::CheckArrival(CrowdContext& c) {
 }
 
 void CrowdMember::CheckHeadway(CrowdContext& c, float frameSeconds) {
-    const Vec3 at = ToVec3(c.crowd.getAgent(crowdIndex_)->npos);
+    const Vec3 at = c.crowd.agent(crowdIndex_).position;
     if (ghostSecondsLeft_ > 0.f) {
         ghostSecondsLeft_ -= frameSeconds;
         stuck_.Reset(at);
@@ -226,10 +194,10 @@ void CrowdMember::CheckHeadway(CrowdContext& c, float frameSeconds) {
 }
 
 void CrowdMember::WriteBack(CrowdContext& c, float frameSeconds) {
-    const dtCrowdAgent& agent = *c.crowd.getAgent(crowdIndex_);
+    const CrowdAgent& agent = c.crowd.agent(crowdIndex_);
     Transform& t = owner_->transform();
-    t.SetPosition(ToVec3(agent.npos));
-    const Vec3 heading{agent.vel[0], 0.f, agent.vel[2]};
+    t.SetPosition(agent.position);
+    const Vec3 heading{agent.velocity.x, 0.f, agent.velocity.z};
     if (owner_->updateRotation && frameSeconds > 0.f && glm::length(heading) > kTurnMinSpeed) {
         const Quat from = t.rotation();
         const Quat to = Mathf::LookRotation(heading);
@@ -242,7 +210,7 @@ void CrowdMember::WriteBack(CrowdContext& c, float frameSeconds) {
 }
 
 void CrowdMember::RequestTarget(CrowdContext& c) {
-    c.crowd.requestMoveTarget(crowdIndex_, targetPolygon_, &target_.x);
+    c.crowd.RequestRoute(crowdIndex_, targetPolygon_, target_);
 }
 
 // ---- requests -----------------------------------------------------------------------------
@@ -267,8 +235,7 @@ bool CrowdMember::SetDestination(CrowdContext& c, const Vec3& point, Vec3* onMes
 void CrowdMember::ResetPath(CrowdContext& c) {
     hasTarget_ = false;
     if (crowdIndex_ < 0) return;
-    c.crowd.resetMoveTarget(crowdIndex_);
-    CrowdAgentEdit::ClearSteering(*c.crowd.getEditableAgent(crowdIndex_));
+    c.crowd.ResetRoute(crowdIndex_);
 }
 
 bool CrowdMember::Warp(CrowdContext& c, const Vec3& point) {
@@ -276,7 +243,7 @@ bool CrowdMember::Warp(CrowdContext& c, const Vec3& point) {
     std::uint32_t polygon = 0;
     const auto to = c.mesh.NearestPoint(point, kSearch, &polygon);
     if (!to) return false;
-    PlaceAt(c, polygon, *to);
+    c.crowd.PlaceAt(crowdIndex_, polygon, *to);
     if (hasTarget_) RequestTarget(c);
     stuck_.Reset(*to);
     WriteBack(c, 0.f);
@@ -285,31 +252,30 @@ bool CrowdMember::Warp(CrowdContext& c, const Vec3& point) {
 
 void CrowdMember::Move(CrowdContext& c, const Vec3& offset) {
     if (crowdIndex_ < 0) return;
-    Slide(c, ToVec3(c.crowd.getAgent(crowdIndex_)->npos) + offset);
+    Slide(c, c.crowd.agent(crowdIndex_).position + offset);
     WriteBack(c, 0.f);
 }
 
 Vec3 CrowdMember::Velocity(const CrowdContext& c) const {
-    return crowdIndex_ < 0 ? Vec3{0} : ToVec3(c.crowd.getAgent(crowdIndex_)->vel);
+    return crowdIndex_ < 0 ? Vec3{0} : c.crowd.agent(crowdIndex_).velocity;
 }
 
-bool CrowdMember::IsOnMesh(const CrowdContext& c) const {
-    return crowdIndex_ >= 0 && c.crowd.getAgent(crowdIndex_)->state == DT_CROWDAGENT_STATE_WALKING;
+bool CrowdMember::IsOnMesh(const CrowdContext& /*c*/) const {
+    return crowdIndex_ >= 0;
 }
 
 bool CrowdMember::PathPending(const CrowdContext& c) const {
     if (!hasTarget_ || crowdIndex_ < 0) return false;
-    const unsigned char state = c.crowd.getAgent(crowdIndex_)->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    const RouteState route = c.crowd.agent(crowdIndex_).route;
+    return route == RouteState::Requesting || route == RouteState::Queued ||
+           route == RouteState::InQueue;
 }
 
 float CrowdMember::RemainingDistance(const CrowdContext& c) const {
     if (!hasTarget_ || crowdIndex_ < 0) return 0.f;
-    const dtCrowdAgent& agent = *c.crowd.getAgent(crowdIndex_);
-    if (PathPending(c)) return HorizontalDistance(ToVec3(agent.npos), target_);
-    return CrowdAgentEdit::RemainingPathLength(agent, c.query);
+    const CrowdAgent& agent = c.crowd.agent(crowdIndex_);
+    if (PathPending(c)) return HorizontalDistance(agent.position, target_);
+    return CrowdAgentEdit::RemainingPathLength(agent, c.crowd.query());
 }
 
 }  // namespace ab

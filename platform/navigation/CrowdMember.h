@@ -4,22 +4,18 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/navigation/CrowdSettings.h"
-#include "platform/navigation/DeferredBoundary.h"
 #include "platform/navigation/StuckMonitor.h"
-
-class dtCrowd;  // Detour, used only inside platform/navigation
-class dtNavMeshQuery;
 
 namespace ab {
 
+class Crowd;
 class NavMesh;
 class NavMeshAgent;
 
-// What a crowd member needs to act: the crowd, a query for surface moves, the mesh and the
-// crowd's tuning. Valid for one call; NavigationWorld makes it while it has a mesh.
+// What a crowd member needs to act: the crowd, the mesh and the crowd's tuning. Valid for one
+// call; NavigationWorld makes it while it has a mesh.
 struct CrowdContext {
-    dtCrowd& crowd;
-    dtNavMeshQuery& query;
+    Crowd& crowd;
     const NavMesh& mesh;
     const CrowdSettings& settings;
     // Where the player looks (the focus agent's position), if an agent is the focus: agents
@@ -30,12 +26,12 @@ struct CrowdContext {
     unsigned update = 0;    // counts navigation updates (far agents take turns by it)
 };
 
-// One enabled NavMeshAgent's membership of the navigation crowd: its Detour agent (once it is
+// One enabled NavMeshAgent's membership of the navigation crowd: its crowd agent (once it is
 // on a mesh), its destination, and the bookkeeping of hand moves and headway. Plain data owned
 // by NavigationWorld, which calls BeforeStep and AfterStep around every crowd update.
 class CrowdMember {
 public:
-    // The crowd's avoidance parameter sets (NavigationWorld fills them).
+    // The crowd's avoidance settings (NavigationWorld fills them).
     static constexpr unsigned char kFullAvoidance = 0;
     static constexpr unsigned char kCoarseAvoidance = 1;
 
@@ -79,10 +75,7 @@ private:
     void CheckHeadway(CrowdContext& c, float frameSeconds);
     void WriteBack(CrowdContext& c, float frameSeconds);
     void RequestTarget(CrowdContext& c);
-    // Moves along the surface like CrowdAgentEdit::SlideTo, telling a deferred boundary.
     void Slide(CrowdContext& c, const Vec3& target);
-    void PlaceAt(CrowdContext& c, std::uint32_t polygon, const Vec3& point);
-    void KeepBoundary(CrowdContext& c);
 
     NavMeshAgent* owner_;
     int crowdIndex_ = -1;  // -1: not on a mesh
@@ -97,7 +90,6 @@ private:
     bool sampling_ = false;
     bool atRest_ = false;
     bool shortcutting_ = false;
-    DeferredBoundary boundary_;
 };
 
 }  // namespace ab

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "DetourCrowd.h"
-#include "DetourNavMeshQuery.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/navigation/Crowd.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Engine.h"
 
@@ -12,7 +12,6 @@ namespace ab {
 
 namespace {
 
-constexpr int kQueryNodes = 512;  // the world's own query only searches nearby
 constexpr float kMinMaxAgentRadius = 0.05f;
 
 }  // namespace
@@ -24,6 +23,7 @@ NavigationWorld::NavigationWorld(Engine& engine, Settings settings)
         settings_.maxAgentRadius = kMinMaxAgentRadius;
     engine_.AddSystem(this);
     engine_.SetService<NavigationWorld>(this);
+    (void)WorkerPool::Shared();  // its threads start now, not inside a frame
 }
 
 NavigationWorld::~NavigationWorld() {
@@ -38,14 +38,15 @@ NavigationWorld::~NavigationWorld() {
 }
 
 CrowdContext NavigationWorld::Context() {
-    return CrowdContext{*crowd_, *query_, *mesh_, settings_};
+    return CrowdContext{*crowd_, *mesh_, settings_};
 }
 
 void NavigationWorld::FreeCrowd() {
-    dtFreeCrowd(crowd_);
-    dtFreeNavMeshQuery(query_);
-    crowd_ = nullptr;
-    query_ = nullptr;
+    crowd_.reset();
+}
+
+WorkerPool& NavigationWorld::workers() const {
+    return workers_ ? *workers_ : WorkerPool::Shared();
 }
 
 bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
@@ -56,13 +57,8 @@ bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     mesh_ = std::move(mesh);
     if (!mesh_) return true;
 
-    crowd_ = dtAllocCrowd();
-    query_ = dtAllocNavMeshQuery();
-    const bool ready =
-        crowd_ && query_ &&
-        crowd_->init(settings_.maxAgents, settings_.maxAgentRadius, mesh_->detourMesh()) &&
-        dtStatusSucceed(query_->init(mesh_->detourMesh(), kQueryNodes));
-    if (!ready) {
+    crowd_ = std::make_unique<Crowd>();
+    if (!crowd_->Init(*mesh_->detourMesh(), settings_.maxAgents, settings_.maxAgentRadius)) {
         Log::Error("navigation: no crowd of {} agents could be created", settings_.maxAgents);
         FreeCrowd();
         mesh_.reset();
@@ -70,15 +66,16 @@ bool NavigationWorld::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     }
     // Near the player: a good look at the neighbourhood at a modest price. Far away: about a
     // quarter of the samples (fewer directions, one ring, one refinement less).
-    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    dtObstacleAvoidanceParams avoidance = crowd_->avoidance(0);
     avoidance.adaptiveDivs = 7;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 3;
-    crowd_->setObstacleAvoidanceParams(CrowdMember::kFullAvoidance, &avoidance);
+    crowd_->SetAvoidance(CrowdMember::kFullAvoidance, avoidance);
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 1;
     avoidance.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(CrowdMember::kCoarseAvoidance, &avoidance);
+    crowd_->SetAvoidance(CrowdMember::kCoarseAvoidance, avoidance);
+    crowd_->Prepare(workers().threads());  // the workers' queries too, before any frame
 
     CrowdContext c = Context();
     for (auto& m : slots_)
@@ -117,7 +114,7 @@ void NavigationWorld::NavigationUpdate(float frameSeconds) {
         samplingAgents_ += m->samplesAvoidance();
         shortcuttingAgents_ += m->looksForShortcut();
     }
-    if (frameSeconds > 0.f) crowd_->update(frameSeconds, nullptr);
+    if (frameSeconds > 0.f) crowd_->Update(frameSeconds, workers());
     for (auto& m : slots_)
         if (m && m->placed()) m->AfterStep(c, frameSeconds);
 }

@@ -12,10 +12,12 @@
 
 namespace ab {
 
+class Crowd;
 class Engine;
 class NavMeshAgent;
+class WorkerPool;
 
-// The engine's navigation: the current navigation mesh and a Detour crowd that moves every
+// The engine's navigation: the current navigation mesh and a crowd (Crowd) that moves every
 // enabled NavMeshAgent over it in the NavigationUpdate phase (frame step 5). Constructing it
 // registers it as a system and as the engine service NavigationWorld (agents find it there);
 // it must be destroyed before its engine, and agents still enabled then simply stop.
@@ -27,9 +29,9 @@ class NavMeshAgent;
 //     border; a move longer than kFollowSlideDistance counts as a jump to the surface point
 //     nearest the new position;
 //   3 its speed, acceleration and size are handed to the crowd; speed 0 halts it at once; an
-//     agent at rest (no route) skips avoidance sampling, and the walls around it are rebuilt
-//     only once it walks again (DeferredBoundary: the same walls the crowd would have built);
-// then the crowd moves, and every agent writes its position (and facing) back to its object,
+//     agent at rest (no route) skips avoidance sampling, and with it the walls around it;
+// then the crowd moves (its per-agent phases spread over the worker pool, see Crowd), and every
+// agent writes its position (and facing) back to its object,
 // stops once within its stopping distance, and is checked for lack of headway: an agent that
 // should be walking but got nowhere for `stuckSeconds` re-plans its route and for
 // `ghostSeconds` ignores other agents, so it slips out of a jam instead of standing forever;
@@ -38,8 +40,8 @@ class NavMeshAgent;
 // Agents farther than CrowdSettings::detailRadius from the focus agent (the user's combatant)
 // are steered more cheaply: fewer avoidance samples, and a shortcut past the next corner looked
 // for only every fourth update.
-// Agents are updated in the order they were enabled; nothing depends on addresses or time of
-// day, so a seeded run repeats exactly.
+// Agents are updated in the order they were enabled; nothing depends on addresses, time of day
+// or the number of worker threads, so a seeded run repeats exactly.
 class NavigationWorld : public EngineSystem {
 public:
     using Settings = CrowdSettings;
@@ -69,6 +71,10 @@ public:
     // corner (far agents do so only every few updates).
     int shortcuttingAgents() const { return shortcuttingAgents_; }
 
+    // The pool the crowd's per-agent phases run on: WorkerPool::Shared() unless set (nullptr:
+    // back to the shared one). Tests compare thread counts with it.
+    void SetWorkers(WorkerPool* pool) { workers_ = pool; }
+
     void NavigationUpdate(float frameSeconds) override;
 
 private:
@@ -86,12 +92,13 @@ private:
     Access At(int slot);
     CrowdContext Context();
     void FreeCrowd();
+    WorkerPool& workers() const;
 
     Engine& engine_;
     Settings settings_;
     std::shared_ptr<const NavMesh> mesh_;
-    dtCrowd* crowd_ = nullptr;
-    dtNavMeshQuery* query_ = nullptr;  // for the surface moves the crowd has no call for
+    std::unique_ptr<Crowd> crowd_;
+    WorkerPool* workers_ = nullptr;
     std::vector<std::optional<CrowdMember>> slots_;  // empty: a free slot
     int coarseAgents_ = 0;
     int samplingAgents_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -114,6 +115,10 @@ AdVideoOverlay* AdVideoOverlay::Build(Engine& e, DesktopAdService& service, Text
                                Vec2{-kCloseSize.x / 2 - 24, 0}, kCloseSize);
     close->AddComponent<Image>(kCloseColor)->cornerRadius = kCloseSize.y / 2;
     overlay->closeButton = close->AddComponent<Button>([&service] { service.CloseShown(); });
+    // The keys go to the card while it shows, not to the game under it: back closes it.
+    auto* keys = screen->AddComponent<FocusGroup>();
+    keys->firstSelected = overlay->closeButton;
+    keys->onCancel = [&service] { service.CloseShown(); };
     Label(Widget(e, &close->transform(), "Label", Vec2{0.5f}, Vec2{0}, kCloseSize), texts.close,
           kCloseTextSize, kWhite, texts.font);
 

@@ -11,7 +11,7 @@ class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
     // Queues one event for delivery, in call order.
-    virtual void ReportEvent(const AnalyticsEvent& event) = 0;
+    virtual void Report(const AnalyticsEvent& event) = 0;
     // Sends every queued event now.
     virtual void Flush() = 0;
 };

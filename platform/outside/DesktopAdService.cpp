@@ -13,11 +13,11 @@ namespace ab {
 DesktopAdService::DesktopAdService(DesktopAdMode mode, Rng* rng)
     : mode_(mode), rng_(rng ? rng : &Rng::Shared()) {}
 
-void DesktopAdService::InitializeSdk(std::function<void()> initialized) {
-    onInitialized_ = std::move(initialized);
-    if (initialized_ || initializing_) return;
-    initializing_ = true;
-    initSecondsLeft_ = kInitSeconds;
+void DesktopAdService::Start(std::function<void()> started) {
+    onStarted_ = std::move(started);
+    if (started_ || starting_) return;
+    starting_ = true;
+    startSecondsLeft_ = kStartSeconds;
     Log::Info("ads: desktop ad service starting ({} mode)", DesktopAdModeName(mode_));
 }
 
@@ -42,13 +42,8 @@ const DesktopAdService::Unit* DesktopAdService::FindUnit(bool rewarded, std::str
     return nullptr;
 }
 
-bool DesktopAdService::IsInterstitialReady(std::string_view adUnitId) const {
-    const Unit* u = FindUnit(false, adUnitId);
-    return u && u->state == UnitState::Ready;
-}
-
-bool DesktopAdService::IsRewardedAdReady(std::string_view adUnitId) const {
-    const Unit* u = FindUnit(true, adUnitId);
+bool DesktopAdService::IsLoaded(AdKind kind, std::string_view adUnitId) const {
+    const Unit* u = FindUnit(kind == AdKind::Rewarded, adUnitId);
     return u && u->state == UnitState::Ready;
 }
 
@@ -56,9 +51,10 @@ bool DesktopAdService::Roll(float chance) {
     return rng_->Value() < chance;
 }
 
-void DesktopAdService::Load(bool rewarded, std::string_view adUnitId) {
-    if (!initialized_) {
-        Queue(rewarded, Event::LoadFailed, std::string(adUnitId), kErrorNotInitialized);
+void DesktopAdService::Load(AdKind kind, std::string_view adUnitId) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    if (!started_) {
+        Queue(rewarded, Event::LoadFailed, std::string(adUnitId), AdLoadError::ServiceNotStarted);
         return;
     }
     Unit& u = UnitFor(rewarded, adUnitId);
@@ -68,10 +64,11 @@ void DesktopAdService::Load(bool rewarded, std::string_view adUnitId) {
     u.secondsLeft = kLoadSeconds;
     const bool fails =
         mode_ == DesktopAdMode::None || (mode_ == DesktopAdMode::Flaky && Roll(kFlakyLoadFailure));
-    u.failure = fails ? kErrorNoFill : 0;
+    u.failure = fails ? std::optional(AdLoadError::NoAdToGive) : std::nullopt;
 }
 
-void DesktopAdService::Show(bool rewarded, std::string_view adUnitId) {
+void DesktopAdService::Show(AdKind kind, std::string_view adUnitId) {
+    const bool rewarded = kind == AdKind::Rewarded;
     const std::string id(adUnitId);
     const Unit* found = FindUnit(rewarded, adUnitId);
     if (!found || found->state != UnitState::Ready || shown_) {
@@ -84,8 +81,8 @@ void DesktopAdService::Show(bool rewarded, std::string_view adUnitId) {
         return;
     }
     if (mode_ == DesktopAdMode::Instant) {
-        if (rewarded) Queue(true, Event::RewardReceived, id);
-        Queue(rewarded, Event::Hidden, id);
+        if (rewarded) Queue(true, Event::RewardEarned, id);
+        Queue(rewarded, Event::Closed, id);
         return;
     }
     const double length = rewarded ? kRewardedSeconds : kInterstitialSeconds;
@@ -94,7 +91,7 @@ void DesktopAdService::Show(bool rewarded, std::string_view adUnitId) {
 
 void DesktopAdService::CloseShown() {
     if (!shown_) return;
-    Queue(shown_->rewarded, Event::Hidden, shown_->adUnitId);
+    Queue(shown_->rewarded, Event::Closed, shown_->adUnitId);
     shown_.reset();
 }
 
@@ -108,13 +105,13 @@ void DesktopAdService::PollInput() {
 
 void DesktopAdService::Advance(double seconds) {
     seconds = std::max(0.0, seconds);
-    if (initializing_) {
-        initSecondsLeft_ -= seconds;
-        if (initSecondsLeft_ <= 0) {
-            initializing_ = false;
-            initialized_ = true;
+    if (starting_) {
+        startSecondsLeft_ -= seconds;
+        if (startSecondsLeft_ <= 0) {
+            starting_ = false;
+            started_ = true;
             queue_.push_back([this] {
-                if (onInitialized_) onInitialized_();
+                if (onStarted_) onStarted_();
             });
         }
     }
@@ -122,18 +119,18 @@ void DesktopAdService::Advance(double seconds) {
         if (u.state != UnitState::Loading) continue;
         u.secondsLeft -= seconds;
         if (u.secondsLeft > 0) continue;
-        if (u.failure == 0) {
+        if (!u.failure) {
             u.state = UnitState::Ready;
         } else {
             u.state = UnitState::Empty;
-            Queue(u.rewarded, Event::LoadFailed, u.id, u.failure);
+            Queue(u.rewarded, Event::LoadFailed, u.id, *u.failure);
         }
     }
     if (shown_) {
         shown_->secondsLeft = std::max(0.0, shown_->secondsLeft - seconds);
         if (shown_->rewarded && shown_->secondsLeft <= 0 && !shown_->rewardEarned) {
             shown_->rewardEarned = true;
-            Queue(true, Event::RewardReceived, shown_->adUnitId);
+            Queue(true, Event::RewardEarned, shown_->adUnitId);
         }
     }
     // Listeners may call back into the service: what they queue waits for the next frame.
@@ -143,29 +140,30 @@ void DesktopAdService::Advance(double seconds) {
         deliver();
 }
 
-void DesktopAdService::Queue(bool rewarded, Event event, std::string adUnitId, int errorCode) {
-    queue_.push_back([this, rewarded, event, id = std::move(adUnitId), errorCode] {
-        Deliver(rewarded, event, id, errorCode);
+void DesktopAdService::Queue(bool rewarded, Event event, std::string adUnitId, AdLoadError error) {
+    queue_.push_back([this, rewarded, event, id = std::move(adUnitId), error] {
+        Deliver(rewarded, event, id, error);
     });
 }
 
 void DesktopAdService::Deliver(bool rewarded, Event event, const std::string& id,
-                               int errorCode) const {
+                               AdLoadError error) const {
     // Copies: a listener may replace the listeners while it runs.
     if (rewarded)
-        Call(RewardedListener(rewarded_), event, id, errorCode);
+        Call(RewardedListener(rewarded_), event, id, error);
     else
-        Call(InterstitialListener(interstitial_), event, id, errorCode);
+        Call(InterstitialListener(interstitial_), event, id, error);
 }
 
 template <typename Listener>
-void DesktopAdService::Call(const Listener& l, Event event, const std::string& id, int errorCode) {
+void DesktopAdService::Call(const Listener& l, Event event, const std::string& id,
+                            AdLoadError error) {
     auto call = [&id](const std::function<void(const std::string&)>& f) {
         if (f) f(id);
     };
     switch (event) {
         case Event::LoadFailed:
-            if (l.loadFailed) l.loadFailed(id, errorCode);
+            if (l.loadFailed) l.loadFailed(id, error);
             break;
         case Event::DisplayFailed:
             call(l.displayFailed);
@@ -173,11 +171,11 @@ void DesktopAdService::Call(const Listener& l, Event event, const std::string& i
         case Event::Clicked:
             call(l.clicked);
             break;
-        case Event::Hidden:
-            call(l.hidden);
+        case Event::Closed:
+            call(l.closed);
             break;
-        case Event::RewardReceived:
-            if constexpr (std::is_same_v<Listener, RewardedListener>) call(l.rewardReceived);
+        case Event::RewardEarned:
+            if constexpr (std::is_same_v<Listener, RewardedListener>) call(l.rewardEarned);
             break;
     }
 }

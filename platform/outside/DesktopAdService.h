@@ -21,24 +21,22 @@ class Rng;
 // listener ever runs inside one of them; events queued while listeners run wait for the next
 // frame.
 //
-// Simulated times: initialisation kInitSeconds, each load kLoadSeconds. A shown card counts
-// down kRewardedSeconds (rewarded) or kInterstitialSeconds; a rewarded video earns its reward
-// when its countdown ends (rewardReceived, before the card closes). The player closes the card
+// Simulated times: starting kStartSeconds, each load kLoadSeconds. A shown card counts down
+// kRewardedSeconds (rewarded) or kInterstitialSeconds; a rewarded video earns its reward when
+// its countdown ends (rewardEarned, before the card closes). The player closes the card
 // (CloseShown; closing a rewarded video early earns nothing) or taps it (ClickShown: clicked).
 // AdVideoOverlay draws the card and forwards those presses.
 //
-// Loads before the service is initialised fail with kErrorNotInitialized; a unit that has no
-// ad to give fails with kErrorNoFill. Main thread only.
+// Loads before the service has started fail with AdLoadError::ServiceNotStarted; a unit that
+// has no ad to give fails with AdLoadError::NoAdToGive. Main thread only.
 class DesktopAdService final : public AdService, public EngineSystem {
 public:
-    static constexpr double kInitSeconds = 0.25;
+    static constexpr double kStartSeconds = 0.25;
     static constexpr double kLoadSeconds = 0.75;
     static constexpr double kRewardedSeconds = 5.0;
     static constexpr double kInterstitialSeconds = 3.0;
     static constexpr float kFlakyLoadFailure = 0.5f;      // chance that a Flaky load fails
     static constexpr float kFlakyDisplayFailure = 0.25f;  // chance that a Flaky show fails
-    static constexpr int kErrorNoFill = 204;
-    static constexpr int kErrorNotInitialized = -5;
 
     // The ad on the screen.
     struct Shown {
@@ -54,15 +52,15 @@ public:
     explicit DesktopAdService(DesktopAdMode mode, Rng* rng = nullptr);
 
     DesktopAdMode mode() const { return mode_; }
-    const std::string& sdkKey() const { return sdkKey_; }
-    bool hasUserConsent() const { return consent_; }
-    bool isAgeRestrictedUser() const { return ageRestricted_; }
+    const std::string& applicationKey() const { return applicationKey_; }
+    bool consent() const { return consent_; }
+    bool ageRestricted() const { return ageRestricted_; }
     // Loads begun so far (a load asked for while one is loading or loaded begins nothing).
     int loadsStarted() const { return loadsStarted_; }
 
     // The card on the screen, if any.
     const std::optional<Shown>& shown() const { return shown_; }
-    // The player closes the card: hidden (a rewarded video closed before its countdown ended
+    // The player closes the card: closed (a rewarded video closed before its countdown ended
     // earns nothing). Nothing when no card is shown.
     void CloseShown();
     // The player taps the card: clicked. Nothing when no card is shown.
@@ -74,19 +72,16 @@ public:
     void PollInput() override;
 
     // AdService
-    void SetSdkKey(std::string_view key) override { sdkKey_ = key; }
-    void InitializeSdk(std::function<void()> initialized) override;
-    bool isInitialized() const override { return initialized_; }
-    void SetHasUserConsent(bool consent) override { consent_ = consent; }
-    void SetIsAgeRestrictedUser(bool restricted) override { ageRestricted_ = restricted; }
+    void SetApplicationKey(std::string_view key) override { applicationKey_ = key; }
+    void Start(std::function<void()> started) override;
+    bool isStarted() const override { return started_; }
+    void SetConsent(bool consent) override { consent_ = consent; }
+    void SetAgeRestricted(bool restricted) override { ageRestricted_ = restricted; }
     void SetInterstitialListener(InterstitialListener listener) override;
     void SetRewardedListener(RewardedListener listener) override;
-    void LoadInterstitial(std::string_view adUnitId) override { Load(false, adUnitId); }
-    bool IsInterstitialReady(std::string_view adUnitId) const override;
-    void ShowInterstitial(std::string_view adUnitId) override { Show(false, adUnitId); }
-    void LoadRewardedAd(std::string_view adUnitId) override { Load(true, adUnitId); }
-    bool IsRewardedAdReady(std::string_view adUnitId) const override;
-    void ShowRewardedAd(std::string_view adUnitId) override { Show(true, adUnitId); }
+    void Load(AdKind kind, std::string_view adUnitId) override;
+    bool IsLoaded(AdKind kind, std::string_view adUnitId) const override;
+    void Show(AdKind kind, std::string_view adUnitId) override;
 
 private:
     enum class UnitState { Empty, Loading, Ready };
@@ -95,31 +90,31 @@ private:
         std::string id;
         UnitState state = UnitState::Empty;
         double secondsLeft = 0;  // while Loading
-        int failure = 0;         // error code the load ends with; 0 = it succeeds
+        // What the load ends with; none: it succeeds.
+        std::optional<AdLoadError> failure = std::nullopt;
     };
-    enum class Event { LoadFailed, DisplayFailed, Clicked, Hidden, RewardReceived };
+    enum class Event { LoadFailed, DisplayFailed, Clicked, Closed, RewardEarned };
 
     Unit& UnitFor(bool rewarded, std::string_view id);
     const Unit* FindUnit(bool rewarded, std::string_view id) const;
-    void Load(bool rewarded, std::string_view adUnitId);
-    void Show(bool rewarded, std::string_view adUnitId);
-    void Queue(bool rewarded, Event event, std::string adUnitId, int errorCode = 0);
-    void Deliver(bool rewarded, Event event, const std::string& adUnitId, int errorCode) const;
+    void Queue(bool rewarded, Event event, std::string adUnitId,
+               AdLoadError error = AdLoadError::NoAdToGive);
+    void Deliver(bool rewarded, Event event, const std::string& adUnitId, AdLoadError error) const;
     template <typename Listener>
     static void Call(const Listener& listener, Event event, const std::string& adUnitId,
-                     int errorCode);
+                     AdLoadError error);
     bool Roll(float chance);
 
     DesktopAdMode mode_;
     Rng* rng_;
-    std::string sdkKey_;
+    std::string applicationKey_;
     bool consent_ = false;
     bool ageRestricted_ = false;
-    bool initializing_ = false;
-    bool initialized_ = false;
-    double initSecondsLeft_ = 0;
+    bool starting_ = false;
+    bool started_ = false;
+    double startSecondsLeft_ = 0;
     int loadsStarted_ = 0;
-    std::function<void()> onInitialized_;
+    std::function<void()> onStarted_;
     InterstitialListener interstitial_;
     RewardedListener rewarded_;
     std::vector<Unit> units_;

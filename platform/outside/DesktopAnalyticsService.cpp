@@ -145,7 +145,7 @@ std::string DesktopAnalyticsService::ToJsonLine(const AnalyticsEvent& event,
     return line;
 }
 
-void DesktopAnalyticsService::ReportEvent(const AnalyticsEvent& event) {
+void DesktopAnalyticsService::Report(const AnalyticsEvent& event) {
     if (lines_.size() >= kMaxBufferedEvents) {
         lines_.pop_front();
         if (dropped_++ == 0)

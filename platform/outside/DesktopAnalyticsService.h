@@ -35,7 +35,7 @@ public:
     // Paths::UserDataDir() / "analytics.jsonl".
     static std::filesystem::path DefaultPath();
 
-    void ReportEvent(const AnalyticsEvent& event) override;
+    void Report(const AnalyticsEvent& event) override;
     void Flush() override;
 
     const std::filesystem::path& path() const { return file_; }

@@ -8,25 +8,22 @@
 namespace ab {
 namespace {
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
-    {DependencyStatus::Available, "Available"},
-    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
-    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
-    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
-    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
-    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
-    {DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired"},
-    {DependencyStatus::UnavailableOther, "UnavailableOther"},
+constexpr std::array<std::pair<DependencyCheck, std::string_view>, 5> kCheckNames{{
+    {DependencyCheck::AllPresent, "all present"},
+    {DependencyCheck::Missing, "missing"},
+    {DependencyCheck::NoAccess, "no access"},
+    {DependencyCheck::NeedsUpdate, "needs update"},
+    {DependencyCheck::Failed, "failed"},
 }};
 
 constexpr const char* kProbeName = ".app-services-probe";
 
 }  // namespace
 
-std::string_view DependencyStatusName(DependencyStatus status) {
-    for (const auto& [s, name] : kStatusNames)
-        if (s == status) return name;
-    return "Unknown";
+std::string_view DependencyCheckName(DependencyCheck result) {
+    for (const auto& [r, name] : kCheckNames)
+        if (r == result) return name;
+    return "unknown";
 }
 
 DesktopAppServices::DesktopAppServices(std::filesystem::path dataFolder,
@@ -43,31 +40,21 @@ void DesktopAppServices::Join() {
     workers_.clear();
 }
 
-DependencyStatus DesktopAppServices::Check(const std::filesystem::path& dataFolder,
-                                           const std::filesystem::path& contentFolder) {
+DependencyCheck DesktopAppServices::Check(const std::filesystem::path& dataFolder,
+                                          const std::filesystem::path& contentFolder) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(contentFolder, ec))
-        return DependencyStatus::UnavailableMissing;
+    if (!std::filesystem::is_directory(contentFolder, ec)) return DependencyCheck::Missing;
     if (!std::filesystem::is_directory(dataFolder, ec)) {
         std::filesystem::create_directories(dataFolder, ec);
-        if (ec) return DependencyStatus::UnavailablePermission;
+        if (ec) return DependencyCheck::NoAccess;
     }
     const std::filesystem::path probe = dataFolder / kProbeName;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!(out << "ok") || !out.flush()) return DependencyStatus::UnavailablePermission;
+        if (!(out << "ok") || !out.flush()) return DependencyCheck::NoAccess;
     }
     std::filesystem::remove(probe, ec);
-    return DependencyStatus::Available;
-}
-
-void DesktopAppServices::CheckAndFixDependenciesAsync(
-    std::function<void(DependencyStatus)> continuation) {
-    workers_.emplace_back(
-        [data = dataFolder_, content = contentFolder_, done = std::move(continuation)] {
-            const DependencyStatus status = Check(data, content);
-            if (done) done(status);
-        });
+    return DependencyCheck::AllPresent;
 }
 
 }  // namespace ab

@@ -11,7 +11,7 @@ namespace ab {
 
 // The desktop stand-in for the application-services SDK. Its dependency check runs on a
 // worker thread of its own and looks at what the desktop game needs of the machine: the
-// player's data folder exists (it is created when missing: the "fix") and takes a file, and
+// player's data folder exists (it is created when missing) and takes a file, and
 // the content folder can be read. The continuation runs on that worker thread.
 //
 // Each check is a thread the service owns; the destructor joins them all, so no continuation
@@ -23,19 +23,19 @@ public:
     DesktopAppServices(const DesktopAppServices&) = delete;
     DesktopAppServices& operator=(const DesktopAppServices&) = delete;
 
-    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) override;
-    const AppServicesApp* DefaultInstance() const override { return &app_; }
+    void CheckDependencies(std::function<void(DependencyCheck)> continuation) override;
+    const AppServicesApp* MainApp() const override { return &app_; }
 
     // The check itself, run by the worker (tests call it directly too).
-    static DependencyStatus Check(const std::filesystem::path& dataFolder,
-                                  const std::filesystem::path& contentFolder);
+    static DependencyCheck Check(const std::filesystem::path& dataFolder,
+                                 const std::filesystem::path& contentFolder);
     // Waits for every check started so far.
     void Join();
 
 private:
     const std::filesystem::path dataFolder_;
     const std::filesystem::path contentFolder_;
-    const AppServicesApp app_{"[DEFAULT]"};
+    const AppServicesApp app_{"arena-brawl"};
     std::vector<std::thread> workers_;  // main thread only
 };
 

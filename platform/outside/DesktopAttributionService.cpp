@@ -5,15 +5,14 @@
 
 namespace ab {
 
-void DesktopAttributionService::Initialize(std::string_view devKey,
-                                           std::string_view callbackObjectName) {
-    if (initialized_) return;
-    initialized_ = true;
-    devKey_ = devKey;
+void DesktopAttributionService::Start(std::string_view developerKey,
+                                      std::string_view callbackObjectName) {
+    if (started_) return;
+    started_ = true;
+    developerKey_ = developerKey;
     objectName_ = callbackObjectName;
-    queue_.push_back([](AttributionCallbacks& c) { c.OnRequestResponse(kStartResponse); });
-    queue_.push_back(
-        [](AttributionCallbacks& c) { c.OnConversionDataSuccess(kOrganicConversion); });
+    queue_.push_back([](AttributionCallbacks& c) { c.StartAnswered(kStartAnswer); });
+    queue_.push_back([](AttributionCallbacks& c) { c.InstallSourceReceived(kOrganicInstall); });
 }
 
 void DesktopAttributionService::PollInput() {

@@ -110,4 +110,8 @@ bool DesktopReachability::IsReachable() {
                                                         ReadFile("/proc/net/ipv6_route")));
 }
 
+std::unique_ptr<NetworkReachability> NetworkReachability::ForThisDevice() {
+    return std::make_unique<DesktopReachability>();
+}
+
 }  // namespace ab

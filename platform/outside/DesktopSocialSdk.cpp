@@ -4,10 +4,10 @@
 
 namespace ab {
 
-void DesktopSocialSdk::Init() {
-    ++initCount_;
-    if (initialized_) return;
-    initialized_ = true;
+void DesktopSocialSdk::Start() {
+    ++startCount_;
+    if (started_) return;
+    started_ = true;
     Log::Info("social: initialised with default settings (desktop stand-in, no network)");
 }
 

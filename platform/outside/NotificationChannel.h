@@ -15,11 +15,11 @@ struct NotificationChannel {
     std::string description;
     Importance importance = Importance::Default;
     // Every other option of a channel, off unless a caller asks for it.
-    bool canBypassDnd = false;
-    bool canShowBadge = false;
-    bool enableLights = false;
-    bool enableVibration = false;
-    int lockScreenVisibility = 0;
+    bool overridesDoNotDisturb = false;  // shown even while the player asked for quiet
+    bool showsBadge = false;             // marks the game's icon while one is pending
+    bool flashesLight = false;           // blinks the device's notification light
+    bool vibrates = false;
+    int lockScreenDetail = 0;  // how much of it a locked screen shows; 0: the system's default
 
     bool operator==(const NotificationChannel&) const = default;
 };

@@ -10,7 +10,7 @@ namespace ab {
 // remembering how many events had been reported at each flush.
 class RecordingAnalyticsService final : public AnalyticsService {
 public:
-    void ReportEvent(const AnalyticsEvent& event) override { events_.push_back(event); }
+    void Report(const AnalyticsEvent& event) override { events_.push_back(event); }
     void Flush() override { flushes_.push_back(static_cast<int>(events_.size())); }
 
     const std::vector<AnalyticsEvent>& events() const { return events_; }

@@ -14,11 +14,11 @@ Json ChannelJson(const NotificationChannel& c) {
                 {"name", c.name},
                 {"description", c.description},
                 {"importance", static_cast<int>(c.importance)},
-                {"canBypassDnd", c.canBypassDnd},
-                {"canShowBadge", c.canShowBadge},
-                {"enableLights", c.enableLights},
-                {"enableVibration", c.enableVibration},
-                {"lockScreenVisibility", c.lockScreenVisibility}};
+                {"overridesDoNotDisturb", c.overridesDoNotDisturb},
+                {"showsBadge", c.showsBadge},
+                {"flashesLight", c.flashesLight},
+                {"vibrates", c.vibrates},
+                {"lockScreenDetail", c.lockScreenDetail}};
 }
 
 Json NotificationJson(const LocalNotification& n) {
@@ -39,11 +39,11 @@ NotificationChannel ReadChannel(const Json& j) {
     c.description = j.value("description", std::string());
     c.importance = static_cast<NotificationChannel::Importance>(
         j.value("importance", static_cast<int>(NotificationChannel::Importance::Default)));
-    c.canBypassDnd = j.value("canBypassDnd", false);
-    c.canShowBadge = j.value("canShowBadge", false);
-    c.enableLights = j.value("enableLights", false);
-    c.enableVibration = j.value("enableVibration", false);
-    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    c.overridesDoNotDisturb = j.value("overridesDoNotDisturb", false);
+    c.showsBadge = j.value("showsBadge", false);
+    c.flashesLight = j.value("flashesLight", false);
+    c.vibrates = j.value("vibrates", false);
+    c.lockScreenDetail = j.value("lockScreenDetail", 0);
     return c;
 }
 

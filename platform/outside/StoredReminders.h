@@ -15,13 +15,14 @@ class KeyValueStore;
 // The desktop's scheduled reminders and their channels, kept in the profile store under kKey
 // so they outlive the process, as JSON:
 //   {"channels":[{"id":"daily_reward_channel","name":"Daily rewards","description":"…",
-//                 "importance":4,"canBypassDnd":false,"canShowBadge":false,
-//                 "enableLights":false,"enableVibration":false,"lockScreenVisibility":0}],
+//                 "importance":4,"overridesDoNotDisturb":false,"showsBadge":false,
+//                 "flashesLight":false,"vibrates":false,"lockScreenDetail":0}],
 //    "scheduled":[{"channelId":"daily_reward_channel","title":"…","text":"…",
 //                  "smallIcon":"daily_reward_small","largeIcon":"daily_reward_large",
 //                  "autoCancel":true,"fireTime":"2026-03-06T09:00:00"}]}
-// fireTime is local time. Reading a missing key gives an empty record; a stored text that is
-// not such a record reads as none (the caller decides what to tell).
+// fireTime is local time; a channel option missing from a record reads as off. Reading a
+// missing key gives an empty record; a stored text that is not such a record reads as none
+// (the caller decides what to tell).
 struct StoredReminders {
     static constexpr std::string_view kKey = "desktop_reminders";
 

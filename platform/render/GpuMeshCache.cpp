@@ -1,6 +1,6 @@
 #include "platform/render/GpuMeshCache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/render/DrawList.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include "platform/render/Gl.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/SceneCollector.h"

@@ -1,10 +1,8 @@
 #include "platform/render/SceneShaders.h"
 
-#include <string_view>
-
 namespace ab {
 
-const char* const SceneShaders::kVertex = R"(#version 330 core
+const char* const SceneShaders::kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -56,7 +54,7 @@ void main() {
 }
 )";
 
-const char* const SceneShaders::kFragment = R"(#version 330 core
+const char* const SceneShaders::kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -204,15 +202,6 @@ void main() {
 
 namespace {
 
-// The defines go right after the #version line, which must stay first.
-std::string WithDefines(std::string_view source, const std::string& defines) {
-    const std::size_t lineEnd = source.find('\n') + 1;
-    std::string out(source.substr(0, lineEnd));
-    out += defines;
-    out += source.substr(lineEnd);
-    return out;
-}
-
 bool LitPerVertex(int shading) {
     return shading == 0;
 }
@@ -225,7 +214,7 @@ std::string SceneShaders::FragmentVariant(int shading, int pattern, bool highlig
     defines += std::string("#define FIXED_HIGHLIGHT ") + (highlight ? "1" : "0") + "\n";
     defines += std::string("#define FIXED_FOG ") + (fog ? "1" : "0") + "\n";
     if (LitPerVertex(shading)) defines += "#define VERTEX_LIGHTING\n";
-    return WithDefines(kFragment, defines);
+    return defines + kFragment;
 }
 
 }  // namespace ab

@@ -4,9 +4,10 @@
 
 namespace ab {
 
-// The GLSL 3.30 sources of the scene shader: instanced meshes with one sun, hemispheric
-// ambient light, a highlight, a rim, emission, world-space surface patterns, soft shadow discs
-// and distance fog. Attribute locations match GpuMeshCache; uniforms are set by Renderer.
+// The GLSL sources of the scene shader, without a version line (ShaderPrelude gives it): instanced
+// meshes with one sun, hemispheric ambient light, a highlight, a rim, emission, world-space surface
+// patterns, soft shadow discs and distance fog. Attribute locations match GpuMeshCache; uniforms
+// are set by Renderer.
 //
 // A software rasteriser (llvmpipe) runs every branch of a shader for every pixel, masking out
 // the lanes that did not take it, so the one shader pays for all patterns and shading kinds at

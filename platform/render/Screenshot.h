@@ -7,7 +7,8 @@
 namespace ab {
 
 // Screenshots: read what has been drawn into the back buffer (after the Draw systems, before
-// SwapBuffers) and write it as a PNG through libpng.
+// SwapBuffers) and write it as a PNG through libpng (DesktopScreenshotPng.cpp; the browser build
+// writes none, WebScreenshotPng.cpp).
 class Screenshot {
 public:
     // The current context's back buffer, `width` x `height` pixels from the bottom-left corner,

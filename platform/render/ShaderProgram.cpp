@@ -1,14 +1,15 @@
 #include "platform/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 namespace ab {
 
 namespace {
 
-GLuint Compile(GLenum type, const char* source, std::string* error) {
+GLuint Compile(GLenum type, const std::string& prelude, const char* source, std::string* error) {
     const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {prelude.c_str(), source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -30,11 +31,12 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
-                          std::string* error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+                          ShaderDialect dialect) {
+    const std::string prelude = ShaderPrelude::Text(dialect);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, prelude, vertexSource, error);
     if (!vs) return false;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, prelude, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

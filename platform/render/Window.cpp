@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 
-#include <epoxy/gl.h>
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/Gl.h"
+#include "platform/render/GlContext.h"
 
 namespace ab {
 
 namespace {
-
-constexpr int kGlMajor = 3, kGlMinor = 3;
 
 SDL_Window* AsWindow(void* w) {
     return static_cast<SDL_Window*>(w);
@@ -19,9 +18,7 @@ SDL_Window* AsWindow(void* w) {
 
 void SetContextAttributes(int samples) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    GlContext::RequestVersion();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the silhouettes of hidden parts
@@ -66,16 +63,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error
     if (!made) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("Cannot create an OpenGL " + std::to_string(kGlMajor) + "." +
-                    std::to_string(kGlMinor) + " core context: " + why);
+        return fail("Cannot create an " + GlContext::Name() + " context: " + why);
     }
     w->fullscreen_ = s.fullscreen;
     SDL_GL_MakeCurrent(AsWindow(w->window_), w->context_);
-    if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
-        return fail("OpenGL " + std::to_string(kGlMajor) + "." + std::to_string(kGlMinor) +
-                    " is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) +
-                    "." + std::to_string(epoxy_gl_version() % 10));
-    }
+    if (std::string why; !GlContext::CheckVersion(&why)) return fail(why);
     if (SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) != 0 && s.vsync)
         Log::Info("render: vsync unavailable ({})", SDL_GetError());
     Log::Info("render: {} window, {}, {}x multisampling", w->videoDriver(), w->glRenderer(),

@@ -24,7 +24,7 @@ struct WindowSettings {
     int multisamples = kAutoMultisamples;
 };
 
-// The desktop window with its OpenGL 3.3 core context (through SDL2, functions via libepoxy).
+// The game window with its OpenGL context (through SDL2; GlContext says which OpenGL).
 // Works on X11 (also Xvfb) and with SDL_VIDEODRIVER=offscreen (EGL, no X server).
 //
 // It never reads SDL events: the input library owns the one event pump. The drawable size is

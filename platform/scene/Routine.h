@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
+#include "platform/core/Coroutine.h"
 #include "platform/scene/RoutineFrames.h"
 
 namespace ab {
@@ -50,10 +50,10 @@ public:
         std::function<bool()> until;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }  // nothing is thrown inside a frame
 
@@ -63,9 +63,9 @@ public:
             RoutineFrames::Free(frame, size);
         }
 
-        std::suspend_always await_transform(Seconds s);
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(Until u);
+        coro::suspend_always await_transform(Seconds s);
+        coro::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(Until u);
     };
 
     Routine() = default;
@@ -84,11 +84,11 @@ public:
     }
 
     // Hands the coroutine frame over to the scheduler.
-    std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
+    coro::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
-    std::coroutine_handle<promise_type> handle_;
+    explicit Routine(coro::coroutine_handle<promise_type> h) : handle_(h) {}
+    coro::coroutine_handle<promise_type> handle_;
 };
 
 // Identifies one started routine so its owner can stop it. A default handle names nothing.

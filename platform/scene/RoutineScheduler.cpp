@@ -7,20 +7,20 @@
 
 namespace ab {
 
-std::suspend_always Routine::promise_type::await_transform(Seconds s) {
+coro::suspend_always Routine::promise_type::await_transform(Seconds s) {
     wait = RoutineWait::Seconds;
     wakeAt = Time::timeAsDouble() + s.seconds;
     suspendFrame = Time::frameCount();
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = RoutineWait::NextFrame;
     suspendFrame = Time::frameCount();
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Until u) {
+coro::suspend_always Routine::promise_type::await_transform(Until u) {
     wait = RoutineWait::Until;
     until = std::move(u.condition);
     suspendFrame = Time::frameCount();

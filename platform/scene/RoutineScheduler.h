@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Coroutine.h"
 #include "platform/scene/Routine.h"
 
 namespace ab {
@@ -37,7 +37,7 @@ public:
 private:
     struct Entry {
         std::uint64_t id;
-        std::coroutine_handle<Routine::promise_type> handle;
+        coro::coroutine_handle<Routine::promise_type> handle;
         const Component* owner;
         bool stopped = false;
         bool running = false;

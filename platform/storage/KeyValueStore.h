@@ -19,6 +19,10 @@ namespace ab {
 // Batches nest: an inner pair joins the outermost batch, only the outermost commit writes, and
 // an inner cancel dooms the whole batch (the outermost commit then returns false). Use it
 // through WriteBatch, which cancels what was not committed.
+//
+// A batch is named after the game's operation it stores ("buy", "daily reward", …): the name
+// of the outermost open batch is the operation in flight, so a crash test can stop the process
+// inside a given operation.
 class KeyValueStore {
 public:
     enum class ValueType { None, Int, String };
@@ -47,13 +51,15 @@ public:
     virtual std::vector<std::string> Keys() const = 0;
 
     // False when no batch could be started (logged); nothing is open then, and later writes
-    // are single writes again.
-    bool BeginBatch();
+    // are single writes again. `operation` names the outermost batch; an inner one keeps it.
+    bool BeginBatch(std::string_view operation = {});
     // Ends one level. The outermost commit returns whether every write of the batch is stored;
     // false means none is. An inner commit returns whether the batch is still sound.
     bool CommitBatch();
     void CancelBatch();
     bool InBatch() const { return batchDepth_ > 0; }
+    // The name of the outermost open batch; empty when none is open.
+    const std::string& operationInFlight() const { return operation_; }
 
 protected:
     // The outermost batch on the medium: start holding writes, store them all, drop them all.
@@ -67,6 +73,7 @@ protected:
 private:
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    std::string operation_;
 };
 
 }  // namespace ab

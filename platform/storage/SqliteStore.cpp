@@ -20,6 +20,9 @@ constexpr int kApplicationId = 0x41425257;
 constexpr int kSchemaVersion = 1;
 // The kv table's "type" column.
 constexpr int kIntKind = 1;
+// Pages in the write-ahead log at which a commit copies it back into the file, as SQLite's own
+// automatic checkpoint does (which a commit listener replaces).
+constexpr int kCheckpointPages = 1000;
 constexpr int kTextKind = 2;
 
 int QueryInt(sqlite3* db, const char* sql, bool& ok) {
@@ -245,6 +248,24 @@ bool SqliteStore::RunWrite(sqlite3_stmt* stmt, std::string_view key, const char*
     Log::Error("profile {}: cannot {} '{}': {}", path_.string(), what, key, sqlite3_errmsg(db_));
     if (InBatch()) MarkBatchFailed();
     return false;
+}
+
+void SqliteStore::SetCommitListener(std::function<void()> listener) {
+    commitListener_ = std::move(listener);
+    // SQLite calls its write-ahead log's hook once per commit, after the commit. The hook is
+    // also what checkpoints: without a listener SQLite's own comes back.
+    if (commitListener_)
+        sqlite3_wal_hook(db_, &SqliteStore::AfterCommit, this);
+    else
+        sqlite3_wal_autocheckpoint(db_, kCheckpointPages);
+}
+
+int SqliteStore::AfterCommit(void* self, sqlite3* db, const char* schema, int walPages) {
+    if (walPages >= kCheckpointPages)
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    auto* store = static_cast<SqliteStore*>(self);
+    if (store->commitListener_) store->commitListener_();
+    return SQLITE_OK;
 }
 
 bool SqliteStore::BatchLost() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,11 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Called after every transaction that reached the file (a write outside a batch, a batch
+    // committed), never for one that failed or was cancelled; an empty function stops it. The
+    // browser build saves the profile to the page's storage from here. Main thread only, like
+    // every write.
+    void SetCommitListener(std::function<void()> listener);
 
     ValueType TypeOf(std::string_view key) const override;
     std::optional<std::int32_t> FindInt(std::string_view key) const override;
@@ -67,6 +73,7 @@ private:
     Stored Read(std::string_view key) const;
     bool Prepare(std::string& error);
     bool RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what);
+    static int AfterCommit(void* self, sqlite3* db, const char* schema, int walPages);
 
     sqlite3* db_;
     std::filesystem::path path_;
@@ -77,6 +84,7 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
     mutable std::set<std::string, std::less<>> warned_;  // keys whose bad value was reported
+    std::function<void()> commitListener_;
 };
 
 }  // namespace ab

@@ -6,7 +6,8 @@
 
 namespace ab {
 
-WriteBatch::WriteBatch(KeyValueStore& store) : store_(store.BeginBatch() ? &store : nullptr) {}
+WriteBatch::WriteBatch(KeyValueStore& store, std::string_view operation)
+    : store_(store.BeginBatch(operation) ? &store : nullptr) {}
 
 WriteBatch::WriteBatch(WriteBatch&& other) noexcept
     : store_(std::exchange(other.store_, nullptr)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ab {
 
 class KeyValueStore;
@@ -8,14 +10,15 @@ class KeyValueStore;
 // open joins the batch; Commit stores them together; a batch left without Commit (an early
 // return, an error path) is cancelled when it goes away, so none of its writes is kept.
 //
-//     WriteBatch batch(store);
+//     WriteBatch batch(store, "rank up");
 //     if (!batch.active()) return false;  // nothing may be written one by one instead
 //     store.SetInt("coins", coins);
 //     store.SetInt("rank", rank);
 //     return batch.Commit();
 class WriteBatch {
 public:
-    explicit WriteBatch(KeyValueStore& store);
+    // `operation` names the batch while it is open (KeyValueStore::operationInFlight).
+    explicit WriteBatch(KeyValueStore& store, std::string_view operation = {});
     ~WriteBatch();
     WriteBatch(WriteBatch&& other) noexcept;
     WriteBatch& operator=(WriteBatch&&) = delete;

@@ -1,7 +1,9 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/device/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -13,6 +15,13 @@ float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screen.x <= 0.f ||
         screen.y <= 0.f)
         return 1.f;
+    if (scaleMode == ScaleMode::FitSafeArea) {
+        const Display::SafeRect safe = Display::SafeArea(screen);
+        const float w = safe.xMax - safe.xMin, h = safe.yMax - safe.yMin;
+        // An empty safe area (insets wider than the window) keeps the whole window's scale.
+        const Vec2 area = w > 0.f && h > 0.f ? Vec2{w, h} : screen;
+        return std::min(area.x / referenceResolution.x, area.y / referenceResolution.y);
+    }
     const float w = std::log2(screen.x / referenceResolution.x);
     const float h = std::log2(screen.y / referenceResolution.y);
     return std::exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));

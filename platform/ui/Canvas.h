@@ -12,8 +12,13 @@ namespace ab {
 // canvas units and drawn by the UiSystem.
 //
 // Screen space: the canvas covers the window. One canvas unit is one point at the reference
-// resolution; on other window sizes the canvas scales by a blend (in log space) of the width
-// and height ratios: matchWidthOrHeight 0 follows the width, 1 the height.
+// resolution; on other window sizes the canvas scales by scaleMode:
+//   FitSafeArea (the game's screens): the largest scale at which the reference resolution
+//     still fits inside the display's safe area (Display::SafeArea), so a screen laid out
+//     for 1920 x 1080 inside its safe area fits every window from 4:3 to 21:9, notch or not;
+//     the longer side gets the room to spare.
+//   MatchWidthOrHeight: a blend (in log space) of the width and height ratios of the whole
+//     window: matchWidthOrHeight 0 follows the width, 1 the height.
 //
 // World space: each top-level element (one whose parent object has no RectTransform) is pinned
 // to its own object's world position, projected by the camera every frame (pivot at the
@@ -25,13 +30,15 @@ namespace ab {
 class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };
+    enum class ScaleMode { FitSafeArea, MatchWidthOrHeight };
     // World point -> viewport (x, y in 0..1 from the bottom-left; z depth, > 0 in front).
     using Projector = std::function<Vec3(const Vec3&)>;
 
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;                      // higher draws on top
     Vec2 referenceResolution{1920.f, 1080.f};  // canvas units across the window, > 0
-    float matchWidthOrHeight = 0.5f;           // 0..1
+    ScaleMode scaleMode = ScaleMode::FitSafeArea;
+    float matchWidthOrHeight = 0.5f;  // 0..1, MatchWidthOrHeight only
     // World space only; unset = the main camera (Camera::Main), none = nothing is drawn.
     Projector worldToViewport;
 

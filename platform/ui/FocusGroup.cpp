@@ -36,6 +36,43 @@ std::optional<Vec2> CenterOf(const Button& b) {
 
 }  // namespace
 
+std::vector<Button*> FocusGroup::ReadingOrder() const {
+    struct Stop {
+        Button* button;
+        UiRect rect;
+    };
+    std::vector<Stop> placed;
+    std::vector<Button*> unplaced;
+    for (Button* b : Buttons()) {
+        const RectTransform* rt = b->GetComponent<RectTransform>();
+        const std::optional<UiRect> r = rt ? rt->ScreenRect() : std::nullopt;
+        if (r)
+            placed.push_back(Stop{b, *r});
+        else
+            unplaced.push_back(b);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Stop& a, const Stop& b) {
+        return a.rect.center().y < b.rect.center().y;
+    });
+    // Rows: a button whose middle lies within the height of a row's first button joins it.
+    std::vector<Button*> out;
+    for (size_t i = 0; i < placed.size();) {
+        const UiRect& first = placed[i].rect;
+        size_t end = i + 1;
+        while (end < placed.size() && placed[end].rect.center().y <= first.max.y)
+            ++end;
+        std::stable_sort(
+            placed.begin() + static_cast<std::ptrdiff_t>(i),
+            placed.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const Stop& a, const Stop& b) { return a.rect.center().x < b.rect.center().x; });
+        for (size_t k = i; k < end; ++k)
+            out.push_back(placed[k].button);
+        i = end;
+    }
+    out.insert(out.end(), unplaced.begin(), unplaced.end());
+    return out;
+}
+
 void FocusGroup::OnEnable() {
     shownOrder_ = NextShownOrder();
     focused_ = nullptr;
@@ -86,10 +123,12 @@ Button* FocusGroup::focused() {
     if (current && current->IsInteractable() &&
         current->gameObject().transform().IsChildOf(transform()))
         return current;
-    const std::vector<Button*> buttons = Buttons();
     Button* first = firstSelected.get();
-    if (!first || std::find(buttons.begin(), buttons.end(), first) == buttons.end())
+    if (!first || !first->IsInteractable() ||
+        !first->gameObject().transform().IsChildOf(transform())) {
+        const std::vector<Button*> buttons = ReadingOrder();
         first = buttons.empty() ? nullptr : buttons.front();
+    }
     focused_ = first;
     return first;
 }
@@ -164,7 +203,7 @@ bool FocusGroup::Navigate(const InputState& s) {
         return false;
     }
     if (KeyDown(s, Key::Tab)) {
-        const std::vector<Button*> buttons = Buttons();
+        const std::vector<Button*> buttons = ReadingOrder();
         auto it = std::find(buttons.begin(), buttons.end(), current);
         const bool back = s.GetKey(Key::LeftShift) || s.GetKey(Key::RightShift);
         if (showFocus_ && it != buttons.end() && buttons.size() > 1) {

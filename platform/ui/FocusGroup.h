@@ -21,12 +21,14 @@ class InputState;
 // the one shown last) takes the navigation keys, through the UiSystem:
 //   arrows, d-pad, left stick        the focus moves to the nearest button in that direction
 //                                    (the stick once per push past kStickPush)
-//   Tab, Shift+Tab                   the next or previous button, in hierarchy order, wrapping
+//   Tab, Shift+Tab                   the next or previous button in reading order (rows from
+//                                    the top, each row from the left), wrapping
 //   Enter, Space, controller A       presses the focused button
 //   Escape, controller B             runs onCancel when it is set (Escape then no longer counts
 //                                    as this frame's back key)
 // The buttons are the active, interactable Buttons under the group's object. The focus starts
-// on `firstSelected` (else the first button) and moves on by itself when its button hides.
+// on `firstSelected` (else the first button in reading order) and moves on by itself when its
+// button hides.
 // The focused button is outlined once a navigation key was used, until the pointer goes down.
 // While a group with `capturesControls` is on top, the game's own controls (joystick, attack
 // and ability buttons) get no keyboard or controller input.
@@ -55,6 +57,9 @@ public:
     void Select(Button* button);
     // Active, interactable buttons in hierarchy order.
     std::vector<Button*> Buttons() const;
+    // The same in reading order: by rows on the screen from the top (a button joins a row when
+    // its middle lies within the height of the row's first one), each row from the left.
+    std::vector<Button*> ReadingOrder() const;
     // Whether the outline is shown.
     bool showsFocus() const { return showFocus_; }
     // The canvas this group draws in (the nearest above it), or nullptr.

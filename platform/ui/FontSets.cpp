@@ -1,5 +1,6 @@
 #include "platform/ui/FontSets.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -123,6 +124,12 @@ ImFont* FontSets::Find(std::string_view name) const {
     for (const Entry& e : fonts_)
         if (e.name == name) return e.font;
     return fallback_;
+}
+
+float FontSets::Width(std::string_view name, float size, std::string_view utf8) const {
+    const ImFont* font = Find(name);
+    if (!font || utf8.empty() || !font->IsLoaded()) return 0.f;
+    return font->CalcTextSizeA(size, FLT_MAX, 0.f, utf8.data(), utf8.data() + utf8.size()).x;
 }
 
 bool FontSets::Loaded(std::string_view name) const {

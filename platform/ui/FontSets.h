@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/TextMeasurer.h"
+
 struct ImFont;
 struct ImFontAtlas;
 
@@ -31,7 +33,10 @@ struct FontSetSource {
 // that is missing, unreadable, not a font, or a collection without the asked face is reported
 // in `errors` and skipped. A set with no usable file draws with the first set that loaded, or
 // with Dear ImGui's built-in font when none did; Find never returns null after Build.
-class FontSets {
+//
+// It measures texts as they are drawn (TextMeasurer), which needs no window: the layout check
+// builds the atlas of each language without drawing.
+class FontSets : public TextMeasurer {
 public:
     static constexpr float kDefaultPixelSize = 32.f;
 
@@ -45,6 +50,8 @@ public:
     ImFont* fallback() const { return fallback_; }
     // Whether a set of that name loaded from its own files.
     bool Loaded(std::string_view name) const;
+
+    float Width(std::string_view font, float size, std::string_view utf8) const override;
 
     // Reads a font file and checks its header (and the face of a collection); the bytes on
     // success, else empty with `error` saying why.

@@ -6,10 +6,10 @@
 #include <imgui_impl_sdl.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/ShaderPrelude.h"
 
 namespace ab {
 namespace {
-constexpr const char* kGlslVersion = "#version 330 core";
 constexpr float kMinDeltaSeconds = 1e-4f;  // Dear ImGui refuses a zero frame time
 }  // namespace
 
@@ -46,7 +46,7 @@ bool ImGuiBackend::Init(void* sdlWindow, void* glContext) {
         context_ = nullptr;
         return false;
     }
-    if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) {
+    if (!ImGui_ImplOpenGL3_Init(ShaderPrelude::VersionLine(ShaderPrelude::Native()))) {
         Log::Error("ui: Dear ImGui OpenGL back-end failed to start");
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));

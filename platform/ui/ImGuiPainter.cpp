@@ -62,6 +62,10 @@ std::vector<Line> SplitLines(const ImFont& font, float size, std::string_view s,
 
 }  // namespace
 
+const TextMeasurer* ImGuiPainter::textMeasurer() const {
+    return &fonts_;
+}
+
 void ImGuiPainter::BeginFrame(Vec2 screenSize) {
     backend_.NewFrame(screenSize, Time::unscaledDeltaTime());
     list_ = backend_.ready() ? ImGui::GetBackgroundDrawList() : nullptr;

@@ -16,6 +16,8 @@ class ImGuiPainter : public UiPainter {
 public:
     ImGuiPainter(ImGuiBackend& backend, const FontSets& fonts) : backend_(backend), fonts_(fonts) {}
 
+    const TextMeasurer* textMeasurer() const override;
+
     void BeginFrame(Vec2 screenSize) override;
     void EndFrame() override;
 

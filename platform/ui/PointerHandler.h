@@ -34,6 +34,10 @@ public:
     // The pointer was taken away (passed to a dragging widget, the window lost focus, the
     // widget was hidden).
     virtual void OnPointerCancel() {}
+    // The mouse wheel turned `notches` (positive: away from the user) over this widget or one
+    // below it in the hierarchy. True when it scrolled; otherwise it goes on to the widgets
+    // above.
+    virtual bool OnScroll(float /*notches*/) { return false; }
 };
 
 }  // namespace ab

@@ -4,6 +4,23 @@
 
 namespace ab {
 
+const FittedText& Text::Fit(const TextMeasurer& measurer, Vec2 box, float scale) const {
+    const float size = fontSize * scale;
+    if (fitKey_.measurer == &measurer && fitKey_.size == size && fitKey_.box == box &&
+        fitKey_.wrap == wrap && fitKey_.minScale == minFontScale && fitKey_.text == text &&
+        fitKey_.font == font)
+        return fitted_;
+    fitKey_.measurer = &measurer;
+    fitKey_.text = text;
+    fitKey_.font = font;
+    fitKey_.size = size;
+    fitKey_.minScale = minFontScale;
+    fitKey_.box = box;
+    fitKey_.wrap = wrap;
+    fitted_ = TextFit::Fit(measurer, font, text, box, {size, minFontScale, wrap});
+    return fitted_;
+}
+
 void Text::Paint(UiPainter& painter, const UiRect& rect, float scale, const SpriteRegistry&) const {
     const Color c = drawColor();
     if (text.empty() || c.a <= 0.f || fontSize * scale <= 0.f) return;
@@ -13,7 +30,14 @@ void Text::Paint(UiPainter& painter, const UiRect& rect, float scale, const Spri
     style.color = c;
     style.alignment = alignment;
     style.wrap = wrap;
-    const float outline = outlineWidth * scale;
+    std::string_view shown = text;
+    if (const TextMeasurer* measurer = painter.textMeasurer()) {
+        const FittedText& f = Fit(*measurer, rect.size(), scale);
+        shown = f.text;
+        style.size = f.size;
+        style.wrap = false;  // the lines are broken already
+    }
+    const float outline = outlineWidth * scale * (style.size / (fontSize * scale));
     if (outline > 0.f && outlineColor.a > 0.f) {
         TextStyle under = style;
         under.color = outlineColor;
@@ -29,9 +53,9 @@ void Text::Paint(UiPainter& painter, const UiRect& rect, float scale, const Spri
                                 {kDiagonal, -kDiagonal},
                                 {-kDiagonal, -kDiagonal}};
         for (Vec2 o : offsets)
-            painter.DrawText(UiRect{rect.min + o * outline, rect.max + o * outline}, text, under);
+            painter.DrawText(UiRect{rect.min + o * outline, rect.max + o * outline}, shown, under);
     }
-    painter.DrawText(rect, text, style);
+    painter.DrawText(rect, shown, style);
 }
 
 }  // namespace ab

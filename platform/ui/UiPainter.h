@@ -11,9 +11,14 @@ namespace ab {
 
 // What the UI needs from a drawing back-end, in window points (see UiRect). The Dear ImGui
 // painter draws with it; tests record the calls. Calls between BeginFrame and EndFrame only.
+class TextMeasurer;
+
 class UiPainter {
 public:
     virtual ~UiPainter() = default;
+
+    // What measures its texts, so labels fit their boxes (Text); none when it draws no text.
+    virtual const TextMeasurer* textMeasurer() const { return nullptr; }
 
     virtual void BeginFrame(Vec2 screenSize) = 0;
     virtual void EndFrame() = 0;
@@ -26,6 +31,7 @@ public:
     virtual void FillCircle(Vec2 center, float radius, const Color& color) = 0;
     virtual void StrokeLine(Vec2 a, Vec2 b, float thickness, const Color& color) = 0;
     virtual void StrokeCircle(Vec2 center, float radius, float thickness, const Color& color) = 0;
+    // Each '\n' starts a new line; lines are placed in `rect` by the style's alignment.
     virtual void DrawText(const UiRect& rect, std::string_view utf8, const TextStyle& style) = 0;
 
     // Clip rectangles nest: each is intersected with the one below.

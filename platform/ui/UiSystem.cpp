@@ -5,11 +5,13 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/BuiltinSprites.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ControlsRouter.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPainter.h"
 
 namespace ab {
@@ -29,11 +31,27 @@ void Remove(std::vector<Ref<T>>& list, T* item) {
                list.end());
 }
 
-constexpr float kFocusOutline = 4.f;  // points
-constexpr Color kFocusColor{1.f, 0.86f, 0.3f, 1.f};
+// The focus ring: a white band inside a dark one, a little off the button's edge, so it shows
+// on a gold button as on a dark panel.
+constexpr float kFocusGap = 3.f;   // points between the button and the ring
+constexpr float kFocusBand = 4.f;  // the white band
+constexpr float kFocusEdge = 3.f;  // the dark band around it
+constexpr Color kFocusColor{1.f, 1.f, 1.f, 1.f};
+constexpr Color kFocusEdgeColor{0.03f, 0.03f, 0.08f, 0.92f};
 
-// Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own rect.
-bool IsHitTarget(const GameObject& obj) {
+// A frame `t` points wide just outside `r`.
+void Frame(UiPainter& p, const UiRect& r, float t, const Color& c) {
+    const UiRect edges[] = {{{r.min.x - t, r.min.y - t}, {r.max.x + t, r.min.y}},
+                            {{r.min.x - t, r.max.y}, {r.max.x + t, r.max.y + t}},
+                            {{r.min.x - t, r.min.y}, {r.min.x, r.max.y}},
+                            {{r.max.x, r.min.y}, {r.max.x + t, r.max.y}}};
+    for (const UiRect& e : edges)
+        p.FillRect(e, c);
+}
+
+}  // namespace
+
+bool UiSystem::IsHitTarget(const GameObject& obj) {
     for (const auto& c : obj.components()) {
         if (!c->enabled()) continue;
         if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget)
@@ -42,6 +60,8 @@ bool IsHitTarget(const GameObject& obj) {
     }
     return false;
 }
+
+namespace {
 
 std::pair<Component*, PointerHandler*> AcceptingHandlerOn(const GameObject& obj, bool needDrag) {
     for (const auto& c : obj.components()) {
@@ -129,7 +149,11 @@ std::vector<UiNode> UiSystem::CollectScreenNodes() const {
 }
 
 GameObject* UiSystem::TopHitAt(Vec2 point, const Canvas** canvas) const {
-    const std::vector<UiNode> nodes = CollectScreenNodes();
+    return TopHitIn(CollectScreenNodes(), point, canvas);
+}
+
+GameObject* UiSystem::TopHitIn(const std::vector<UiNode>& nodes, Vec2 point,
+                               const Canvas** canvas) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->rect.Contains(point) || (it->clip && !it->clip->Contains(point))) continue;
         if (!IsHitTarget(*it->object)) continue;
@@ -159,6 +183,20 @@ std::pair<Component*, PointerHandler*> UiSystem::DragHandlerAbove(const Componen
     return {nullptr, nullptr};
 }
 
+bool UiSystem::Scroll(Vec2 point, float notches) {
+    const Canvas* canvas = nullptr;
+    const GameObject* hit = TopHitAt(point, &canvas);
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && c->isActiveAndEnabled() && h->AcceptsPointer() && h->OnScroll(notches))
+                return true;
+        }
+        if (&t->gameObject() == &canvas->gameObject()) break;
+    }
+    return false;
+}
+
 void UiSystem::Focus(InputField* field) {
     InputField* current = focused_.get();
     if (current == field) return;
@@ -170,17 +208,19 @@ void UiSystem::Focus(InputField* field) {
     }
 }
 
-void UiSystem::FeedFocusedField() {
+bool UiSystem::FeedFocusedField() {
     InputField* field = focused_.get();
     if (field && (!field->isFocused() || !field->isActiveAndEnabled())) {
         focused_ = Ref<InputField>(nullptr);
         field = nullptr;
     }
-    if (!field || !input_) return;
+    if (!field || !input_) return false;
     const InputState& s = input_->state();
     field->AppendTyped(s.text());
     if (s.GetKeyDown(Key::Backspace)) field->Backspace();
-    if (s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Escape)) Focus(nullptr);
+    if (!s.GetKeyDown(Key::Enter) && !s.GetKeyDown(Key::Escape)) return false;
+    Focus(nullptr);
+    return true;
 }
 
 void UiSystem::PollInput() {
@@ -193,12 +233,16 @@ void UiSystem::PollInput() {
         pointerWentDown = pointerWentDown || ev.phase == PointerEvent::Phase::Down;
     }
     hover_.Update(*this, state.hoverPosition());
-    FeedFocusedField();
+    if (state.wheel() != 0.f && state.hoverPosition())
+        Scroll(*state.hoverPosition(), state.wheel());
+    // Enter or Escape that ends an edit only ends it: it does not press the focused button (and,
+    // the keyboard being the field's this frame, it is no back key).
+    const bool editEnded = FeedFocusedField();
     input_->SetKeyboardCaptured(focused_.get() != nullptr);
     if (pointerWentDown)
         for (const Ref<FocusGroup>& g : focusGroups_)
             if (FocusGroup* group = g.get()) group->PointerUsed();
-    if (!focused_.get())
+    if (!focused_.get() && !editEnded)
         if (FocusGroup* top = TopFocusGroup(); top && top->Navigate(state)) input_->ConsumeBack();
     // The group may have closed (or opened another) by now: ask again.
     const Controls controls = ControlsCaptured() ? Controls{} : input_->controls();
@@ -209,38 +253,59 @@ void UiSystem::PollInput() {
             router->Apply(controls);
 }
 
-void UiSystem::DrawFocusOutline() {
+const Canvas* UiSystem::FocusCanvas() const {
     FocusGroup* top = TopFocusGroup();
-    if (!top || !top->showsFocus()) return;
+    if (!top || !top->showsFocus()) return nullptr;
     const Button* b = top->focused();
     const RectTransform* rect = b ? b->GetComponent<RectTransform>() : nullptr;
-    const std::optional<UiRect> r = rect ? rect->ScreenRect() : std::nullopt;
-    if (!r) return;
-    const float t = kFocusOutline;
-    const UiRect edges[] = {{{r->min.x - t, r->min.y - t}, {r->max.x + t, r->min.y}},
-                            {{r->min.x - t, r->max.y}, {r->max.x + t, r->max.y + t}},
-                            {{r->min.x - t, r->min.y}, {r->min.x, r->max.y}},
-                            {{r->max.x, r->min.y}, {r->max.x + t, r->max.y}}};
-    for (const UiRect& e : edges)
-        painter_->FillRect(e, kFocusColor);
+    return rect ? rect->canvas() : nullptr;
+}
+
+void UiSystem::DrawFocusRing(const std::vector<UiNode>& nodes, size_t from) {
+    FocusGroup* top = TopFocusGroup();
+    const Button* b = top ? top->focused() : nullptr;
+    if (!b) return;
+    for (size_t i = from; i < nodes.size(); ++i) {
+        const UiNode& n = nodes[i];
+        if (n.object != &b->gameObject()) continue;
+        if (n.clip)
+            painter_->PushClip(
+                n.clip->Intersect(UiRect{n.rect.min - Vec2{kFocusGap + kFocusBand + kFocusEdge},
+                                         n.rect.max + Vec2{kFocusGap + kFocusBand + kFocusEdge}}));
+        const UiRect ring{n.rect.min - Vec2{kFocusGap}, n.rect.max + Vec2{kFocusGap}};
+        Frame(*painter_, UiRect{ring.min - Vec2{kFocusBand}, ring.max + Vec2{kFocusBand}},
+              kFocusEdge, kFocusEdgeColor);
+        Frame(*painter_, ring, kFocusBand, kFocusColor);
+        Frame(*painter_, UiRect{ring.min + Vec2{1.f}, ring.max - Vec2{1.f}}, 1.f, kFocusEdgeColor);
+        if (n.clip) painter_->PopClip();
+        return;
+    }
 }
 
 void UiSystem::Draw() {
     if (!painter_) return;
     painter_->BeginFrame(screenSize());
+    // The focus ring is drawn with its canvas, so a canvas drawn over it (a dialog, the loading
+    // screen) covers it as it covers the button.
+    const Canvas* focusCanvas = FocusCanvas();
     std::vector<UiNode> nodes;
+    const auto paint = [&](const Canvas* c) {
+        const size_t from = nodes.size();
+        UiTree::Collect(*c, nodes);
+        for (size_t i = from; i < nodes.size(); ++i) {
+            const UiNode& n = nodes[i];
+            if (n.clip) painter_->PushClip(*n.clip);
+            for (const auto& comp : n.object->components())
+                if (const auto* g = dynamic_cast<const Graphic*>(comp.get()); g && g->enabled())
+                    g->Paint(*painter_, n.rect, n.scale, sprites_);
+            if (n.clip) painter_->PopClip();
+        }
+        if (c == focusCanvas) DrawFocusRing(nodes, from);
+    };
     for (const Canvas* c : SortedCanvases(true))
-        UiTree::Collect(*c, nodes);
+        paint(c);
     for (const Canvas* c : SortedCanvases(false))
-        UiTree::Collect(*c, nodes);
-    for (const UiNode& n : nodes) {
-        if (n.clip) painter_->PushClip(*n.clip);
-        for (const auto& comp : n.object->components())
-            if (const auto* g = dynamic_cast<const Graphic*>(comp.get()); g && g->enabled())
-                g->Paint(*painter_, n.rect, n.scale, sprites_);
-        if (n.clip) painter_->PopClip();
-    }
-    DrawFocusOutline();
+        paint(c);
     painter_->EndFrame();
 }
 

@@ -26,13 +26,14 @@ class UiPainter;
 // Runs the widgets of every active canvas.
 //   PollInput (after the InputSystem): this frame's pointer steps go to the widgets under them
 //     (topmost first, see PointerHandler); the widgets under the mouse hear it arrive and leave
-//     (HoverHandler); typed text and Backspace / Enter / Escape go to the input field being
-//     edited; otherwise the topmost shown FocusGroup takes the navigation keys; then every
-//     active ControlsRouter feeds the keyboard and controller controls into its joystick and
-//     buttons (nothing while that focus group captures the controls).
+//     (HoverHandler), and the wheel turned over them (OnScroll); typed text and Backspace / Enter /
+//     Escape go to the input field being edited; otherwise the topmost shown FocusGroup takes the
+//     navigation keys; then every active ControlsRouter feeds the keyboard and controller controls
+//     into its joystick and buttons (nothing while that focus group captures the controls).
 //   Draw: every canvas through the painter: world-space canvases first, then screen-space
-//     canvases by sortingOrder (ties in creation order); last the outline of the focused
-//     button.
+//     canvases by sortingOrder (ties in creation order); the focus ring of the focused button
+//     right after the canvas that holds it (so a canvas above covers it). Enter or Escape that
+//     ends an edit of the input field does nothing else that frame.
 // Without an input system it takes no input; without a painter it draws nothing (headless).
 // Canvases and routers register themselves while enabled; register the system as the engine's
 // service before building scenes:
@@ -68,11 +69,21 @@ public:
     // The topmost object a pointer at `point` hits (a raycast graphic or a pointer widget), and
     // its canvas; nullptr when nothing is there.
     GameObject* TopHitAt(Vec2 point, const Canvas** canvas = nullptr) const;
+    // Whether the pointer stops at this object: a raycast graphic, or a pointer widget's own
+    // rectangle.
+    static bool IsHitTarget(const GameObject& object);
+    // The same over widgets collected already (CollectScreenNodes).
+    static GameObject* TopHitIn(const std::vector<UiNode>& nodes, Vec2 point,
+                                const Canvas** canvas = nullptr);
     // The widget that takes a pointer going down at `point`: the nearest pointer handler
     // (accepting pointers) at or above the topmost hit object; none when nothing is there.
     std::pair<Component*, PointerHandler*> HandlerAt(Vec2 point) const;
     // The nearest handler above `from` (exclusive) that accepts pointers and handles drags.
     static std::pair<Component*, PointerHandler*> DragHandlerAbove(const Component& from);
+
+    // The wheel turned `notches` over `point`: the nearest widget at or above the topmost hit
+    // there that scrolls takes it. True when one did.
+    bool Scroll(Vec2 point, float notches);
 
     InputField* focusedField() const { return focused_.get(); }
     void Focus(InputField* field);
@@ -82,8 +93,10 @@ public:
 
 private:
     std::vector<Canvas*> SortedCanvases(bool worldSpace) const;
-    void FeedFocusedField();
-    void DrawFocusOutline();
+    // True when Enter or Escape ended the edit this frame.
+    bool FeedFocusedField();
+    const Canvas* FocusCanvas() const;
+    void DrawFocusRing(const std::vector<UiNode>& nodes, size_t from);
 
     InputSystem* input_;
     UiPainter* painter_ = nullptr;

@@ -72,8 +72,8 @@ protected:
         const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
         engine->RunFrames(frames, kFrame);
     }
-    // After a consented launch: the service has initialised and both ads have loaded.
-    void WaitForLoads() { Step(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds); }
+    // After a consented launch: the service has started and both ads have loaded.
+    void WaitForLoads() { Step(DesktopAdService::kStartSeconds + DesktopAdService::kLoadSeconds); }
     // A load asked for in the frame that delivered a close has finished after this.
     void StepPastALoad() { Step(DesktopAdService::kLoadSeconds + 2 * kFrame); }
     DesktopAdService& service() { return outside->ads(); }

@@ -41,8 +41,8 @@ Button* AcceptButton(Engine& engine) {
 TEST_F(AdsTest, OnAFirstLaunchNothingLoadsUntilTheConsentPanelIsAccepted) {
     Launch(DesktopAdMode::Fill, false);
     ASSERT_TRUE(ads->gdpr);
-    EXPECT_FALSE(ads->gdpr->activeSelf()) << "shown once the service has initialised";
-    Step(DesktopAdService::kInitSeconds);
+    EXPECT_FALSE(ads->gdpr->activeSelf()) << "shown once the service has started";
+    Step(DesktopAdService::kStartSeconds);
     EXPECT_TRUE(ads->gdpr->activeSelf());
 
     SetBattles(3, 0);
@@ -61,8 +61,8 @@ TEST_F(AdsTest, OnAFirstLaunchNothingLoadsUntilTheConsentPanelIsAccepted) {
     EXPECT_TRUE(AcceptButton(*engine)->Press());
     EXPECT_FALSE(ads->gdpr->activeSelf());
     EXPECT_FALSE(Preferences::Instance().GetFirstLaunch());
-    EXPECT_TRUE(service().hasUserConsent());
-    EXPECT_FALSE(service().isAgeRestrictedUser());
+    EXPECT_TRUE(service().consent());
+    EXPECT_FALSE(service().ageRestricted());
     EXPECT_EQ(service().loadsStarted(), 2) << "both kinds load once accepted";
 
     Step(AdsLoader::PollSeconds);  // the next look finds the video
@@ -80,7 +80,7 @@ TEST_F(AdsTest, TheConsentPanelsTermsButtonOpensThePrivacyPolicy) {
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     Application::SetOpener(opener.string());
     Launch(DesktopAdMode::Fill, false);
-    Step(DesktopAdService::kInitSeconds);
+    Step(DesktopAdService::kStartSeconds);
     GameObject* terms = engine->Find("AdsIntegration/ConsentPanel/Shade/Card/Terms");
     ASSERT_NE(terms, nullptr);
     EXPECT_TRUE(terms->GetComponent<Button>()->Press());
@@ -97,12 +97,12 @@ TEST_F(AdsTest, TheConsentPanelsTermsButtonOpensThePrivacyPolicy) {
 
 TEST_F(AdsTest, TheConsentPanelComesBackOnEveryLaunchUntilAccepted) {
     Launch(DesktopAdMode::Fill, false);
-    Step(DesktopAdService::kInitSeconds);
+    Step(DesktopAdService::kStartSeconds);
     EXPECT_TRUE(ads->gdpr->activeSelf());
     outside.reset();
     engine = std::make_unique<Engine>();
     Launch(DesktopAdMode::Fill, false);
-    Step(DesktopAdService::kInitSeconds);
+    Step(DesktopAdService::kStartSeconds);
     EXPECT_TRUE(ads->gdpr->activeSelf());
 }
 
@@ -150,7 +150,7 @@ TEST_F(AdsTest, NoInterstitialBeforeTheSecondBattleEverStarted) {
     Launch(DesktopAdMode::Fill, true);
     WaitForLoads();
     clock->Advance(3600);
-    EXPECT_TRUE(service().IsInterstitialReady(ads->InterstitialAdUnitId));
+    EXPECT_TRUE(service().IsLoaded(AdKind::Interstitial, ads->InterstitialAdUnitId));
     EXPECT_FALSE(ads->IsInterstitialReady("level_finished"));
     SetBattles(1, 1);
     EXPECT_TRUE(ads->IsInterstitialReady("level_finished"));
@@ -213,7 +213,7 @@ TEST_F(AdsTest, ADisplayFailureEndsTheRequestWithFalseAndReloads) {
 
 TEST_F(AdsTest, FailedLoadsRetryEveryThreeSeconds) {
     Launch(DesktopAdMode::None, true);
-    Step(DesktopAdService::kInitSeconds);
+    Step(DesktopAdService::kStartSeconds);
     EXPECT_EQ(service().loadsStarted(), 2);
     Step(DesktopAdService::kLoadSeconds + AdsIntegration::kLoadRetrySeconds - 0.1);
     EXPECT_EQ(service().loadsStarted(), 2);
@@ -225,7 +225,7 @@ TEST_F(AdsTest, FailedLoadsRetryEveryThreeSeconds) {
 
 TEST_F(AdsTest, CancellingTheWaitReportsFalseOnceAndEndsTheScheduledLook) {
     Launch(DesktopAdMode::Fill, false);  // consent pending: no video will come
-    Step(DesktopAdService::kInitSeconds);
+    Step(DesktopAdService::kStartSeconds);
     std::vector<bool> results;
     loader->Show([&](bool ok) { results.push_back(ok); }, "more_coins");
     Step(1);

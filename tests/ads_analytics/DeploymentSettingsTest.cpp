@@ -17,7 +17,7 @@ TEST(DeploymentSettings, TheShippedFileHoldsPlaceholdersOfTheRightForms) {
     EXPECT_NE(s.adSdkKey.find("PLACEHOLDER"), std::string::npos);
     EXPECT_EQ(s.interstitialAdUnitId.size(), 16u);
     EXPECT_NE(s.interstitialAdUnitId, s.rewardedAdUnitId);
-    EXPECT_EQ(s.attributionDevKey.size(), 22u);
+    EXPECT_EQ(s.attributionDeveloperKey.size(), 22u);
     EXPECT_EQ(s.desktopAdMode, std::nullopt) << "\"auto\"";
     EXPECT_TRUE(DeploymentSettings::IsHttpsAddress(s.privacyPolicyUrl));
     EXPECT_TRUE(DeploymentSettings::IsHttpsAddress(s.storePageUrl));
@@ -36,7 +36,7 @@ TEST(DeploymentSettings, AValueOfTheWrongFormIsAnErrorNamingTheFileAndTheKey) {
          "/ad_service/interstitial_ad_unit_id"},
         {"/ad_service/rewarded_ad_unit_id", "000000000000000", "/ad_service/rewarded_ad_unit_id"},
         {"/ad_service/desktop_mode", "sometimes", "/ad_service/desktop_mode"},
-        {"/attribution/dev_key", "PLACEHOLDER-devkey0000", "/attribution/dev_key"},
+        {"/attribution/developer_key", "PLACEHOLDER-developer0", "/attribution/developer_key"},
         {"/privacy_policy_url", "http://example.com/privacy", "/privacy_policy_url"},
         {"/store_page_url", "https:///details", "/store_page_url"},
         {"/store_page_url", "https://example.com/a b", "/store_page_url"},
@@ -62,8 +62,25 @@ TEST(DeploymentSettings, AValueOfTheWrongFormIsAnErrorNamingTheFileAndTheKey) {
 
 TEST(DeploymentSettings, AMissingKeyIsAnError) {
     nlohmann::json doc = Shipped();
-    doc["attribution"].erase("dev_key");
+    doc["attribution"].erase("developer_key");
     EXPECT_THROW(DeploymentSettings::Parse(doc, "d.json"), ContentError);
+}
+
+TEST(DeploymentSettings, AnOlderFilesKeyIsAnErrorThatNamesItsNewName) {
+    nlohmann::json doc = Shipped();
+    const std::string key = doc["attribution"]["developer_key"];
+    doc["attribution"].erase("developer_key");
+    doc["attribution"]["dev_key"] = key;
+    try {
+        DeploymentSettings::Parse(doc, "data/deployment.json");
+        ADD_FAILURE() << "the old key was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.place(), "/attribution/dev_key");
+        const std::string what = e.what();
+        EXPECT_NE(what.find("data/deployment.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("\"developer_key\""), std::string::npos) << what;
+        EXPECT_EQ(what.find(key), std::string::npos) << "the key is not echoed: " << what;
+    }
 }
 
 }  // namespace

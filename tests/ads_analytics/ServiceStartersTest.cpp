@@ -17,24 +17,24 @@ using ServiceStarters = test::AdsTest;
 TEST_F(ServiceStarters, AttributionStartsWithItsKeyAndLogsEveryAnswerUnderItsName) {
     LogCapture log;
     Launch(DesktopAdMode::Instant, true);
-    EXPECT_EQ(outside->attribution().devKey(), std::string(22, 'd'));
+    EXPECT_EQ(outside->attribution().developerKey(), std::string(22, 'd'));
     EXPECT_EQ(outside->attribution().callbackObjectName(), "AttributionIntegration");
     Step(0);
-    EXPECT_TRUE(log.Contains("attribution: request response: 200"));
-    EXPECT_TRUE(log.Contains("attribution: conversion data received: {\"af_status\":\"Organic\""));
+    EXPECT_TRUE(log.Contains("attribution: start answered: started"));
+    EXPECT_TRUE(log.Contains("attribution: install source received: {\"source\":\"organic\""));
 
     AttributionIntegration* a = AttributionIntegration::Instance();
     ASSERT_NE(a, nullptr);
     std::vector<std::string> opened;
     a->openLink = [&](const std::string& link) { opened.push_back(link); };
-    a->OnOpenStoreLinkGenerated("https://example.com/store?id=x");
-    a->OnAppOpenAttributionFailure("no deep link");
+    a->StoreLinkMade("https://example.com/store?id=x");
+    a->LinkOpeningFailed("no link data");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/store?id=x"});
-    EXPECT_TRUE(log.Contains("attribution: store link generated: https://example.com/store?id=x"));
-    EXPECT_TRUE(log.Contains("attribution: app-open attribution failed: no deep link"));
+    EXPECT_TRUE(log.Contains("attribution: store link made: https://example.com/store?id=x"));
+    EXPECT_TRUE(log.Contains("attribution: opening through a link failed: no link data"));
 }
 
-TEST_F(ServiceStarters, TheDependencyCheckKeepsTheDefaultAppAndLogsOneLine) {
+TEST_F(ServiceStarters, TheDependencyCheckKeepsTheMainAppAndLogsOneInformationLine) {
     LogCapture log;
     Launch(DesktopAdMode::Instant, true);
     const AppServicesIntegration* services = AppServicesIntegration::Instance();
@@ -45,13 +45,13 @@ TEST_F(ServiceStarters, TheDependencyCheckKeepsTheDefaultAppAndLogsOneLine) {
         std::this_thread::yield();
     }
     outside->appServices().Join();
-    EXPECT_EQ(services->App(), outside->appServices().DefaultInstance());
+    EXPECT_EQ(services->App(), outside->appServices().MainApp());
     int lines = 0;
     for (const auto& e : log.entries())
         lines += e.message.rfind("app services:", 0) == 0 ? 1 : 0;
     EXPECT_EQ(lines, 1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("app services: dependency status Available"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "success is not an error";
+    EXPECT_TRUE(log.Contains("app services: dependencies all present"));
 }
 
 TEST_F(ServiceStarters, AFailedDependencyCheckKeepsNoAppAndSaysSo) {
@@ -61,8 +61,7 @@ TEST_F(ServiceStarters, AFailedDependencyCheckKeepsNoAppAndSaysSo) {
     Launch(DesktopAdMode::Instant, true);
     outside->appServices().Join();
     EXPECT_EQ(AppServicesIntegration::Instance()->App(), nullptr);
-    EXPECT_TRUE(
-        log.Contains("app services: could not resolve all dependencies: UnavailablePermission"));
+    EXPECT_TRUE(log.Contains("app services: could not resolve all dependencies: no access"));
     std::filesystem::remove(dataDir.path());
     std::filesystem::create_directory(dataDir.path());
 }
@@ -72,8 +71,8 @@ TEST_F(ServiceStarters, ALaterSceneLoadsCopiesStartNothingAgain) {
     outside->BuildSceneObjects();
     Step(0);
     outside->appServices().Join();
-    EXPECT_EQ(outside->social().initCount(), 1);
-    EXPECT_TRUE(outside->social().isInitialized());
+    EXPECT_EQ(outside->social().startCount(), 1);
+    EXPECT_TRUE(outside->social().isStarted());
     int attributions = 0;
     for (GameObject* o : engine->RootObjects())
         attributions += o->GetComponent<AttributionIntegration>() ? 1 : 0;

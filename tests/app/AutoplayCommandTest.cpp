@@ -150,6 +150,7 @@ TEST_F(AutoplayCommandTest, BadOptionsAreRefusedWithWhatIsWrong) {
         {{"--battles", "1", "--mode", "arcade"}, "--mode must be deathmatch, league or mixed"},
         {{"--battles", "1", "--days-per-battle", "-1"}, "--days-per-battle must be 0 or more"},
         {{"--battles", "1", "--give-up-after", "0"}, "--give-up-after must be above 0"},
+        {{"--battles", "1", "--policy", "no-such-policy.json"}, "--policy: no-such-policy.json"},
     };
     for (const auto& [args, message] : cases) {
         const test::AppRun run = Autoplay({}, args);

@@ -32,6 +32,13 @@ TEST(CommandLine, BadOptionsFailWithAMessage) {
         test::RunApp({"--msaa", "32", "stats", "--character", "Warrior", "--weapon", "Sword1"});
     EXPECT_NE(m.exitCode, 0);
     EXPECT_NE(m.err.find("--msaa must be 0 to 16"), std::string::npos) << m.err;
+    for (const char* threads : {"0", "17", "many"}) {
+        auto t = test::RunApp(
+            {"--threads", threads, "stats", "--character", "Warrior", "--weapon", "Sword1"});
+        EXPECT_NE(t.exitCode, 0) << threads;
+        EXPECT_NE(t.err.find("--threads"), std::string::npos) << t.err;
+        EXPECT_TRUE(t.out.empty()) << t.out;
+    }
 }
 
 TEST(CommandLine, AProfileThatIsNotOursIsRefusedAndKept) {

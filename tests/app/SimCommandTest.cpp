@@ -131,6 +131,33 @@ TEST_F(SimCommandTest, TheSameSeedPrintsTheSameBytes) {
     EXPECT_NE(a.out, c.out);
 }
 
+// The crowd's per-agent work is spread over --threads workers: the bytes never depend on how
+// many (1 is the serial path).
+TEST_F(SimCommandTest, EveryThreadCountPrintsTheSameBytes) {
+    struct Run {
+        std::vector<std::string> args;
+        const char* seed;
+    };
+    const Run runs[] = {
+        {{"--arena", "Arena_2_1", "--seconds", "25", "--json"}, "3"},
+        {{"--mode", "league", "--zone", "3", "--stage", "1", "--seconds", "25", "--json"}, "5"},
+    };
+    for (const Run& run : runs) {
+        std::string serial;
+        for (const char* threads : {"1", "2", "4", "8"}) {
+            SCOPED_TRACE(std::string(run.args[1]) + " with " + threads + " threads");
+            std::vector<std::string> args{"--threads", threads};
+            args.insert(args.end(), run.args.begin(), run.args.end());
+            const test::AppRun r = Sim(args, run.seed);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            if (serial.empty())
+                serial = r.out;
+            else
+                EXPECT_EQ(r.out, serial);
+        }
+    }
+}
+
 // A run plays on a copy of the profile: the only value it stores is the name a first-time
 // player is given, which the user's row then shows.
 TEST_F(SimCommandTest, TheRunStoresOnlyTheFirstNicknameAndShowsIt) {

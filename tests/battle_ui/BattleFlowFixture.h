@@ -103,7 +103,7 @@ protected:
             OutsideServices::Options{
                 .adMode = mode, .dataFolder = dataFolder.path(), .rng = &adRng});
         outside->BuildSceneObjects();
-        Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
+        Run(DesktopAdService::kStartSeconds + DesktopAdService::kLoadSeconds + 0.1);
         ASSERT_NE(AdsIntegration::Instance(), nullptr);
     }
     // The player gives up waiting for the video behind `loader`.

@@ -42,7 +42,7 @@ protected:
             engine, test::AdTestSettings(),
             OutsideServices::Options{.adMode = mode, .dataFolder = dataFolder.path(), .rng = &rng});
         outside->BuildSceneObjects();
-        Run(DesktopAdService::kInitSeconds + DesktopAdService::kLoadSeconds + 0.1);
+        Run(DesktopAdService::kStartSeconds + DesktopAdService::kLoadSeconds + 0.1);
     }
     bool Waiting(const BonusAdsOfferController& offer) const {
         return offer.adsLoader->gameObject().activeSelf();

@@ -208,6 +208,43 @@ TEST_F(SelectionScreensTest, TheLastUpgradeReachesThirtyAndHidesTheUpgradeButton
     EXPECT_EQ(weapons().upgradeValue->text, "");
 }
 
+// A full disk: the purchase or upgrade is not stored, and nothing of it shows or is reported.
+TEST_F(SelectionScreensTest, ABuyOrUpgradeThatCannotBeStoredChangesNothing) {
+    struct Case {
+        const char* what;
+        bool weapon;
+        const char* item;
+    };
+    prefs().SetCoins(5000);
+    Build();
+    for (const Case& c : {Case{"buy", false, "Sheriff"}, Case{"upgrade", true, "Sword1"}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE((c.weapon ? parts.weapons : parts.characters)->Press());
+        ASSERT_TRUE(Card(c.weapon ? parts.weaponCells : parts.characterCells, c.item)->Press());
+        const auto state = [&] {
+            ArmoryManager& armory = ArmoryManager::Instance();
+            return c.weapon ? armory.GetWeaponData(c.item)->lvl
+                            : int{armory.GetCharacterData(c.item)->isOpened};
+        };
+        const int before = state();
+        const size_t events = analytics->events().size();
+        store->SetFailWrites(true);
+        ASSERT_TRUE((c.weapon ? parts.upgradeWeapon : parts.buyCharacter)->Press());
+        Frames(1);
+        store->SetFailWrites(false);
+        EXPECT_EQ(CurrencyManager::Instance().Coins(), 5000);
+        EXPECT_EQ(prefs().GetCoins(), 5000);
+        EXPECT_EQ(state(), before) << "the item as the screens read it";
+        EXPECT_EQ(QuestManager::Instance().QuestStats().weaponUpgrades, 0);
+        EXPECT_EQ(analytics->events().size(), events) << "no coins spent, nothing reported";
+        EXPECT_EQ((c.weapon ? weapons().coins : characters().coins)->text, "5000");
+        ASSERT_TRUE((c.weapon ? parts.weaponsBack : parts.charactersBack)->Press());
+    }
+    ArmoryManager::ResetInstance();
+    EXPECT_FALSE(ArmoryManager::Instance().GetCharacterData("Sheriff")->isOpened);
+    EXPECT_EQ(ArmoryManager::Instance().GetWeaponData("Sword1")->lvl, 0) << "as stored";
+}
+
 TEST_F(SelectionScreensTest, ThePerkPanelShowsTheRecordsPerksAndHidesTheOthers) {
     Build();
     ASSERT_TRUE(parts.characters->Press());

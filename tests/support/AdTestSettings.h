@@ -12,7 +12,7 @@ inline DeploymentSettings AdTestSettings() {
     s.adSdkKey = std::string(DeploymentSettings::kSdkKeyLength, 'k');
     s.interstitialAdUnitId = "00000000000000a1";
     s.rewardedAdUnitId = "00000000000000b2";
-    s.attributionDevKey = std::string(DeploymentSettings::kDevKeyLength, 'd');
+    s.attributionDeveloperKey = std::string(DeploymentSettings::kDeveloperKeyLength, 'd');
     s.privacyPolicyUrl = "https://example.com/privacy";
     s.storePageUrl = "https://example.com/store";
     return s;

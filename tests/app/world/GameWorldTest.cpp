@@ -41,6 +41,7 @@ TEST_F(GameWorldTest, TheGameStartsInTheMenuWithTheSceneServices) {
 }
 
 TEST_F(GameWorldTest, ADeathMatchStartedFromTheMenuButtonsComesHomeThroughTheInBattleMenu) {
+    prefs().SetFirstLaunch(false);  // no consent panel: it would keep the keys until answered
     CurrencyManager::Instance().AddCoins(1234, "reward", "test");
     ASSERT_TRUE(world->Start());
     world->Step();

@@ -124,15 +124,28 @@ TEST_F(SdlEventPumpTest, TwoPadsActAsOneAndUnpluggingReleasesWhatThePadHeld) {
     EXPECT_EQ(state.padCount(), 1);
 }
 
-TEST_F(SdlEventPumpTest, LosingFocusReleasesHeldKeysSoNothingSticks) {
-    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
-    state.NextFrame();
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Feed(focus);
-    state.NextFrame();
-    EXPECT_FALSE(state.GetKey(Key::D));
+// Losing focus, a tab the browser hides and a minimised window all release what was held,
+// so nothing sticks when the player comes back: keys and fingers alike.
+TEST_F(SdlEventPumpTest, LosingFocusOrGoingOutOfSightReleasesHeldKeysAndFingers) {
+    for (const Uint8 away :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_D));
+        SDL_Event finger{};
+        finger.type = SDL_FINGERDOWN;
+        finger.tfinger.fingerId = 3;
+        finger.tfinger.x = finger.tfinger.y = 0.5f;
+        Feed(finger);
+        state.NextFrame();
+        ASSERT_TRUE(state.GetKey(Key::D));
+        ASSERT_TRUE(state.IsPointerDown(3));
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = away;
+        Feed(e);
+        state.NextFrame();
+        EXPECT_FALSE(state.GetKey(Key::D)) << int(away);
+        EXPECT_FALSE(state.IsPointerDown(3)) << int(away);
+    }
 }
 
 TEST_F(SdlEventPumpTest, PumpDrainsSdlsQueueThroughTheHooksInOrder) {

@@ -22,14 +22,14 @@ protected:
         ads.SetRewardedListener({{},
                                  {},
                                  [this](const std::string&) { events.push_back("clicked"); },
-                                 [this](const std::string&) { events.push_back("hidden"); },
+                                 [this](const std::string&) { events.push_back("closed"); },
                                  [this](const std::string&) { events.push_back("reward"); }});
-        ads.InitializeSdk({});
+        ads.Start({});
         overlay = AdVideoOverlay::Build(engine, ads, {});
-        Step(static_cast<int>((DesktopAdService::kInitSeconds) / kFrame) + 1);
-        ads.LoadRewardedAd(kUnit);
+        Step(static_cast<int>((DesktopAdService::kStartSeconds) / kFrame) + 1);
+        ads.Load(AdKind::Rewarded, kUnit);
         Step(static_cast<int>(DesktopAdService::kLoadSeconds / kFrame) + 1);
-        EXPECT_TRUE(ads.IsRewardedAdReady(kUnit));
+        EXPECT_TRUE(ads.IsLoaded(AdKind::Rewarded, kUnit));
     }
     ~AdVideoOverlayTest() override { engine.RemoveSystem(&ads); }
 
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(AdVideoOverlayTest, TheCardCountsDownAndClosingEarlyEarnsNothing) {
     EXPECT_FALSE(overlay->screen->activeSelf());
-    ads.ShowRewardedAd(kUnit);
+    ads.Show(AdKind::Rewarded, kUnit);
     Step();
     ASSERT_TRUE(overlay->screen->activeSelf());
     EXPECT_EQ(overlay->countdown->text, "Reward in 5");
@@ -54,18 +54,18 @@ TEST_F(AdVideoOverlayTest, TheCardCountsDownAndClosingEarlyEarnsNothing) {
     Tap(CenterOf(overlay->card.get()));
     Tap(CenterOf(overlay->closeButton.get()));
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"clicked", "hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"clicked", "closed"}));
     EXPECT_FALSE(overlay->screen->activeSelf());
 }
 
 TEST_F(AdVideoOverlayTest, WatchedToTheEndTheRewardComesBeforeTheClose) {
-    ads.ShowRewardedAd(kUnit);
+    ads.Show(AdKind::Rewarded, kUnit);
     Step(static_cast<int>(DesktopAdService::kRewardedSeconds / kFrame) + 2);
     EXPECT_EQ(overlay->countdown->text, "Reward earned");
     EXPECT_EQ(events, std::vector<std::string>{"reward"});
     Tap(CenterOf(overlay->closeButton.get()));
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"reward", "hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"reward", "closed"}));
 }
 
 }  // namespace

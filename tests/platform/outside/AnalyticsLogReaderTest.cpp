@@ -20,8 +20,8 @@ TEST(AnalyticsLogReader, ReadsBackWhatTheServiceWroteWithTheValueKinds) {
                                       .Add("continue", 0);
     {
         DesktopAnalyticsService service(file);
-        service.ReportEvent(finish);
-        service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 6));
+        service.Report(finish);
+        service.Report(AnalyticsEvent("rank_up").Add("rank_number", 6));
     }
     const auto read = AnalyticsLogReader::Read(file);
     ASSERT_TRUE(read.found);

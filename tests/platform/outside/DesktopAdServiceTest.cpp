@@ -9,42 +9,45 @@ namespace {
 constexpr const char* kInter = "00000000000000a1";
 constexpr const char* kReward = "00000000000000b2";
 
-// Writes every listener call as "kind:event[:code]" so a test reads the order of events.
+// Writes every listener call as "kind:event[:error]" so a test reads the order of events.
 class AdServiceTest : public ::testing::Test {
 protected:
     void Start(DesktopAdMode mode) {
         ads = std::make_unique<DesktopAdService>(mode, &rng);
         ads->SetInterstitialListener({
-            [this](const std::string&, int code) { Note("i:load_failed:" + std::to_string(code)); },
+            [this](const std::string&, AdLoadError e) { Note("i:load_failed:" + Name(e)); },
             [this](const std::string&) { Note("i:display_failed"); },
             [this](const std::string&) { Note("i:clicked"); },
-            [this](const std::string&) { Note("i:hidden"); },
+            [this](const std::string&) { Note("i:closed"); },
         });
         ads->SetRewardedListener({
-            [this](const std::string&, int code) { Note("r:load_failed:" + std::to_string(code)); },
+            [this](const std::string&, AdLoadError e) { Note("r:load_failed:" + Name(e)); },
             [this](const std::string&) { Note("r:display_failed"); },
             [this](const std::string&) { Note("r:clicked"); },
-            [this](const std::string&) { Note("r:hidden"); },
+            [this](const std::string&) { Note("r:closed"); },
             [this](const std::string&) { Note("r:reward"); },
         });
-        ads->InitializeSdk([this] { Note("initialized"); });
-        Step(DesktopAdService::kInitSeconds);
+        ads->Start([this] { Note("started"); });
+        Step(DesktopAdService::kStartSeconds);
     }
-    // On hidden, shows again at once (nothing is loaded, so that fails to display).
+    // On closed, shows again at once (nothing is loaded, so that fails to display).
     void InterstitialListenerCallingBack() {
         ads->SetInterstitialListener({{},
                                       [this](const std::string&) { Note("i:display_failed"); },
                                       {},
                                       [this](const std::string&) {
-                                          Note("i:hidden");
-                                          ads->ShowInterstitial(kInter);
+                                          Note("i:closed");
+                                          ads->Show(AdKind::Interstitial, kInter);
                                       }});
+    }
+    static std::string Name(AdLoadError e) {
+        return e == AdLoadError::NoAdToGive ? "no_ad" : "not_started";
     }
     void Note(std::string what) { events.push_back(std::move(what)); }
     void Step(double seconds) { ads->Advance(seconds); }
     void LoadBoth() {
-        ads->LoadInterstitial(kInter);
-        ads->LoadRewardedAd(kReward);
+        ads->Load(AdKind::Interstitial, kInter);
+        ads->Load(AdKind::Rewarded, kReward);
         Step(DesktopAdService::kLoadSeconds);
     }
 
@@ -55,31 +58,32 @@ protected:
 
 TEST_F(AdServiceTest, NothingIsCalledBackInsideACallAndLoadsTakeTheirTime) {
     ads = std::make_unique<DesktopAdService>(DesktopAdMode::Fill, &rng);
-    ads->InitializeSdk([this] { Note("initialized"); });
-    ads->LoadRewardedAd(kReward);  // too early
+    ads->Start([this] { Note("started"); });
+    ads->Load(AdKind::Rewarded, kReward);  // too early
     EXPECT_TRUE(events.empty());
     Step(0.1);
     EXPECT_EQ(events, std::vector<std::string>{}) << "no listener set yet for the failure";
-    EXPECT_FALSE(ads->isInitialized());
-    Step(DesktopAdService::kInitSeconds);
-    EXPECT_EQ(events, std::vector<std::string>{"initialized"});
+    EXPECT_FALSE(ads->isStarted());
+    Step(DesktopAdService::kStartSeconds);
+    EXPECT_EQ(events, std::vector<std::string>{"started"});
 
-    ads->LoadRewardedAd(kReward);
+    ads->Load(AdKind::Rewarded, kReward);
     Step(DesktopAdService::kLoadSeconds / 2);
-    EXPECT_FALSE(ads->IsRewardedAdReady(kReward));
+    EXPECT_FALSE(ads->IsLoaded(AdKind::Rewarded, kReward));
     Step(DesktopAdService::kLoadSeconds / 2);
-    EXPECT_TRUE(ads->IsRewardedAdReady(kReward));
-    EXPECT_FALSE(ads->IsInterstitialReady(kReward)) << "each kind has its own units";
+    EXPECT_TRUE(ads->IsLoaded(AdKind::Rewarded, kReward));
+    EXPECT_FALSE(ads->IsLoaded(AdKind::Interstitial, kReward)) << "each kind has its own units";
 }
 
 TEST_F(AdServiceTest, LoadsBeforeInitialisationFail) {
     ads = std::make_unique<DesktopAdService>(DesktopAdMode::Fill, &rng);
-    int code = 0;
-    ads->SetInterstitialListener({[&](const std::string&, int c) { code = c; }, {}, {}, {}});
-    ads->LoadInterstitial(kInter);
-    EXPECT_EQ(code, 0);
+    std::optional<AdLoadError> code;
+    ads->SetInterstitialListener(
+        {[&](const std::string&, AdLoadError e) { code = e; }, {}, {}, {}});
+    ads->Load(AdKind::Interstitial, kInter);
+    EXPECT_FALSE(code);
     Step(0);
-    EXPECT_EQ(code, DesktopAdService::kErrorNotInitialized);
+    EXPECT_EQ(code, AdLoadError::ServiceNotStarted);
 }
 
 TEST_F(AdServiceTest, ARewardedCardEarnsItsRewardOnlyWhenItsCountdownEnds) {
@@ -87,68 +91,68 @@ TEST_F(AdServiceTest, ARewardedCardEarnsItsRewardOnlyWhenItsCountdownEnds) {
     LoadBoth();
     events.clear();
 
-    ads->ShowRewardedAd(kReward);
+    ads->Show(AdKind::Rewarded, kReward);
     ASSERT_TRUE(ads->shown());
-    EXPECT_FALSE(ads->IsRewardedAdReady(kReward)) << "the loaded ad is used up";
+    EXPECT_FALSE(ads->IsLoaded(AdKind::Rewarded, kReward)) << "the loaded ad is used up";
     ads->ClickShown();
     Step(DesktopAdService::kRewardedSeconds - 1);
     EXPECT_NEAR(ads->shown()->secondsLeft, 1.0, 1e-9);
     ads->CloseShown();  // one second early
     Step(1.0 / 60);
-    EXPECT_EQ(events, (std::vector<std::string>{"r:clicked", "r:hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"r:clicked", "r:closed"}));
     EXPECT_FALSE(ads->shown());
 
     events.clear();
-    ads->LoadRewardedAd(kReward);
+    ads->Load(AdKind::Rewarded, kReward);
     Step(DesktopAdService::kLoadSeconds);
-    ads->ShowRewardedAd(kReward);
+    ads->Show(AdKind::Rewarded, kReward);
     Step(DesktopAdService::kRewardedSeconds);
     EXPECT_EQ(events, std::vector<std::string>{"r:reward"}) << "the card stays until closed";
     ads->CloseShown();
     Step(0);
-    EXPECT_EQ(events, (std::vector<std::string>{"r:reward", "r:hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"r:reward", "r:closed"}));
 }
 
 TEST_F(AdServiceTest, ShowingWithoutALoadedAdOrOverAnotherCardFailsToDisplay) {
     Start(DesktopAdMode::Fill);
-    ads->ShowInterstitial(kInter);
+    ads->Show(AdKind::Interstitial, kInter);
     Step(0);
     EXPECT_EQ(events.back(), "i:display_failed");
     LoadBoth();
-    ads->ShowInterstitial(kInter);
-    ads->ShowRewardedAd(kReward);
+    ads->Show(AdKind::Interstitial, kInter);
+    ads->Show(AdKind::Rewarded, kReward);
     Step(0);
     EXPECT_EQ(events.back(), "r:display_failed");
     EXPECT_FALSE(ads->shown()->rewarded);
-    EXPECT_TRUE(ads->IsRewardedAdReady(kReward)) << "a refused show keeps the loaded ad";
+    EXPECT_TRUE(ads->IsLoaded(AdKind::Rewarded, kReward)) << "a refused show keeps the loaded ad";
 }
 
 TEST_F(AdServiceTest, NoneNeverFillsAndInstantClosesAtOnceWithTheReward) {
     Start(DesktopAdMode::None);
     LoadBoth();
     EXPECT_EQ(events,
-              (std::vector<std::string>{"initialized", "i:load_failed:204", "r:load_failed:204"}));
-    EXPECT_FALSE(ads->IsRewardedAdReady(kReward));
+              (std::vector<std::string>{"started", "i:load_failed:no_ad", "r:load_failed:no_ad"}));
+    EXPECT_FALSE(ads->IsLoaded(AdKind::Rewarded, kReward));
 
     events.clear();
     Start(DesktopAdMode::Instant);
     LoadBoth();
-    ads->ShowRewardedAd(kReward);
+    ads->Show(AdKind::Rewarded, kReward);
     EXPECT_FALSE(ads->shown());
     Step(0);
-    EXPECT_EQ(events, (std::vector<std::string>{"initialized", "r:reward", "r:hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "r:reward", "r:closed"}));
 }
 
 TEST_F(AdServiceTest, WhatAListenerAsksForIsDeliveredInALaterFrame) {
     Start(DesktopAdMode::Instant);
     LoadBoth();
     InterstitialListenerCallingBack();
-    ads->ShowInterstitial(kInter);
+    ads->Show(AdKind::Interstitial, kInter);
     events.clear();
     Step(0);
-    EXPECT_EQ(events, std::vector<std::string>{"i:hidden"});
+    EXPECT_EQ(events, std::vector<std::string>{"i:closed"});
     Step(0);
-    EXPECT_EQ(events, (std::vector<std::string>{"i:hidden", "i:display_failed"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"i:closed", "i:display_failed"}));
 }
 
 TEST_F(AdServiceTest, FlakyDrawsItsFailuresFromTheGeneratorSoASeedRepeats) {
@@ -158,9 +162,9 @@ TEST_F(AdServiceTest, FlakyDrawsItsFailuresFromTheGeneratorSoASeedRepeats) {
         Start(DesktopAdMode::Flaky);
         for (int i = 0; i < 16; ++i) {
             LoadBoth();
-            ads->ShowRewardedAd(kReward);
+            ads->Show(AdKind::Rewarded, kReward);
             ads->CloseShown();
-            ads->ShowInterstitial(kInter);
+            ads->Show(AdKind::Interstitial, kInter);
             ads->CloseShown();
             Step(0);
         }
@@ -169,10 +173,10 @@ TEST_F(AdServiceTest, FlakyDrawsItsFailuresFromTheGeneratorSoASeedRepeats) {
     const std::vector<std::string> first = run();
     EXPECT_EQ(run(), first);
     auto count = [&](const std::string& e) { return std::count(first.begin(), first.end(), e); };
-    EXPECT_GT(count("r:load_failed:204"), 0);
-    EXPECT_GT(count("r:hidden"), 0);
+    EXPECT_GT(count("r:load_failed:no_ad"), 0);
+    EXPECT_GT(count("r:closed"), 0);
     EXPECT_GT(count("i:display_failed"), 0);
-    EXPECT_GT(count("i:hidden"), 0);
+    EXPECT_GT(count("i:closed"), 0);
 }
 
 TEST(DesktopAdMode, NamesReadBack) {

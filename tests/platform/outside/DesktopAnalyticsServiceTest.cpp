@@ -30,12 +30,12 @@ protected:
 TEST_F(DesktopAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
     const auto file = dir / "nested" / "analytics.jsonl";
     DesktopAnalyticsService service(file);
-    service.ReportEvent(AnalyticsEvent("soft_currency")
-                            .Add("category", "buy")
-                            .Add("value", -800)
-                            .Add("time", std::int64_t{5000000000}));
+    service.Report(AnalyticsEvent("soft_currency")
+                       .Add("category", "buy")
+                       .Add("value", -800)
+                       .Add("time", std::int64_t{5000000000}));
     clock->Advance(3);
-    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 2));
+    service.Report(AnalyticsEvent("rank_up").Add("rank_number", 2));
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written before a flush";
     service.Flush();
     const auto lines = Lines(file);
@@ -46,7 +46,7 @@ TEST_F(DesktopAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
     EXPECT_EQ(nlohmann::json::parse(lines[1])["unix_time"], 1767225603);
     EXPECT_EQ(service.bufferedCount(), 0u);
 
-    service.ReportEvent(AnalyticsEvent("settings").Add("vibro", 0));
+    service.Report(AnalyticsEvent("settings").Add("vibro", 0));
     service.Flush();
     service.Flush();  // nothing new: nothing written
     EXPECT_EQ(Lines(file).size(), 3u);
@@ -56,7 +56,7 @@ TEST_F(DesktopAnalyticsTest, EventsStillBufferedAreWrittenWhenTheServiceCloses) 
     const auto file = dir / "analytics.jsonl";
     {
         DesktopAnalyticsService service(file);
-        service.ReportEvent(AnalyticsEvent("daily_login").Add("number", 0));
+        service.Report(AnalyticsEvent("daily_login").Add("number", 0));
     }
     ASSERT_EQ(Lines(file).size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Lines(file)[0])["event"], "daily_login");
@@ -66,7 +66,7 @@ TEST_F(DesktopAnalyticsTest, AnUnwritableFileKeepsTheEventsForTheNextFlush) {
     const auto blocker = dir / "not-a-folder";
     std::ofstream(blocker) << "x";
     DesktopAnalyticsService service(blocker / "analytics.jsonl");
-    service.ReportEvent(AnalyticsEvent("rate_us").Add("rate_result", 5));
+    service.Report(AnalyticsEvent("rate_us").Add("rate_result", 5));
     LogCapture log;
     service.Flush();
     EXPECT_EQ(service.bufferedCount(), 1u);
@@ -80,10 +80,10 @@ TEST_F(DesktopAnalyticsTest, AnUnwritableFileKeepsTheEventsForTheNextFlush) {
 TEST_F(DesktopAnalyticsTest, AFileDeletedWhileTheGameRunsIsStartedAgain) {
     const auto file = dir / "analytics.jsonl";
     DesktopAnalyticsService service(file);
-    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 2));
+    service.Report(AnalyticsEvent("rank_up").Add("rank_number", 2));
     service.Flush();
     std::filesystem::remove(file);
-    service.ReportEvent(AnalyticsEvent("rank_up").Add("rank_number", 3));
+    service.Report(AnalyticsEvent("rank_up").Add("rank_number", 3));
     service.Flush();
     ASSERT_EQ(Lines(file).size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Lines(file)[0])["parameters"][0]["int32"], 3);

@@ -14,15 +14,14 @@ TEST(DesktopAppServices, TheCheckCreatesAMissingDataFolderAndNeedsTheContent) {
     test::TempDir dir;
     const auto content = dir / "data";
     std::filesystem::create_directory(content);
-    using S = DependencyStatus;
-    EXPECT_EQ(DesktopAppServices::Check(dir / "player" / "files", content), S::Available);
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "player" / "files")) << "the fix";
+    using S = DependencyCheck;
+    EXPECT_EQ(DesktopAppServices::Check(dir / "player" / "files", content), S::AllPresent);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "player" / "files")) << "put right";
     EXPECT_TRUE(std::filesystem::is_empty(dir / "player" / "files")) << "the probe is removed";
-    EXPECT_EQ(DesktopAppServices::Check(dir / "player", dir / "no-content"), S::UnavailableMissing);
+    EXPECT_EQ(DesktopAppServices::Check(dir / "player", dir / "no-content"), S::Missing);
     std::ofstream(dir / "blocker") << "x";
-    EXPECT_EQ(DesktopAppServices::Check(dir / "blocker" / "sub", content),
-              S::UnavailablePermission);
-    EXPECT_EQ(DependencyStatusName(S::UnavailablePermission), "UnavailablePermission");
+    EXPECT_EQ(DesktopAppServices::Check(dir / "blocker" / "sub", content), S::NoAccess);
+    EXPECT_EQ(DependencyCheckName(S::NoAccess), "no access");
 }
 
 TEST(DesktopAppServices, TheContinuationRunsOnAWorkerThatTheServiceJoins) {
@@ -31,12 +30,12 @@ TEST(DesktopAppServices, TheContinuationRunsOnAWorkerThatTheServiceJoins) {
     std::thread::id worker;
     {
         DesktopAppServices sdk(dir / "player", dir.path());
-        sdk.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
+        sdk.CheckDependencies([&](DependencyCheck result) {
             worker = std::this_thread::get_id();
-            EXPECT_EQ(status, DependencyStatus::Available);
+            EXPECT_EQ(result, DependencyCheck::AllPresent);
             ++calls;
         });
-        EXPECT_EQ(sdk.DefaultInstance()->name, "[DEFAULT]");
+        EXPECT_EQ(sdk.MainApp()->name, "arena-brawl");
     }  // joined here
     EXPECT_EQ(calls, 1);
     EXPECT_NE(worker, std::this_thread::get_id());

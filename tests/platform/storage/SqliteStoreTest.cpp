@@ -168,5 +168,38 @@ TEST(SqliteStore, AKilledBatchIsStoredWholeOrNotAtAll) {
     }
 }
 
+// The browser saves the profile to its storage after each transaction: the listener hears of
+// every one that reached the file, and of nothing else.
+TEST(SqliteStore, TheCommitListenerHearsOfEveryStoredTransactionOnly) {
+    test::TempDir dir;
+    std::string error;
+    auto store = SqliteStore::Open(dir / "profile.sqlite", error);
+    ASSERT_NE(store, nullptr) << error;
+    int commits = 0;
+    store->SetCommitListener([&] { ++commits; });
+
+    store->SetInt("coins", 10);
+    EXPECT_EQ(commits, 1) << "a single write is a transaction";
+    {
+        WriteBatch batch(*store);
+        store->SetInt("coins", 20);
+        store->SetInt("rank", 2);
+        EXPECT_EQ(commits, 1) << "nothing is stored before the commit";
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(commits, 2) << "a batch is one transaction";
+    {
+        WriteBatch cancelled(*store);
+        store->SetInt("coins", 30);
+    }
+    EXPECT_EQ(commits, 2) << "a cancelled batch stores nothing";
+    EXPECT_EQ(store->FindInt("coins"), 20);
+
+    store->SetCommitListener(nullptr);
+    store->SetString("nick", "Brawler");
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(store->FindString("nick"), "Brawler");
+}
+
 }  // namespace
 }  // namespace ab

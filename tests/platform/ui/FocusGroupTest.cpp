@@ -83,19 +83,26 @@ TEST_F(FocusGroupTest, TheLeftStickMovesTheFocusOncePerPush) {
     EXPECT_EQ(group->focused(), below);
 }
 
-TEST_F(FocusGroupTest, TabCyclesInHierarchyOrderAndSkipsWhatCannotBePressed) {
+TEST_F(FocusGroupTest, TabFollowsReadingOrderAndSkipsWhatCannotBePressed) {
+    // Made last but drawn above the row, a little higher than a row's height: read first.
+    Button* corner = MakeButton("corner", {-500, 260});
     right->interactable = false;
+    Step();
+    EXPECT_EQ(group->ReadingOrder(), (std::vector<Button*>{corner, left, middle, below}));
     Key(Key::Tab);  // shows the outline
     Key(Key::Tab);
     EXPECT_EQ(group->focused(), below) << "the right button cannot be pressed";
     Key(Key::Tab);
-    EXPECT_EQ(group->focused(), left) << "wraps around";
+    EXPECT_EQ(group->focused(), corner) << "wraps around to the top row, not the first made";
     input.state().SetKey(Key::LeftShift, true);
     Key(Key::Tab);
     input.state().SetKey(Key::LeftShift, false);
     EXPECT_EQ(group->focused(), below) << "Shift+Tab goes back";
     below->gameObject().SetActive(false);
     EXPECT_EQ(group->focused(), middle) << "a hidden button hands the focus back to the first";
+    group->firstSelected = nullptr;
+    middle->gameObject().SetActive(false);
+    EXPECT_EQ(group->focused(), corner) << "without a first button: the first one read";
 }
 
 TEST_F(FocusGroupTest, TheTopmostGroupTakesTheKeysAndCancelEatsTheBackKey) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VirtualJoystick.h"
@@ -100,6 +102,28 @@ TEST_F(InputFieldTest, WhileEditingKeysTypeAndDoNotActAsGameControls) {
     EXPECT_EQ(field->text(), "w");
     Step();
     EXPECT_EQ(input.controls().move, Vec2(0, 1)) << "after the edit the held key moves again";
+}
+
+TEST_F(InputFieldTest, TheKeyThatEndsAnEditPressesNoFocusedButton) {
+    // A panel the keyboard drives, its focus shown on a button away from the field.
+    GameObject* panel = Widget("panel", {0.5f, 0.f}, {0, 100}, {400, 100});
+    auto* group = panel->AddComponent<FocusGroup>();
+    int pressed = 0, cancelled = 0;
+    Widget("ok", {0.5f, 0.5f}, {0, 0}, {200, 80}, panel)->AddComponent<Button>([&] { ++pressed; });
+    group->onCancel = [&] { ++cancelled; };
+    Key(Key::Tab);
+    ASSERT_TRUE(group->showsFocus());
+    for (const ab::Key k : {Key::Enter, Key::Escape}) {
+        Tap({960, 540});
+        ASSERT_TRUE(field->isFocused());
+        Key(k);
+        EXPECT_FALSE(field->isFocused());
+        EXPECT_EQ(pressed, 0) << "the key only ended the edit";
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_FALSE(input.controls().back);
+    }
+    Key(Key::Enter);
+    EXPECT_EQ(pressed, 1) << "the next Enter presses the button";
 }
 
 TEST_F(InputFieldTest, ANonInteractableFieldCannotBeFocused) {

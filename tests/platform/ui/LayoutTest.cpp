@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/device/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayout.h"
 
@@ -103,6 +104,7 @@ TEST(Layout, WidgetsUnderAPlainHolderLayOutAgainstTheCanvas) {
 TEST(Layout, CanvasScalesFromItsReferenceResolution) {
     UiFixture f;
     f.canvas->referenceResolution = {1280, 720};
+    f.canvas->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
     f.canvas->matchWidthOrHeight = 0.f;
     EXPECT_FLOAT_EQ(f.canvas->scaleFactor(), 1.5f);
     GameObject* w = f.Widget("w", {0.5f, 0.5f}, {0, 0}, {100, 100});
@@ -116,6 +118,34 @@ TEST(Layout, CanvasScalesFromItsReferenceResolution) {
     EXPECT_FLOAT_EQ(f.canvas->scaleFactor(), 1.f);
     f.canvas->matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(f.canvas->scaleFactor(), std::sqrt(2.f), 1e-5f);
+}
+
+TEST(Layout, TheGamesCanvasesFitTheirReferenceInsideTheSafeArea) {
+    struct Case {
+        Vec2 window;
+        Display::Insets insets;
+        float scale;  // window points per canvas unit
+    };
+    const Case cases[] = {
+        {{1280, 720}, {}, 2.f / 3.f},         // 16:9: exactly the reference
+        {{2400, 1080}, {}, 1.f},              // 20:9 phone: the width to spare
+        {{2520, 1080}, {}, 1.f},              // 21:9
+        {{1024, 768}, {}, 1024.f / 1920.f},   // 4:3: the height to spare
+        {{3200, 1440}, {}, 1440.f / 1080.f},  // a large phone
+        {{2400, 1080}, {200, 0, 0, 0}, 1.f},  // a notch on the left still leaves 2200 wide
+        {{2340, 1080}, {90, 0, 90, 60}, 1020.f / 1080.f},  // and a home bar takes height
+    };
+    for (const Case& c : cases) {
+        UiFixture f;
+        Display::SetInsets(c.insets);
+        f.ui.SetScreenSize(c.window);
+        EXPECT_NEAR(f.canvas->scaleFactor(), c.scale, 1e-5f) << c.window.x << "x" << c.window.y;
+        const Display::SafeRect safe = Display::SafeArea(c.window);
+        const Vec2 units = Vec2{safe.xMax - safe.xMin, safe.yMax - safe.yMin} / c.scale;
+        EXPECT_GE(units.x, 1920.f - 0.01f);
+        EXPECT_GE(units.y, 1080.f - 0.01f);
+    }
+    Display::SetInsets({});
 }
 
 TEST(Layout, WorldSpaceElementsPinToTheirProjectedPositionOrVanishBehindTheCamera) {

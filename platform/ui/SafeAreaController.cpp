@@ -1,14 +1,28 @@
-#include "menus/SafeAreaController.h"
+#include "platform/ui/SafeAreaController.h"
 
-#include "platform/device/Display.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ab {
 
+Transform* SafeAreaController::Panel(Engine& engine, Transform* canvas, const char* name) {
+    GameObject* panel = engine.CreateObject(name, canvas);
+    panel->AddComponent<RectTransform>()->Stretch();
+    panel->AddComponent<SafeAreaController>();
+    return &panel->transform();
+}
+
 void SafeAreaController::Awake() {
     rectTransform_ = GetComponent<RectTransform>();
+}
+
+void SafeAreaController::LateUpdate() {
+    const Canvas* canvas = rectTransform_ ? rectTransform_->canvas() : nullptr;
+    if (!canvas) return;
+    if (canvas->screenSize() != appliedScreen_ || Display::insets() != appliedInsets_)
+        ApplySafeArea();
 }
 
 void SafeAreaController::ApplySafeArea() {
@@ -16,6 +30,8 @@ void SafeAreaController::ApplySafeArea() {
     if (!rectTransform_) return;
     const Canvas* canvas = rectTransform_->canvas();
     const Vec2 size = canvas ? canvas->screenSize() : Vec2{1280.f, 720.f};
+    appliedScreen_ = size;
+    appliedInsets_ = Display::insets();
     if (size.x <= 0.f || size.y <= 0.f) return;
     const Display::SafeRect safe = Display::SafeArea(size);
     RectTransform& r = *rectTransform_;

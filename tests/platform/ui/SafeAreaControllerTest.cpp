@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "menus/SafeAreaController.h"
 #include "platform/device/Display.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaController.h"
 
 namespace ab {
 namespace {
@@ -63,6 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
                      1.f,
                      0.f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeAreaController, ThePanelFollowsAResizeAndNewInsets) {
+    Engine engine;
+    GameObject* canvas = engine.CreateObject("Canvas");
+    auto* c = canvas->AddComponent<Canvas>();
+    c->SetScreenSize(Vec2{1280.f, 720.f});
+    Transform* panel = SafeAreaController::Panel(engine, &canvas->transform());
+    auto* rect = panel->gameObject().GetComponent<RectTransform>();
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(rect->anchorMin, Vec2(0.f));
+    Display::SetInsets({240.f, 0.f, 0.f, 0.f});
+    c->SetScreenSize(Vec2{2400.f, 1080.f});  // full screen on a notched phone
+    engine.Step(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(rect->anchorMin.x, 0.1f);
+    EXPECT_EQ(rect->anchorMax, Vec2(1.f));
+    Display::SetInsets({});
+}
 
 TEST(DisplayTest, SafeAreaInsetsParseFromFourPixelCounts) {
     std::string error;

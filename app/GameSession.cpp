@@ -1,0 +1,69 @@
+#include "app/GameSession.h"
+
+#include "app/AppContext.h"
+#include "app/BattleContent.h"
+#include "platform/core/Log.h"
+#include "platform/input/ControllerRumble.h"
+#include "platform/render/Window.h"
+#include "profile/Preferences.h"
+#include "services/VibrationHandler.h"
+
+namespace ab {
+
+namespace {
+
+// The profile is bound first: the world reads it while it is built.
+std::shared_ptr<const ArenaContent> BindProfileAndLoad(AppContext& ctx) {
+    Preferences::Bind(ctx.SharedStore());
+    return BattleContent::Load();
+}
+
+}  // namespace
+
+GameSession::GameSession(AppContext& ctx)
+    : profile_(ctx.SharedStore()),
+      world_(BindProfileAndLoad(ctx), {.adMode = ctx.AdMode(true),
+                                       .dataFolder = ctx.ProfilePath().parent_path(),
+                                       .rng = nullptr}),
+      audio_(world_.engine(), true),
+      reminders_(world_.engine(), ctx.SharedStore(), ctx.options.fromReminder),
+      startedAt_(ctx.startedAt) {
+    // The desktop's vibrator: the game controllers' rumble.
+    VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
+}
+
+std::unique_ptr<GameSession> GameSession::Open(AppContext& ctx, std::string* error) {
+    std::unique_ptr<GameSession> s(new GameSession(ctx));
+    s->view_ = GameView::Open(s->world_.engine(), WindowSettings{}, error);
+    if (!s->view_) return nullptr;
+    s->view_->window().SetTitle("Arena Brawl");
+    if (!s->world_.Start()) throw AppError("cannot load the menu scene");
+    s->last_ = SteadyClock::now();
+    return s;
+}
+
+GameSession::~GameSession() {
+    view_.reset();  // the window's systems leave the engine before the world goes
+    VibrationHandler::SetDevice(nullptr);
+}
+
+bool GameSession::Frame() {
+    Engine& engine = world_.engine();
+    if (engine.quitRequested()) return false;
+    const auto now = SteadyClock::now();
+    engine.Step(std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+    view_->Present();
+    if (frames_++ == 0)
+        Log::Info(
+            "game: first menu frame {} ms after start",
+            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - startedAt_)
+                .count());
+    if (world_.activeScene() != shownScene_) {
+        shownScene_ = world_.activeScene();
+        Log::Info("game: {}", shownScene_);
+    }
+    return true;
+}
+
+}  // namespace ab

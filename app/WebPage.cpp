@@ -1,0 +1,66 @@
+#include "app/WebPage.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "ads_analytics/Analytics.h"
+#include "app/GameSession.h"
+#include "app/PageStatus.h"
+#include "platform/device/Display.h"
+#include "platform/storage/SqliteStore.h"
+#include "services/VibrationHandler.h"
+
+namespace ab {
+namespace {
+
+GameSession* g_session = nullptr;
+
+// The profile's folder to IndexedDB (web/profile.pre.js), one save at a time.
+EM_JS(void, AbSaveProfile, (), {
+    if (Module.abSync) Module.abSync();
+});
+
+// The phone's own vibrator, where the browser has one (Android's do; iOS Safari has none).
+EM_JS(void, AbVibrate, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
+}  // namespace
+
+void WebPage::Attach(GameSession& session, KeyValueStore& profile) {
+    g_session = &session;
+    if (auto* file = dynamic_cast<SqliteStore*>(&profile)) file->SetCommitListener(AbSaveProfile);
+    VibrationHandler::SetDevice(AbVibrate);
+}
+
+void WebPage::Detach() {
+    g_session = nullptr;
+}
+
+}  // namespace ab
+
+// Called from the page's script.
+extern "C" {
+
+// PageStatus as JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ab_web_status() {
+    static std::string json;
+    json = ab::g_session ? ab::PageStatus::Json(ab::g_session->world(), ab::g_session->frames())
+                         : std::string("null");
+    return json.c_str();
+}
+
+// The page's safe-area insets in CSS pixels (the game's window points).
+EMSCRIPTEN_KEEPALIVE void ab_web_set_safe_area(int left, int top, int right, int bottom) {
+    ab::Display::SetInsets({static_cast<float>(left), static_cast<float>(top),
+                            static_cast<float>(right), static_cast<float>(bottom)});
+}
+
+// The page went out of sight (another tab or app) or is closing: what is buffered is written
+// and the profile saved now, as the browser may not give the page another turn.
+EMSCRIPTEN_KEEPALIVE void ab_web_page_hidden() {
+    ab::Analytics::Flush();
+    ab::AbSaveProfile();
+}
+}

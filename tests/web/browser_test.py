@@ -1,0 +1,315 @@
+#!/usr/bin/python3
+"""The browser game played in Debian's headless chromium, as a phone's player would: touch only.
+
+    tests/web/browser_test.py [--build build-web] [--screens DIR] [--only NAME]
+
+For each screen (a 2400 x 1080 phone at a device pixel ratio of 2.5, and 1280 x 720 at 1): a
+fresh browser profile loads the page from a local server, taps through the consent panel and
+the menu to a Death match, steers with the joystick and attacks with a second finger at the
+same time for 30 s of game time, checks that frames advance and the user's combatant moved and
+hit someone, walks into the bots until the battle ends on its result screen, reloads the page
+and checks that the paid battle is still in the profile. What the game shows is read from its
+status (window.arenaBrawl, the game's PageStatus), never from pixels. Prints one line per
+check and the measurements (first menu frame, frame times, page memory); exits 1 on a failure,
+77 when no chromium is installed (skipped).
+"""
+
+import argparse
+import functools
+import http.server
+import math
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+SCREENS = [
+    # name, CSS width, CSS height, device pixel ratio
+    ("phone-2400x1080", 960, 432, 2.5),
+    ("1280x720", 1280, 720, 1.0),
+]
+FIGHT_SECONDS = 30.0  # of game time, moving and attacking together
+MM_PER_CSS_PIXEL = 25.4 / 160  # a phone's CSS pixel is one density-independent pixel
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    print(("  ok    " if condition else "  FAIL  ") + what, flush=True)
+    if not condition:
+        raise Failure(what)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Page:
+    def __init__(self, browser):
+        self.b = browser
+
+    def status(self):
+        try:
+            return self.b.evaluate("window.arenaBrawl ? window.arenaBrawl.status() : null")
+        except cdp.ProtocolError:
+            return None  # the page is being (re)loaded
+
+    def wait(self, what, predicate, timeout):
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            last = self.status()
+            if last is not None and predicate(last):
+                return last
+            time.sleep(0.1)
+        problem = self.b.evaluate("document.getElementById('problem') && "
+                                  "!document.getElementById('problem').hidden && "
+                                  "document.getElementById('problem').innerText")
+        raise Failure("waited %.0f s for %s; the page says %r; last status %s" %
+                      (timeout, what, problem, str(last)[:600]))
+
+    @staticmethod
+    def button(status, name):
+        for b in status["buttons"]:
+            if b["path"].endswith(name) or ("/" + name + "/") in b["path"]:
+                return b
+        return None
+
+    def tap(self, what, name, timeout=30):
+        s = self.wait("the button " + name + " (" + what + ")",
+                      lambda s: self.button(s, name) is not None, timeout)
+        b = self.button(s, name)
+        self.b.touch("touchStart", [(0, b["x"], b["y"])])
+        self.b.touch("touchEnd", [(0, b["x"], b["y"])])
+        return b
+
+
+def steer(thumb, radius, status, step, chase=True):
+    """Where the steering thumb goes: towards the nearest bot when chasing, else (or with no
+    bot left) round a circle."""
+    u = status["user"] if status else None
+    if chase and u and u.get("nearest"):
+        dx, dz = u["nearest"]["x"] - u["x"], u["nearest"]["z"] - u["z"]
+        n = math.hypot(dx, dz) or 1.0
+        # The stick's right is the world's +x and its up the world's +z.
+        return (thumb[0] + radius * dx / n, thumb[1] - radius * dz / n)
+    angle = step * 0.35
+    return (thumb[0] + radius * math.cos(angle), thumb[1] + radius * math.sin(angle))
+
+
+def pick_level_up(page, status, steering=None):
+    """Taps the first card when a level-up offer covers the controls (the steering finger,
+    (id, x, y), still down); True if it did."""
+    for b in status["buttons"]:
+        if "/LevelUp/" in b["path"] and b["path"].endswith("Card1"):
+            held = [steering] if steering else []
+            page.b.touch("touchStart", held + [(3, b["x"], b["y"])])
+            page.b.touch("touchEnd", [(3, b["x"], b["y"])])
+            return True
+    return False
+
+
+def play(browser, base_url, screen, shots):
+    name, width, height, ratio = screen
+    page = Page(browser)
+    b = browser
+    b.page("Runtime.enable")
+    b.page("Page.enable")
+    b.page("Emulation.setDeviceMetricsOverride", width=width, height=height,
+           deviceScaleFactor=ratio, mobile=True,
+           screenOrientation={"type": "landscapePrimary", "angle": 90})
+    b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    started = time.monotonic()
+    b.page("Page.navigate", url=base_url)
+    s = page.wait("the first frame of the menu", lambda s: s["frames"] > 0 and
+                  s["scene"] == "MenuScreen", 120)
+    check(True, "the menu is drawn %.1f s after the page was asked for" %
+          (time.monotonic() - started))
+    drawable = b.evaluate("[document.getElementById('canvas').width, "
+                          "document.getElementById('canvas').height]")
+    check(abs(drawable[0] - width * ratio) <= 2 and abs(drawable[1] - height * ratio) <= 2,
+          "the canvas draws at the device pixel ratio: %dx%d pixels for %dx%d CSS pixels" %
+          (drawable[0], drawable[1], width, height))
+    check(abs(s["screen"][0] - width) <= 1 and abs(s["screen"][1] - height) <= 1,
+          "the interface is laid out in CSS pixels (%gx%g)" % tuple(s["screen"]))
+
+    page.tap("the consent panel", "Accept", timeout=60)
+    time.sleep(0.5)
+    if shots:
+        b.screenshot(os.path.join(shots, name + "-menu.png"))
+    page.tap("the menu", "Play")
+    page.tap("the mode panel", "DeathMatch")
+    s = page.wait("the Death match", lambda s: s["scene"].startswith("Arena_") and
+                  s["user"] is not None and s["user"]["alive"], 120)
+    check(s["battles"] == 1, "the battle is counted in the profile (death_match_count 1)")
+    attack = page.button(s, "Attack")
+    check(attack is not None, "the attack button is under the right thumb")
+    size_mm = min(attack["w"], attack["h"]) * MM_PER_CSS_PIXEL
+    print("        attack button %.0fx%.0f CSS px, %.1f mm on a phone" %
+          (attack["w"], attack["h"], size_mm))
+    if ratio > 1:
+        check(size_mm >= 9.0, "the attack button is at least 9 mm across")
+
+    # The left thumb lands on the left of the screen, away from the stick's corner, and
+    # steers towards the nearest bot (round a circle when none is near) while the right thumb
+    # taps attack.
+    start = s
+    thumb = (width * 0.22, height * 0.55)
+    radius = min(width, height) * 0.08
+    at = thumb
+    b.touch("touchStart", [(1, at[0], at[1])])
+    frames0, time0 = s["frames"], s["time"]
+    wall0 = time.monotonic()
+    step = 0
+    hits = False
+    shot = False
+    far = 0.0
+    while True:
+        step += 1
+        # Round and round, so the user lives through the fight; after a first blow the bots
+        # come to it. It goes after the nearest one when it has hit nobody for a while.
+        chase = not hits and s["time"] - time0 > FIGHT_SECONDS / 3
+        at = steer(thumb, radius, s, step, chase)
+        b.touch("touchMove", [(1, at[0], at[1])])
+        # The right thumb taps attack while the left one holds the stick.
+        b.touch("touchStart", [(1, at[0], at[1]), (2, attack["x"], attack["y"])])
+        b.touch("touchEnd", [(2, attack["x"], attack["y"])])
+        time.sleep(0.05)
+        s = page.status()
+        pick_level_up(page, s, (1, at[0], at[1]))
+        u = s["user"]
+        if u is None or not u["alive"]:
+            break
+        far = max(far, math.hypot(u["x"] - start["user"]["x"], u["z"] - start["user"]["z"]))
+        hits = hits or u["damage"] > 0
+        if shots and not shot and s["time"] - time0 >= FIGHT_SECONDS / 2:
+            b.screenshot(os.path.join(shots, name + "-battle.png"))
+            shot = True
+        if os.environ.get("AB_BROWSER_TEST_TRACE") and step % 10 == 0:
+            n = u.get("nearest") or u
+            print("        trace: t %.1f frames %d state %s health %.0f damage %d, nearest %.1f m"
+                  % (s["time"], s["frames"], u.get("state"), u["health"], u["damage"],
+                     math.hypot(n["x"] - u["x"], n["z"] - u["z"])))
+        if s["time"] - time0 >= FIGHT_SECONDS:
+            break
+        if time.monotonic() - wall0 > 300:
+            raise Failure("30 s of game time took more than 300 s")
+    b.touch("touchEnd", [(1, at[0], at[1])])
+    wall = time.monotonic() - wall0
+    frames = s["frames"] - frames0
+    game = s["time"] - time0
+    check(frames > 30, "frames advance: %d frames in %.1f s of game time (%.1f s of wall "
+          "time, %.1f ms per frame)" % (frames, game, wall, 1000 * wall / max(frames, 1)))
+    check(far > 1.0, "the user's combatant moved %.1f m from where it started" % far)
+    check(hits, "the user's combatant hit someone (%d damage dealt, %d kills)" %
+          ((s["user"] or {}).get("damage", 0), (s["user"] or {}).get("kills", 0)))
+    wasm = b.evaluate("Module.HEAPU8 ? Module.HEAPU8.length : 0")
+    js = b.evaluate("performance.memory ? performance.memory.totalJSHeapSize : 0")
+    print("        page memory: %.0f MB of WebAssembly memory, %.0f MB of JavaScript heap" %
+          (wasm / 2**20, js / 2**20))
+    check(wasm + js < 256 * 2**20, "the page's memory is under 256 MB")
+
+    # The battle ends on its result screen: the thumb walks the user into the nearest bots and
+    # no longer defends it.
+    deadline = time.monotonic() + 300
+    step = 0
+    at = thumb
+    b.touch("touchStart", [(1, at[0], at[1])])
+    while True:
+        s = page.status()
+        if s["result"]:
+            break
+        if page.button(s, "NoThanks"):
+            page.tap("the revive offer", "NoThanks")
+        pick_level_up(page, s, (1, at[0], at[1]))
+        step += 1
+        at = steer(thumb, radius, s, step)
+        b.touch("touchMove", [(1, at[0], at[1])])
+        time.sleep(0.2)
+        if time.monotonic() > deadline:
+            raise Failure("the battle did not end within 300 s; last status %s" % str(s)[:400])
+    b.touch("touchEnd", [(1, at[0], at[1])])
+    paid = page.wait("the result screen to pay", lambda s: s["result"], 30)
+    time.sleep(2.0)  # the rank bar's animation; the payment is already stored
+    paid = page.status()
+    if shots:
+        b.screenshot(os.path.join(shots, name + "-result.png"))
+    check(paid["questDeathMatches"] == 1 and paid["questDamage"] > 0,
+          "the result screen paid the battle into the profile (coins %d, rank %d, rank "
+          "experience %d, the quests count the battle and %d damage)" %
+          (paid["coins"], paid["rank"], paid["rankProgress"], paid["questDamage"]))
+    deadline = time.monotonic() + 30
+    while b.evaluate("window.arenaBrawl.storage().pending") and time.monotonic() < deadline:
+        time.sleep(0.1)
+    storage = b.evaluate("window.arenaBrawl.storage()")
+    check(storage["state"] == "ok" and storage["syncs"] > 0,
+          "the profile went to the browser's storage (%d saves)" % storage["syncs"])
+
+    b.page("Page.reload")
+    again = page.wait("the menu after reloading", lambda s: s["frames"] > 0 and
+                      s["scene"] == "MenuScreen", 120)
+    same = all(again[k] == paid[k] for k in ("battles", "coins", "rank", "rankProgress",
+                                              "questDeathMatches", "questDamage"))
+    check(same, "after a reload the profile still holds the paid battle (battles %d, coins %d, "
+          "rank %d, experience %d)" % (again["battles"], again["coins"], again["rank"],
+                                       again["rankProgress"]))
+    first = [l for l in b.console_lines() if "first menu frame" in l]
+    if first:
+        print("        " + first[-1])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build-web"))
+    parser.add_argument("--screens", help="write screenshots of each screen into DIR")
+    parser.add_argument("--only", help="play only the screen of this name")
+    args = parser.parse_args()
+    chromium = cdp.find_chromium()
+    if not chromium:
+        print("browser test skipped: no chromium installed (apt-get install chromium)")
+        return 77
+    if not os.path.exists(os.path.join(args.build, "index.html")):
+        print("browser test: no %s/index.html: build it with scripts/web.sh build" % args.build)
+        return 1
+    if args.screens:
+        os.makedirs(args.screens, exist_ok=True)
+    server = serve(args.build)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    failed = 0
+    for screen in SCREENS:
+        if args.only and screen[0] != args.only:
+            continue
+        print("browser test, %s (%dx%d CSS pixels at %g):" % screen, flush=True)
+        log = os.path.join(args.screens or "/tmp", "chromium-%s.log" % screen[0]) \
+            if args.screens else None
+        try:
+            with cdp.Browser(chromium, log) as browser:
+                play(browser, url, screen, args.screens)
+        except (Failure, cdp.ProtocolError) as e:
+            print("  FAIL  %s" % e, flush=True)
+            failed += 1
+    server.shutdown()
+    print("browser test: %d passed, %d failed" % (len(SCREENS) - failed if not args.only
+                                                  else 1 - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

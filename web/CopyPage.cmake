@@ -1,0 +1,22 @@
+# cmake -DSOURCE=web -DOUT=build-web -P CopyPage.cmake: the page's own files beside the linked
+# game, and the service worker with the list of files to keep and the build's fingerprint.
+foreach(f page.js page.css manifest.webmanifest)
+    configure_file(${SOURCE}/${f} ${OUT}/${f} COPYONLY)
+endforeach()
+
+set(files index.html index.js index.wasm index.data page.js page.css manifest.webmanifest)
+file(GLOB icons RELATIVE ${OUT} ${OUT}/icons/*.png)
+list(APPEND files ${icons})
+set(fingerprint "")
+set(listed "'./'")
+foreach(f ${files})
+    if(EXISTS ${OUT}/${f})
+        file(SHA256 ${OUT}/${f} sum)
+        string(APPEND fingerprint ${sum})
+        string(APPEND listed ", '${f}'")
+    endif()
+endforeach()
+string(SHA256 AB_BUILD_ID "${fingerprint}")
+string(SUBSTRING ${AB_BUILD_ID} 0 16 AB_BUILD_ID)
+set(AB_CACHED_FILES ${listed})
+configure_file(${SOURCE}/service-worker.js.in ${OUT}/service-worker.js @ONLY)
