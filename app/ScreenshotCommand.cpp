@@ -149,7 +149,7 @@ const CommandRegistrar kScreenshot{
                         "A menu screen instead (menu, characters, weapons, league, rateus, "
                         "modes, exit, shortage, quests, daily), an ad screen (consent, ad, "
                         "adwait) or a battle screen (result, revive, rankup, island, bonus, "
-                        "pause)");
+                        "pause, levelup)");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();

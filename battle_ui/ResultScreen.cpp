@@ -130,6 +130,7 @@ LeagueCompletedController* BuildLeagueNotice(Engine& e, Transform* root, Button*
                                   if (LeagueCompletedController* c = self.get()) c->Close();
                               });
     auto* focus = notice->AddComponent<FocusGroup>();
+    focus->armOnRelease = true;
     focus->onCancel = [self] {
         if (LeagueCompletedController* c = self.get()) c->Close();
     };
@@ -205,6 +206,10 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
     screen.leagueCompleted = w.leagueCompleted;
 
     auto* focus = root->AddComponent<FocusGroup>();
+    // It opens at the end of a fight: nothing held from it counts, and a press needs the focus
+    // shown first (a mashed attack never restarts the battle or starts a video).
+    focus->armOnRelease = true;
+    focus->pressNeedsOutline = true;
     Ref<Button> continueRef(w.continueButton), homeRef(w.home);
     focus->onCancel = [continueRef, homeRef] {
         if (Button* c = continueRef.get(); c && c->IsInteractable())

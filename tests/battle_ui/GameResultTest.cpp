@@ -172,6 +172,12 @@ TEST_F(GameResultTest, TheRankUpWindowListsWhatTheNewRankUnlocks) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Axe", "Musketeer"}));
     const Transform* axe = window->rewards->Find("Axe");
     EXPECT_EQ(axe->Find("Body/Quality")->gameObject().GetComponent<Text>()->text, "Rare");
+    // Each item by its shown name and its own picture, never its record name or a silhouette.
+    EXPECT_EQ(axe->Find("Body/Name")->gameObject().GetComponent<Text>()->text, "Battle axe");
+    EXPECT_EQ(axe->Find("Body/Icon")->gameObject().GetComponent<Image>()->sprite, "Items/Axe");
+    const Transform* musketeer = window->rewards->Find("Musketeer");
+    EXPECT_EQ(musketeer->Find("Body/Icon")->gameObject().GetComponent<Image>()->sprite,
+              "Items/Musketeer");
 }
 
 TEST_F(GameResultTest, ARankWithNothingNewOpensThePlainWindowAndClosingMayAskForARating) {
