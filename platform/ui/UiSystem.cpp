@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/InputSystem.h"
 #include "platform/scene/GameObject.h"
@@ -164,6 +165,33 @@ std::pair<Component*, PointerHandler*> UiSystem::HandlerAt(Vec2 point) const {
         if (&t->gameObject() == &canvas->gameObject()) break;
     }
     return {nullptr, nullptr};
+}
+
+std::pair<Component*, PointerHandler*> UiSystem::FingerHandlerAt(Vec2 point) const {
+    const auto found = HandlerAt(point);
+    if (found.second || minTouchTarget <= 0.f) return found;
+    std::pair<Component*, PointerHandler*> best{nullptr, nullptr};
+    float bestDistance = 0.f;
+    for (const Canvas* canvas : SortedCanvases(false)) {
+        for (Button* b : canvas->gameObject().GetComponentsInChildren<Button>(false)) {
+            const RectTransform* rt = b->GetComponent<RectTransform>();
+            const std::optional<UiRect> r = rt ? rt->ScreenRect() : std::nullopt;
+            if (!r || r->empty() || !b->AcceptsPointer()) continue;
+            const Vec2 c = r->center();
+            const Vec2 half{std::max(r->width(), minTouchTarget) * 0.5f,
+                            std::max(r->height(), minTouchTarget) * 0.5f};
+            if (std::abs(point.x - c.x) > half.x || std::abs(point.y - c.y) > half.y) continue;
+            // The distance from the point to the button's own rectangle.
+            const float dx = std::max({r->min.x - point.x, 0.f, point.x - r->max.x});
+            const float dy = std::max({r->min.y - point.y, 0.f, point.y - r->max.y});
+            const float distance = dx * dx + dy * dy;
+            if (best.second && distance >= bestDistance) continue;
+            if (HandlerAt(c).first != b) continue;  // covered where it is
+            best = {b, b};
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::pair<Component*, PointerHandler*> UiSystem::DragHandlerAbove(const Component& from) {
