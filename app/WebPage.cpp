@@ -8,28 +8,41 @@
 #include "app/GameSession.h"
 #include "app/PageStatus.h"
 #include "platform/device/Display.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/ui/UiSystem.h"
 #include "services/VibrationHandler.h"
 
 namespace ab {
 namespace {
 
+constexpr float kMinTouchMillimetres = 9.f;
+constexpr float kMillimetresPerInch = 25.4f;
+constexpr float kCssPixelsPerInch = 160.f;  // on a phone
+
 GameSession* g_session = nullptr;
 
 // The profile's folder to IndexedDB (web/profile.pre.js), one save at a time.
+// clang-format off
 EM_JS(void, AbSaveProfile, (), {
     if (Module.abSync) Module.abSync();
 });
+// clang-format on
 
 // The phone's own vibrator, where the browser has one (Android's do; iOS Safari has none).
+// clang-format off
 EM_JS(void, AbVibrate, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 }  // namespace
 
 void WebPage::Attach(GameSession& session, KeyValueStore& profile) {
     g_session = &session;
+    // A finger's target is at least 9 mm across: a phone's CSS pixel is a 160th of an inch.
+    if (auto* ui = session.engine().Service<UiSystem>())
+        ui->minTouchTarget = kMinTouchMillimetres / kMillimetresPerInch * kCssPixelsPerInch;
     if (auto* file = dynamic_cast<SqliteStore*>(&profile)) file->SetCommitListener(AbSaveProfile);
     VibrationHandler::SetDevice(AbVibrate);
 }

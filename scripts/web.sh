@@ -6,6 +6,8 @@
 #   scripts/web.sh serve [--port P] [--lan]  serve build-web/ (127.0.0.1; --lan: every interface)
 #   scripts/web.sh compare NATIVE          seeded runs of the native program NATIVE and of the
 #                                          wasm build under node must print the same bytes
+#   scripts/web.sh test [ARGS...]          play the page in Debian's headless chromium by touch
+#                                          (tests/web/browser_test.py; installs chromium)
 #   scripts/web.sh COMMAND [ARGS...]       run a command of the game's command line (sim,
 #                                          autoplay, stats, catalogue, profile, --version,
 #                                          --help, ...) from the wasm build under node
@@ -34,7 +36,10 @@ DEP_CFLAGS="-O2 -DNDEBUG"
 DEP_CXXFLAGS="$DEP_CFLAGS -fexceptions"
 
 PACKAGES=(emscripten node-acorn tcl dpkg-dev xz-utils cmake ninja-build make gcc g++ python3
-    nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libspdlog-dev libstb-dev)
+    nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libspdlog-dev libstb-dev
+    python3-fonttools)  # the page's CJK font is cut down to the game's texts
+# What the browser test needs besides the build.
+TEST_PACKAGES=(chromium python3-websocket)
 HEADER_PACKAGES=(nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev libspdlog-dev libstb-dev)
 
 export EMCC_SKIP_SANITY_CHECK=1
@@ -45,8 +50,9 @@ say() { echo "web: $*" >&2; }
 die() { say "$*"; exit 1; }
 
 install_missing() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+    local missing=() wanted=("${PACKAGES[@]}")
+    [ $# -gt 0 ] && wanted=("$@")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if [ ${#missing[@]} -eq 0 ]; then
@@ -254,7 +260,29 @@ build_dependencies() {
     if [ -n "${SRC[imgui]:-}" ]; then build_imgui; fi
 }
 
+# The page's icons are drawn by the desktop build's arena-brawl-icon (the game's own art on the
+# CPU): the test tree's or the release tree's when one is built, else a small desktop tree of
+# that tool alone (the desktop's packages through scripts/setup.sh).
+icon_tool() {
+    local t newest=""
+    for t in build-test/app/arena-brawl-icon build/app/arena-brawl-icon build-web-tools/app/arena-brawl-icon; do
+        if [ -x "$t" ] && { [ -z "$newest" ] || [ "$t" -nt "$newest" ]; }; then newest=$t; fi
+    done
+    if [ -z "$newest" ]; then
+        say "building the desktop's icon tool for the page's icons"
+        scripts/setup.sh deps >&2
+        cmake -S . -B build-web-tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DAB_BUILD_TESTS=OFF \
+            -DAB_BUILD_BENCH=OFF >"$CACHE/logs/icon-tool.log" 2>&1 &&
+            cmake --build build-web-tools -j "$JOBS" --target arena-brawl-icon >>"$CACHE/logs/icon-tool.log" 2>&1 ||
+            { tail -n 40 "$CACHE/logs/icon-tool.log" >&2; die "cannot build arena-brawl-icon"; }
+        newest=build-web-tools/app/arena-brawl-icon
+    fi
+    echo "$ROOT/$newest"
+}
+
 build_game() {
+    local icons
+    icons=$(icon_tool)
     say "building the game into $BUILD_DIR/"
     local launcher=()
     if command -v ccache >/dev/null 2>&1; then
@@ -262,7 +290,8 @@ build_game() {
     fi
     emcmake cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        "${launcher[@]}" -DAB_WEB_PREFIX="$PREFIX" >"$CACHE/logs/game-configure.log" 2>&1 ||
+        "${launcher[@]}" -DAB_WEB_PREFIX="$PREFIX" -DAB_ICON_TOOL="$icons" \
+        >"$CACHE/logs/game-configure.log" 2>&1 ||
         { cat "$CACHE/logs/game-configure.log" >&2; die "cannot configure $BUILD_DIR"; }
     cmake --build "$BUILD_DIR" -j "$JOBS"
     local wasm=$BUILD_DIR/index.wasm
@@ -290,7 +319,7 @@ COMPARE_RUNS=(
     "--seed 2 sim --arena Arena_1_2 --mode deathmatch --seconds 60 --json"
     "--seed 3 sim --arena Arena_1_3 --mode deathmatch --seconds 60"
     "--seed 4 sim --arena Arena_2_1 --mode deathmatch --seconds 60"
-    "--seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
+    "libm --seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
     "--seed 6 sim --arena Arena_2_3 --mode deathmatch --seconds 60"
     "--seed 7 sim --arena Arena_3_1 --mode deathmatch --seconds 60"
     "--seed 8 sim --arena Arena_3_2 --mode deathmatch --seconds 60"
@@ -387,6 +416,14 @@ serve() {
     exec python3 -m http.server "$port" --bind "$bind" --directory "$BUILD_DIR"
 }
 
+# The browser test: the page served from this machine and played by touch in Debian's headless
+# chromium, driven over the DevTools protocol (python3-websocket).
+browser_test() {
+    [ -f "$BUILD_DIR/index.html" ] || die "no $BUILD_DIR/index.html: run scripts/web.sh build first"
+    install_missing "${TEST_PACKAGES[@]}"
+    /usr/bin/python3 tests/web/browser_test.py --build "$BUILD_DIR" "$@"
+}
+
 case "${1:-}" in
     build)
         install_missing
@@ -394,6 +431,7 @@ case "${1:-}" in
         build_game ;;
     serve) shift; serve "$@" ;;
     compare) shift; compare "$@" ;;
+    test) shift; browser_test "$@" ;;
     "" | help)
         # This comment's opening block is the usage.
         sed -n '2,/^[^#]/p' "$0" | sed '$d; s/^# \{0,1\}//'
