@@ -54,6 +54,9 @@ public:
     std::filesystem::path ProfilePath() const;
     // Opens the profile store once; throws AppError naming the file when it cannot.
     KeyValueStore& Store();
+    // For commands that only read: the profile opened for reading alone when it exists but may
+    // not be written (a read-only file or folder), else Store().
+    const KeyValueStore& ReadableStore();
     std::shared_ptr<KeyValueStore> SharedStore();
     bool storeOpen() const { return store_ != nullptr; }
 
@@ -65,6 +68,7 @@ public:
 
 private:
     std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<KeyValueStore> readOnly_;
 };
 
 }  // namespace ab

@@ -14,6 +14,7 @@
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
+#include "combat/SessionUpgrades.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,7 @@ constexpr double kFightSeconds = 2.0;           // of autopilot before the scrip
 constexpr double kCountdownShownSeconds = 1.2;  // into the revive countdown
 constexpr double kAfterAnimationSeconds = 0.4;  // after the rank bar stopped
 constexpr double kOnIslandSeconds = 0.8;        // after arriving on the island
+constexpr double kCardsShownSeconds = 0.5;      // of the level-up cards
 constexpr int kKills = 4;
 constexpr int kChests = 2;
 constexpr int kDamage = 1860;
@@ -80,6 +82,12 @@ bool BattleScreenScript::Advance(HeadlessArena& world, const BattleFlowBuilder::
     if (t < kFightSeconds) {
         pilot.Drive();
         return true;
+    }
+    if (screen == "levelup") {
+        // A level gained: the battle flow opens the offer of the user's next choice.
+        SessionUpgrades* panel = world.upgrades();
+        if (panel && !panel->IsShown() && since_ < 0) user->Info->AvailableUpgrades = 1;
+        return !HeldFor(panel && panel->IsShown(), kCardsShownSeconds, t);
     }
     if (screen == "pause") {
         if (since_ < 0 && !flow.menu.menu->activeSelf() && flow.top.menuButton)

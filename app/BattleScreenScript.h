@@ -23,6 +23,7 @@ class HeadlessArena;
 //            flags, the vendors and the portal
 //   bonus    the same island with the perk vendor's offer open
 //   pause    the in-battle menu opened by its button, a moment into a death match
+//   levelup  the level-up cards of the user's next choice, a moment into a death match
 class BattleScreenScript {
 public:
     static constexpr double kMaxSeconds = 120.0;  // a script that takes longer has failed

@@ -25,8 +25,8 @@ GameSession::GameSession(AppContext& ctx)
       world_(BindProfileAndLoad(ctx), {.adMode = ctx.AdMode(true),
                                        .dataFolder = ctx.ProfilePath().parent_path(),
                                        .rng = nullptr}),
-      audio_(world_.engine(), true),
       reminders_(world_.engine(), ctx.SharedStore(), ctx.options.fromReminder),
+      audio_(world_.engine(), true),
       startedAt_(ctx.startedAt) {
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });

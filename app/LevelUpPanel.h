@@ -11,9 +11,10 @@ class SessionUpgrades;
 class Transform;
 
 // The level-up panel of an arena scene as the headless runs need it: a screen-space canvas
-// "LevelUp" whose hidden child "Panel" carries SessionUpgrades and three cards (an icon, the
-// localized description and a button that taps the card: Submit(0..2)). The panel reaches the
-// user through the controls' PlayerController.
+// "LevelUp" whose hidden child "Panel" carries SessionUpgrades and three cards, each in a gold
+// rim: the upgrade's title, its picture (UpgradeIcons) and its localized description, and a
+// button that taps the card: Submit(0..2). The panel reaches the user through the controls'
+// PlayerController.
 //
 // Call it while the scene is being built (inside an Engine::BuildScope).
 class LevelUpPanel {

@@ -37,6 +37,7 @@
 #include "combat/PlayerInfo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Mathf.h"
+#include "platform/outside/SessionBus.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screenshot.h"
 #include "platform/storage/MemoryStore.h"
@@ -95,6 +96,7 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Instance().SetFirstLaunch(false);
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
+    SessionBus::CheckBeforeLibraries();  // SDL's window would wait for a silent bus for ever
     if (ScreenshotOptions::IsBattleScreen(o.screen)) return BattleScreenshot::Run(o);
     if (AdsScreenshot::IsAdScreen(o.screen))
         return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen),
@@ -147,7 +149,7 @@ const CommandRegistrar kScreenshot{
                         "A menu screen instead (menu, characters, weapons, league, rateus, "
                         "modes, exit, shortage, quests, daily), an ad screen (consent, ad, "
                         "adwait) or a battle screen (result, revive, rankup, island, bonus, "
-                        "pause)");
+                        "pause, levelup)");
          cmd.add_option("--seconds", raw->seconds, "Game time to play before the shot (default 5)");
          cmd.add_option("--size", raw->size, "Window size in pixels, WxH (default 1280x720)");
          cmd.add_option("--out", raw->out, "The PNG file to write")->required();

@@ -15,12 +15,12 @@ struct ScreenshotOptions {
     static constexpr int kMaxSide = 4096;
 
     // The menu screens `--screen` can show.
-    static constexpr const char* kMenuScreens[] = {"menu",  "characters", "weapons",  "league",
-                                                   "rateus", "modes",     "exit",     "shortage",
+    static constexpr const char* kMenuScreens[] = {"menu",   "characters", "weapons", "league",
+                                                   "rateus", "modes",      "exit",    "shortage",
                                                    "quests", "daily"};
     // The battle screens (BattleScreenScript) and the arena they are played on by default.
-    static constexpr const char* kBattleScreens[] = {"result", "revive", "rankup",
-                                                     "island", "bonus",  "pause"};
+    static constexpr const char* kBattleScreens[] = {"result", "revive", "rankup", "island",
+                                                     "bonus",  "pause",  "levelup"};
     static constexpr const char* kBattleScreenArena = "Arena_1_1";
 
     // As typed on the command line.

@@ -109,5 +109,15 @@ int main(int argc, char** argv) {
     } catch (const ab::AppError& e) {
         std::cerr << "arena-brawl: " << e.what() << "\n";
         return e.exitCode();
+    } catch (const ab::ContentError& e) {
+        // Content is checked at start-up; a later read that still finds a fault ends here.
+        std::cerr << "arena-brawl: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "arena-brawl: unexpected error: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        std::cerr << "arena-brawl: unexpected error of an unknown kind\n";
+        return 1;
     }
 }

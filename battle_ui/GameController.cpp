@@ -75,9 +75,13 @@ void GameController::Update() {
     const PlayerInfo* u = User();
     if (!u) return;
     UpdateHud(*u);
-    if (SessionUpgrades* chooser = sessionUpgrades.get();
-        chooser && !chooser->IsShown() && u->AvailableUpgrades > 0)
-        chooser->GenerateUpgrades();
+    SessionUpgrades* chooser = sessionUpgrades.get();
+    if (chooser && !chooser->IsShown() && u->AvailableUpgrades > 0) chooser->GenerateUpgrades();
+    // The streak banner would show through the shade between the level-up cards: it rests
+    // behind them (its fade goes on unseen).
+    if (Text* banner = streak.get())
+        if (Transform* holder = banner->transform().parent())
+            holder->gameObject().SetActive(!(chooser && chooser->IsShown()));
     if (InputSystem::BackKeyDown(engine())) Navigate();
 }
 

@@ -22,6 +22,7 @@ LevelUpKeys* LevelUpKeys::Install(Engine& e, SessionUpgrades& panel, ControlsRou
     Engine::BuildScope scope(e);
     auto* focus = panel.gameObject().AddComponent<FocusGroup>();
     focus->pressNeedsOutline = true;
+    focus->armOnRelease = true;
     auto* keys = e.CreateObject("LevelUpKeys")->AddComponent<LevelUpKeys>();
     keys->upgrades = &panel;
     keys->router = router;

@@ -116,6 +116,10 @@ OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
     UiKit::Label(hint, texts.Translate("watch_video"), L::kSmallSize, L::kMuted);
 
     auto* focus = root->AddComponent<FocusGroup>();
+    // It opens two seconds after a death, into a fight's mashed attacks: nothing held from the
+    // fight counts, and Space, Enter or A press only once a navigation key has shown the focus.
+    focus->armOnRelease = true;
+    focus->pressNeedsOutline = true;
     focus->firstSelected = w.revive;
     focus->onCancel = [self] {
         if (ReviveController* c = self.get()) c->Close();
@@ -167,6 +171,9 @@ OfferScreens::Bonus OfferScreens::BuildBonus(Engine& e, Transform* canvas, Bonus
                               if (BonusAdsOfferController* c = self.get()) c->Close();
                           });
     auto* focus = root->AddComponent<FocusGroup>();
+    // It opens as the user walks into the vendor, stick or keys still held.
+    focus->armOnRelease = true;
+    focus->pressNeedsOutline = true;
     focus->firstSelected = w.accept;
     focus->onCancel = [self] {
         if (BonusAdsOfferController* c = self.get()) c->Close();

@@ -3,9 +3,11 @@
 #include "battle_ui/FloatingCombatText.h"
 #include "battle_ui/PlayerBarsIndicator.h"
 #include "battle_ui/PlayerTextIndicator.h"
+#include "combat/Character.h"
 #include "combat/PlayerInfo.h"
 #include "platform/core/TextFormat.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SeenThrough.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -51,8 +53,23 @@ void PlayerUi::Setup(PlayerInfo& record) {
     if (PlayerBarsIndicator* bars = barsIndicator.get())
         if (Image* fill = bars->health.get())
             fill->color = record.tag == kUserTag ? bars->userColor : bars->enemyColor;
+    ShowSilhouette(record.tag == kUserTag,
+                   Color{record.color.r, record.color.g, record.color.b, kSilhouetteAlpha});
     SetEnabled(true);
     ShowIndicators(true);
+}
+
+void PlayerUi::ShowSilhouette(bool show, const Color& color) {
+    const Character* rig = GetComponent<Character>();
+    if (!rig) return;
+    for (Transform* part : {rig->models, rig->rightHand}) {
+        if (!part) continue;
+        SeenThrough* seen = part->gameObject().GetComponent<SeenThrough>();
+        if (!seen && show) seen = part->gameObject().AddComponent<SeenThrough>();
+        if (!seen) continue;
+        seen->color = color;
+        seen->SetEnabled(show);
+    }
 }
 
 void PlayerUi::Hide() {

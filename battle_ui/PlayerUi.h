@@ -23,6 +23,9 @@ class PlayerTextIndicator;
 // writes CurrentHealth as a plain number (87.5 shows "87.5"); after movement both follow
 // `target` and face the camera. Combat numbers are made under the canvas itself at `target`.
 // Without a canvas (headless runs) it shows nothing and does nothing.
+//
+// The user's combatant is also shown through what hides it: Setup puts a SeenThrough in the
+// user's colour (its ring's) on the model and weapon holders, and takes it off a bot.
 class PlayerUi : public Component, public CombatantUi {
 public:
     static constexpr int kBarsRow = 0;   // the canvas child holding bars
@@ -33,6 +36,8 @@ public:
     std::shared_ptr<const Template> textTemplate;    // a PlayerTextIndicator object
     std::shared_ptr<const Template> numberTemplate;  // a FloatingCombatText object
     Ref<Transform> target;                           // the anchor above the head
+
+    static constexpr float kSilhouetteAlpha = 0.72f;  // of the user's colour, over what hides it
 
     // ---- set by code ---------------------------------------------------------------------
     Ref<Transform> cam;
@@ -58,6 +63,7 @@ public:
 
 private:
     void ShowIndicators(bool show);
+    void ShowSilhouette(bool show, const Color& color);
     FloatingCombatText* SpawnNumber();
     const Transform& Anchor() const;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/menu/ItemIcons.h"
 #include "art/ui/BattleUiSprites.h"
 #include "battle_ui/BattleFlowLook.h"
 #include "battle_ui/CenteredRow.h"
@@ -16,9 +17,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaController.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "profile/CharactersData.h"
 #include "profile/RankRewardCell.h"
 #include "profile/WeaponsData.h"
+#include "services/ItemNames.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -28,6 +31,7 @@ using L = BattleFlowLook;
 constexpr Vec2 kPlainCard{900, 640};
 constexpr Vec2 kRewardsCard{1460, 900};
 constexpr Vec2 kBadgeSize{190, 215};
+constexpr Color kAsDrawn{1, 1, 1, 1};  // the item pictures in their own colours
 
 // The title and the badge with the rank; returns the rank's text.
 Text* Header(Engine& e, Transform* card, float badgeY) {
@@ -41,7 +45,9 @@ Text* Header(Engine& e, Transform* card, float badgeY) {
     return UiKit::Label(number, "2", L::kTitleSize * 1.1f, L::kOnPrimary);
 }
 
-void RewardCell(Engine& e, Transform* row, const std::string& name, bool weapon) {
+// A cell of an item this rank unlocks: its picture, its name in the player's language and its
+// quality (RankRewardCell), named like its record.
+void RewardCell(Engine& e, Transform* row, const std::string& name) {
     GameObject* cell = UiKit::Widget(e, row, name, Vec2{0.5f, 1}, Vec2{0}, L::kRewardCellSize);
     auto* reward = cell->AddComponent<RankRewardCell>();
     reward->common = L::kCommon;
@@ -54,11 +60,11 @@ void RewardCell(Engine& e, Transform* row, const std::string& name, bool weapon)
     GameObject* body = UiKit::Fill(e, &cell->transform(), "Body", 5.f);
     UiKit::Picture(body, L::kInset)->cornerRadius = 18.f;
     GameObject* icon =
-        UiKit::Widget(e, &body->transform(), "Icon", Vec2{0.5f, 1}, Vec2{0, -80}, Vec2{110});
-    UiKit::Picture(icon, L::kText, weapon ? "Icons/Sword" : std::string(BattleUiSprites::kPerson));
+        UiKit::Widget(e, &body->transform(), "Icon", Vec2{0.5f, 1}, Vec2{0, -90}, Vec2{150});
+    UiKit::Picture(icon, kAsDrawn, ItemIcons::Name(name));
     UiKit::Label(UiKit::Widget(e, &body->transform(), "Name", Vec2{0.5f, 0}, Vec2{0, 95},
                                Vec2{L::kRewardCellSize.x - 20, 50}),
-                 name, L::kBodySize, L::kText);
+                 ItemNames::Display(name), L::kBodySize, L::kText);
     GameObject* quality = UiKit::Widget(e, &body->transform(), "Quality", Vec2{0.5f, 0},
                                         Vec2{0, 40}, Vec2{L::kRewardCellSize.x - 20, 44});
     reward->qualityText = UiKit::Label(quality, {}, L::kSmallSize, L::kMuted);
@@ -85,9 +91,9 @@ RankUpWindow* Window(Engine& e, Transform* root, bool rewards, Ref<RankUpControl
         auto* layout = row->AddComponent<CenteredRow>();
         layout->perRow = 5;
         for (const WeaponData& weapon : WeaponsData::BuiltIn().data)
-            RewardCell(e, &row->transform(), weapon.name, true);
+            RewardCell(e, &row->transform(), weapon.name);
         for (const CharacterData& character : CharactersData::BuiltIn().data)
-            RewardCell(e, &row->transform(), character.name, false);
+            RewardCell(e, &row->transform(), character.name);
         w->rewards = &row->transform();
     }
     *close = UiKit::TextButton(e, card, "Ok", Vec2{0.5f, 0}, Vec2{0, 100}, L::kButtonSize,
@@ -102,6 +108,7 @@ RankUpWindow* Window(Engine& e, Transform* root, bool rewards, Ref<RankUpControl
 
 RankUpScreen::Widgets RankUpScreen::Build(Engine& e) {
     Engine::BuildScope scope(e);
+    if (UiSystem* ui = e.Service<UiSystem>()) ItemIcons::RegisterAll(ui->sprites());
     Widgets w;
     GameObject* canvas = e.CreateObject("RankUp");
     canvas->AddComponent<Canvas>()->sortingOrder = L::kRankUpOrder;
@@ -115,6 +122,7 @@ RankUpScreen::Widgets RankUpScreen::Build(Engine& e) {
     w.controller->noRewards = w.noRewards;
     w.controller->withRewards = w.withRewards;
     auto* focus = root->AddComponent<FocusGroup>();
+    focus->armOnRelease = true;
     focus->onCancel = [self] {
         if (RankUpController* c = self.get()) c->Close();
     };

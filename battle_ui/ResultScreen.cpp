@@ -130,6 +130,7 @@ LeagueCompletedController* BuildLeagueNotice(Engine& e, Transform* root, Button*
                                   if (LeagueCompletedController* c = self.get()) c->Close();
                               });
     auto* focus = notice->AddComponent<FocusGroup>();
+    focus->armOnRelease = true;
     focus->onCancel = [self] {
         if (LeagueCompletedController* c = self.get()) c->Close();
     };
@@ -156,6 +157,11 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
                                       Vec2{1600, 130});
     screen.title = UiKit::ShadowedLabel(e, title, texts.Translate("battle_over"),
                                         L::kTitleSize * 1.3f, L::kGold);
+    GameObject* notSaved = UiKit::Widget(e, &root->transform(), "NotSaved", Vec2{0.5f, 1},
+                                         Vec2{0, -215}, Vec2{1600, 60});
+    UiKit::ShadowedLabel(e, notSaved, texts.Translate("reward_not_saved"), L::kBodySize, L::kLoss);
+    notSaved->SetActive(false);
+    screen.notSaved = notSaved;
 
     GameObject* group = UiKit::Fill(e, &root->transform(), "RankAndButtons");
     screen.rankAndButtons = group;
@@ -200,6 +206,10 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
     screen.leagueCompleted = w.leagueCompleted;
 
     auto* focus = root->AddComponent<FocusGroup>();
+    // It opens at the end of a fight: nothing held from it counts, and a press needs the focus
+    // shown first (a mashed attack never restarts the battle or starts a video).
+    focus->armOnRelease = true;
+    focus->pressNeedsOutline = true;
     Ref<Button> continueRef(w.continueButton), homeRef(w.home);
     focus->onCancel = [continueRef, homeRef] {
         if (Button* c = continueRef.get(); c && c->IsInteractable())

@@ -51,6 +51,7 @@ void UiKit::Outline(Engine& engine, GameObject* object, const Color& color, floa
 AdsLoader* UiKit::VideoLoader(Engine& engine) {
     AdsLoader* loader = AdsLoaderPanel::Build(engine);
     auto* keys = loader->gameObject().AddComponent<FocusGroup>();
+    keys->armOnRelease = true;  // the press that asked for the video does not cancel it
     Ref<AdsLoader> self(loader);
     keys->onCancel = [self] {
         if (AdsLoader* l = self.get()) l->Close();

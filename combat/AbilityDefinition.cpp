@@ -6,7 +6,6 @@
 #include "combat/AbilityKeys.h"
 #include "combat/ContentFields.h"
 #include "platform/core/JsonNode.h"
-#include "platform/ui/BuiltinSprites.h"
 
 namespace ab {
 namespace {
@@ -126,11 +125,7 @@ AbilityDefinition ReadAbility(const JsonNode& node) {
     if (std::find(AbilityKeys::All.begin(), AbilityKeys::All.end(), a.animationTrigger) ==
         AbilityKeys::All.end())
         trigger.Fail("an ability trigger every weapon's move set answers (an ability key)");
-    const JsonNode icon = node["icon"];
-    a.icon = icon.NonEmptyString();
-    if (std::find(BuiltinSprites::kNames.begin(), BuiltinSprites::kNames.end(), a.icon) ==
-        BuiltinSprites::kNames.end())
-        icon.Fail("a built-in icon (\"Icons/...\")");
+    a.icon = ContentFields::ReadIcon(node["icon"]);
 
     if ((a.mechanic == Mechanics::Range || a.mechanic == Mechanics::Dash) && a.distance <= 0)
         node["distance"].Fail("a distance above 0 for a projectile or a dash");

@@ -20,7 +20,7 @@ namespace ab {
 //   - keys are unique and the template count lets an offer of 3 exist even for a user holding
 //     2 abilities (kMinAbilities);
 //   - the animation trigger is one every weapon's move set answers with its cast (AbilityKeys);
-//   - the icon is a built-in sprite, the looks are effect looks;
+//   - the icon is a drawn upgrade picture or a built-in icon, the looks are effect looks;
 //   - the ability acts for at least one physics step, and its main effect lasts at least as
 //     long as it acts (the ability comes to rest when the effect's time runs out);
 //   - every effect does something for its mechanic (a buff's effects land on the caster, the

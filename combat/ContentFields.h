@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "art/ui/UpgradeIcons.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Mathf.h"
+#include "platform/ui/BuiltinSprites.h"
 
 namespace ab {
 
@@ -21,6 +23,17 @@ struct ContentFields {
             if (std::find(names.begin(), names.end(), key) == names.end())
                 node[key].Fail("no member named \"" + key + "\" (misspelt?)");
         }
+    }
+
+    // The picture of an ability or perk: one of the drawn upgrade pictures ("Upgrades/...") or
+    // a built-in icon ("Icons/...").
+    static std::string ReadIcon(const JsonNode& node) {
+        std::string icon = node.NonEmptyString();
+        const bool builtIn = std::find(BuiltinSprites::kNames.begin(), BuiltinSprites::kNames.end(),
+                                       icon) != BuiltinSprites::kNames.end();
+        if (!builtIn && !UpgradeIcons::Contains(icon))
+            node.Fail("an upgrade picture (\"Upgrades/...\") or a built-in icon (\"Icons/...\")");
+        return icon;
     }
 
     static Vec3 ReadVec3(const JsonNode& node, float lo, float hi) {

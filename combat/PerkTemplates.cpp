@@ -6,7 +6,6 @@
 #include "combat/ContentFields.h"
 #include "platform/core/JsonNode.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/BuiltinSprites.h"
 
 namespace ab {
 
@@ -27,11 +26,7 @@ std::vector<PerkTemplates::Definition> PerkTemplates::Parse(const nlohmann::json
         d.modificator = static_cast<SessionPerk::Modificator>(node["modificator"].OneOf(
             {"Health", "Damage", "AttackSpeed", "CritChance", "Bleed", "Vampirism", "MoveSpeed"}));
         d.value = node["value"].Float(0.001f, 1.f);
-        const JsonNode icon = node["icon"];
-        d.icon = icon.NonEmptyString();
-        if (std::find(BuiltinSprites::kNames.begin(), BuiltinSprites::kNames.end(), d.icon) ==
-            BuiltinSprites::kNames.end())
-            icon.Fail("a built-in icon (\"Icons/...\")");
+        d.icon = ContentFields::ReadIcon(node["icon"]);
         out.push_back(std::move(d));
     }
     if (static_cast<int>(out.size()) < kMinPerks)

@@ -16,8 +16,8 @@ namespace ab {
 // templates: an object named after the perk's descriptionKey carrying one SessionPerk.
 //
 // Loading refuses a misspelt member, an unknown modificator, a value outside (0, 1], an icon
-// that is not a built-in sprite, a key used twice, and a list of fewer than 3 perks (an offer
-// shows 3).
+// that is neither a drawn upgrade picture nor a built-in icon, a key used twice, and a list of
+// fewer than 3 perks (an offer shows 3).
 class PerkTemplates {
 public:
     static constexpr const char* kFileName = "combat/perks.json";

@@ -8,7 +8,12 @@ namespace ab {
 
 void UpgradePlacement::Display(const std::string& picture, std::string_view descriptionKey) {
     if (Image* i = image.get()) i->sprite = picture;
-    if (Text* t = description.get()) t->text = Localization::Instance().Translate(descriptionKey);
+    const Localization& texts = Localization::Instance();
+    if (Text* t = description.get()) t->text = texts.Translate(descriptionKey);
+    if (Text* t = title.get()) {
+        const std::string key = std::string(descriptionKey) + std::string(kTitleSuffix);
+        t->text = texts.HasKey(key) ? texts.Translate(key) : std::string{};
+    }
 }
 
 }  // namespace ab

@@ -1,12 +1,11 @@
 #include "menus/ItemCell.h"
 
-#include <cctype>
-
 #include "platform/core/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/RankManager.h"
+#include "services/ItemNames.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -45,16 +44,7 @@ const char* ItemCell::QualityKey(Quality quality) {
 }
 
 std::string ItemCell::DisplayName(std::string_view name) {
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        const unsigned char prev = i > 0 ? static_cast<unsigned char>(name[i - 1]) : ' ';
-        const bool upper = std::isupper(c) && std::islower(prev);
-        const bool digit = std::isdigit(c) && std::isalpha(prev);
-        if (i > 0 && (upper || digit)) out += ' ';
-        out += name[i];
-    }
-    return out;
+    return ItemNames::Display(name);
 }
 
 void ItemCell::UpdateInfo() {

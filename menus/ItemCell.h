@@ -76,8 +76,7 @@ public:
     // The colour and localization key of a quality.
     Color QualityColor(Quality quality) const;
     static const char* QualityKey(Quality quality);
-    // A record's name as players read it: words split before capitals and digits
-    // ("VikingChief" -> "Viking Chief", "Sword1" -> "Sword 1").
+    // A record's name as players read it, in their language (ItemNames::Display).
     static std::string DisplayName(std::string_view name);
 
     void Awake() override { UpdateInfo(); }

@@ -1,9 +1,11 @@
 #include "profile/DailyRewardCell.h"
 
+#include "art/menu/ItemIcons.h"
 #include "platform/core/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/DailyRewardManager.h"
+#include "services/ItemNames.h"
 #include "services/Localization.h"
 
 namespace ab {
@@ -60,8 +62,12 @@ void DailyRewardCell::Fill() {
     if (Text* q = qualityText.get()) q->gameObject().SetActive(c || w);
     if (Text* name = itemName.get()) {
         name->gameObject().SetActive(c || w);
-        name->text = c ? c->name : w ? w->name : std::string();
+        name->text = c   ? ItemNames::Display(c->name)
+                     : w ? ItemNames::Display(w->name)
+                         : std::string();
     }
+    if (Image* icon = characterIcon.get(); icon && c) icon->sprite = ItemIcons::Name(c->name);
+    if (Image* icon = weaponIcon.get(); icon && w) icon->sprite = ItemIcons::Name(w->name);
     if (c)
         SetQuality(c->quality);
     else if (w)

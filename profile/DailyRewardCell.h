@@ -12,9 +12,9 @@ class Image;
 class Text;
 
 // One day of the daily-reward window. Each time it becomes active it fills itself from
-// DailyRewardManager: "Day N", then the character, the weapon (with its quality) or the coins
-// of its day, the selection mark on the next reward's day and the passed mark on the days
-// before it in this cycle.
+// DailyRewardManager: "Day N", then the character, the weapon (with its quality, its name in the
+// player's language and its own portrait) or the coins of its day, the selection mark on the
+// next reward's day and the passed mark on the days before it in this cycle.
 class DailyRewardCell : public Component {
 public:
     // Scene data.
@@ -28,6 +28,8 @@ public:
     Ref<GameObject> coins;      // inactive as authored
     Ref<GameObject> character;  // inactive as authored
     Ref<GameObject> weapon;     // inactive as authored
+    Ref<Image> characterIcon;   // under `character`: shows the character's portrait (optional)
+    Ref<Image> weaponIcon;      // under `weapon`: shows the weapon's picture (optional)
     Ref<Image> qualityFrame;
     Color common;
     Color rare;

@@ -28,14 +28,14 @@ constexpr float kCellsY = 10.f;  // the row's centre above the panel's centre
 constexpr float kFrameWidth = 6.f;
 constexpr float kSelectionWidth = 10.f;
 constexpr Vec2 kIconSize{150.f, 150.f};
+constexpr Color kAsDrawn{1.f, 1.f, 1.f, 1.f};
 constexpr Vec2 kCollectSize{440.f, 104.f};
 constexpr float kCollectY = 80.f;  // the button's centre above the panel's bottom edge
 
-GameObject* Icon(Engine& e, Transform* parent, std::string name, const Color& color,
-                 std::string_view sprite) {
+Image* Icon(Engine& e, Transform* parent, std::string name, const Color& color,
+            std::string_view sprite) {
     GameObject* o = K::Widget(e, parent, std::move(name), Vec2{0.5f}, Vec2{0, 10}, kIconSize);
-    K::Picture(o, color, sprite);
-    return o;
+    return K::Picture(o, color, sprite);
 }
 
 DailyRewardCell* BuildCell(Engine& e, Transform* row, int day) {
@@ -72,10 +72,11 @@ DailyRewardCell* BuildCell(Engine& e, Transform* row, int day) {
     cell->coins = coins;
 
     GameObject* character = K::Fill(e, c, "Character");
-    Icon(e, &character->transform(), "Icon", L::kText, RewardSprites::kHero);
+    // The generic pictures stand until the cell shows its item's own (white: as drawn).
+    cell->characterIcon = Icon(e, &character->transform(), "Icon", kAsDrawn, RewardSprites::kHero);
     cell->character = character;
     GameObject* weapon = K::Fill(e, c, "Weapon");
-    Icon(e, &weapon->transform(), "Icon", L::kText, "Icons/Sword");
+    cell->weaponIcon = Icon(e, &weapon->transform(), "Icon", kAsDrawn, "Icons/Sword");
     cell->weapon = weapon;
     for (GameObject* kind : {coins, character, weapon})
         kind->SetActive(false);

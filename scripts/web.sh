@@ -317,7 +317,7 @@ COMPARE_RUNS=(
     "--seed 2 sim --arena Arena_1_2 --mode deathmatch --seconds 60 --json"
     "--seed 3 sim --arena Arena_1_3 --mode deathmatch --seconds 60"
     "--seed 4 sim --arena Arena_2_1 --mode deathmatch --seconds 60"
-    "--seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
+    "libm --seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
     "--seed 6 sim --arena Arena_2_3 --mode deathmatch --seconds 60"
     "--seed 7 sim --arena Arena_3_1 --mode deathmatch --seconds 60"
     "--seed 8 sim --arena Arena_3_2 --mode deathmatch --seconds 60"

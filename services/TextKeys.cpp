@@ -65,6 +65,7 @@ constexpr TextKeyUse kUsed[] = {
     {"bonus_perk_offer"},
     {"bonus_heal_offer"},
     {"battle_over"},
+    {"reward_not_saved"},
     {"victory"},
     {"rank"},
     {"experience"},

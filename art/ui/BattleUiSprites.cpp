@@ -93,6 +93,18 @@ void Marker(UiPainter& p, const UiRect& r, const Color& c) {
     arrow(0.f, c);
 }
 
+// A ring inside the edge of the circle, so a control's outline never grows past its widget.
+void Rim(UiPainter& p, const UiRect& r, const Color& c) {
+    const Square s(r);
+    const float width = std::max(BattleUiSprites::kRimMinPoints, s.len(BattleUiSprites::kRimShare));
+    p.StrokeCircle(s(0.5f, 0.5f), s.len(0.5f) - width * 0.5f, width, c);
+}
+
+FillOutline RimOutline(const UiRect& r) {
+    const Square s(r);
+    return FillOutline::Circle(UiRect{s(0, 0), s(1, 1)});
+}
+
 // The cup in a metal of its own, faded by the image colour's alpha.
 SpriteRegistry::Drawer MetalCup(Color metal) {
     return [metal](UiPainter& p, const UiRect& r, const Color& c) {
@@ -118,6 +130,7 @@ void BattleUiSprites::RegisterAll(SpriteRegistry& registry) {
         {kChest, Chest},
         {kBadge, Badge},
         {kMarker, Marker},
+        {kRim, Rim, RimOutline},
     });
 }
 

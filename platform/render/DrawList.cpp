@@ -62,6 +62,7 @@ void DrawList::Finish() {
     Group(pending_[static_cast<int>(DrawPass::Opaque)], DrawPass::Opaque);
     Group(pending_[static_cast<int>(DrawPass::Shadow)], DrawPass::Shadow);
     Group(pending_[static_cast<int>(DrawPass::Transparent)], DrawPass::Transparent);
+    Group(pending_[static_cast<int>(DrawPass::SeenThrough)], DrawPass::SeenThrough);
 }
 
 int DrawList::triangleCount() const {

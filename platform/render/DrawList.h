@@ -11,7 +11,9 @@
 
 namespace ab {
 
-enum class DrawPass { Opaque, Shadow, Transparent };
+// SeenThrough holds silhouettes of hidden parts (see SeenThrough), drawn after everything else.
+enum class DrawPass { Opaque, Shadow, Transparent, SeenThrough };
+constexpr int kDrawPasses = 4;
 
 // How an instance is shaded (DrawInstance::params.y).
 enum class Shading { Lit = 0, Unlit = 1, SoftDisc = 2 };
@@ -60,8 +62,9 @@ struct DrawLight {
 
 // Everything one frame draws, grouped for few draw calls: opaque instances grouped by mesh,
 // background ones after the rest; then blob shadows; then transparent instances back to front,
-// neighbours of the same mesh merged. Built by SceneCollector, consumed by the GL renderer; plain
-// data, so batching is testable without a window.
+// neighbours of the same mesh merged; last the silhouettes, grouped by mesh. Built by
+// SceneCollector, consumed by the GL renderer; plain data, so batching is testable without a
+// window.
 class DrawList {
 public:
     void Clear();
@@ -97,7 +100,7 @@ private:
     };
     void Group(std::vector<Pending>& items, DrawPass pass);
 
-    std::vector<Pending> pending_[3];
+    std::vector<Pending> pending_[kDrawPasses];
     std::vector<DrawInstance> instances_;
     std::vector<DrawBatch> batches_;
     bool splitByVariant_ = false;

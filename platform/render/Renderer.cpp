@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -94,7 +95,9 @@ void Renderer::Draw() {
     const auto submitStart = std::chrono::steady_clock::now();
     const Color& bg = list_.clearColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Upload();
     Submit();
     if (++framesSinceCollect_ >= kCollectEveryFrames) {
@@ -164,9 +167,7 @@ void Renderer::Submit() {
         program_.Use();
         SetUniforms(u_);
     }
-    bool first = true;
-    DrawPass pass = DrawPass::Opaque;
-    for (const DrawBatch& b : list_.batches()) {
+    const auto draw = [&](const DrawBatch& b) {
         if (useVariants_ && b.variant != current) {
             current = b.variant;
             variants[current].Use();
@@ -175,17 +176,54 @@ void Renderer::Submit() {
                 ready[current] = true;
             }
         }
-        if (first || b.pass != pass) {
-            SetPass(b.pass);
-            pass = b.pass;
-            first = false;
-        }
         const GpuMeshCache::Entry& e = meshes_.Get(b.mesh, instanceBuffer_);
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         GpuMeshCache::PointInstances(static_cast<std::size_t>(b.first) * sizeof(DrawInstance));
         glDrawElementsInstanced(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr, b.count);
         ++stats_.drawCalls;
+    };
+    const std::vector<DrawBatch>& batches = list_.batches();
+    // The silhouettes come last: the scene's depth must be complete before they are drawn.
+    const auto silhouettes = std::find_if(batches.begin(), batches.end(), [](const DrawBatch& b) {
+        return b.pass == DrawPass::SeenThrough;
+    });
+    bool first = true;
+    DrawPass pass = DrawPass::Opaque;
+    for (auto it = batches.begin(); it != silhouettes; ++it) {
+        if (first || it->pass != pass) {
+            SetPass(it->pass);
+            pass = it->pass;
+            first = false;
+        }
+        draw(*it);
+    }
+    if (silhouettes != batches.end()) {
+        // First the parts in view mark their pixels; then the parts behind something are drawn
+        // where nothing is marked yet, each pixel once (the pass marks what it draws).
+        SetPass(DrawPass::Opaque);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        // Pulled a little towards the camera: the same surface as drawn, on any shader variant.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -2.f);
+        for (auto it = silhouettes; it != batches.end(); ++it)
+            draw(*it);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_GREATER);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        for (auto it = silhouettes; it != batches.end(); ++it)
+            draw(*it);
+        glDisable(GL_STENCIL_TEST);
+        glDepthFunc(GL_LEQUAL);
     }
     glBindVertexArray(0);
     // Leave the state the UI expects to find.

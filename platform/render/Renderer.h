@@ -21,7 +21,9 @@ class Window;
 // The forward renderer: an EngineSystem that draws the scene in the Draw phase, through the
 // main camera (or the one set with SetCamera) into the window's back buffer at its current
 // drawable size. One pass per frame: opaque instances grouped by mesh, soft blob shadows, then
-// transparent instances back to front; each group is one instanced draw call.
+// transparent instances back to front; each group is one instanced draw call. Last, the
+// silhouettes of what a SeenThrough shows through (the window's stencil buffer keeps them to
+// the pixels where the parts are hidden, one layer deep).
 //
 // Under a software rasteriser every batch is drawn with the shader variant of its shading kind
 // and pattern, with or without fog as the frame has it (SceneShaders::FragmentVariant), which draws

@@ -12,6 +12,7 @@
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SeenThrough.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -61,12 +62,22 @@ DrawInstance ShadowDisc(const Vec3& center, float sizeX, float sizeZ, float opac
     return d;
 }
 
+// A silhouette of a hidden part: flat, unlit, in the SeenThrough colour.
+DrawInstance Silhouette(const glm::mat4& model, const Color& c) {
+    DrawInstance d;
+    d.model = model;
+    d.color = ToVec4(c);
+    d.params = {1.f, static_cast<float>(Shading::Unlit), 0, 0};
+    return d;
+}
+
 struct Walker {
     const glm::mat4& view;
     const Frustum& frustum;
     DrawList& out;
     RenderStats& stats;
     bool lightFound = false;
+    const Color* seenThrough = nullptr;  // the silhouette colour of the subtree being visited
 
     float DepthOf(const Vec3& world) const { return -(view * glm::vec4(world, 1.f)).z; }
 
@@ -102,6 +113,8 @@ struct Walker {
         const DrawPass pass = mat->transparent() ? DrawPass::Transparent : DrawPass::Opaque;
         if (pass == DrawPass::Transparent) ++stats.transparentInstances;
         out.Add(pass, mesh, FromMaterial(*mat, world), DepthOf(center), mat->background);
+        if (seenThrough && pass == DrawPass::Opaque)
+            out.Add(DrawPass::SeenThrough, mesh, Silhouette(world, *seenThrough), 0.f);
     }
 
     void Particles(ParticleEmitter& e, const glm::mat4& world) {
@@ -140,10 +153,14 @@ struct Walker {
     void Visit(GameObject& o, const glm::mat4& parentWorld) {
         if (!o.activeSelf() || o.destroyRequested()) return;
         const glm::mat4 world = parentWorld * LocalMatrix(o.transform());
+        const Color* outer = seenThrough;
+        const Color* below = seenThrough;  // what this object's descendants are drawn with
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
             Component* comp = c.get();
-            if (auto* r = dynamic_cast<MeshRenderer*>(comp)) {
+            if (auto* st = dynamic_cast<SeenThrough*>(comp)) {
+                below = &st->color;
+            } else if (auto* r = dynamic_cast<MeshRenderer*>(comp)) {
                 Renderer(*r, world);
             } else if (auto* e = dynamic_cast<ParticleEmitter*>(comp)) {
                 Particles(*e, world);
@@ -158,8 +175,10 @@ struct Walker {
                 Light(*l, o.transform());
             }
         }
+        seenThrough = below;
         for (Transform* child : o.transform().children())
             Visit(child->gameObject(), world);
+        seenThrough = outer;
     }
 };
 

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/core/Time.h"
 #include "platform/input/InputState.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -76,7 +78,27 @@ void FocusGroup::OnEnable() {
     focused_ = nullptr;
     // Each showing starts unseen, so a press must follow a navigation key of this showing.
     if (pressNeedsOutline) showFocus_ = false;
+    shownFrame_ = Time::frameCount();
+    if (armOnRelease)
+        if (const InputSystem* input = InputSystem::Of(engine())) {
+            // A stick already pushed moves the focus only after it has come back.
+            const InputState& st = input->state();
+            const float x = st.GetPadAxis(PadAxis::LeftX), y = st.GetPadAxis(PadAxis::LeftY);
+            if (std::max(std::abs(x), std::abs(y)) >= kStickRelease) stickHeld_ = 0;
+        }
     if (UiSystem* ui = engine().Service<UiSystem>()) ui->Register(this);
+}
+
+bool FocusGroup::OpenedThisFrame() const {
+    return armOnRelease && shownFrame_ == Time::frameCount();
+}
+
+bool FocusGroup::KeyDown(const InputState& s, Key key) const {
+    return s.GetKeyDown(key) && !OpenedThisFrame();
+}
+
+bool FocusGroup::PadDown(const InputState& s, PadButton button) const {
+    return s.GetPadButtonDown(button) && !OpenedThisFrame();
 }
 
 void FocusGroup::OnDisable() {
@@ -151,7 +173,7 @@ int FocusGroup::StickDirection(const InputState& s) {
 }
 
 bool FocusGroup::Navigate(const InputState& s) {
-    const bool cancel = s.GetKeyDown(Key::Escape) || s.GetPadButtonDown(PadButton::B);
+    const bool cancel = KeyDown(s, Key::Escape) || PadDown(s, PadButton::B);
     if (cancel && onCancel) {
         // Copied: the callback may hide or destroy this group.
         const std::function<void()> action = onCancel;
@@ -173,15 +195,14 @@ bool FocusGroup::Navigate(const InputState& s) {
     const int stick = StickDirection(s);
     for (size_t i = 0; i < std::size(kArrows); ++i) {
         const Arrow& a = kArrows[i];
-        if (!s.GetKeyDown(a.key) && !s.GetPadButtonDown(a.pad) && stick != static_cast<int>(i))
-            continue;
+        if (!KeyDown(s, a.key) && !PadDown(s, a.pad) && stick != static_cast<int>(i)) continue;
         // The first press only shows where the focus is.
         if (showFocus_)
             if (Button* next = Neighbour(current, a.direction)) focused_ = next;
         showFocus_ = true;
         return false;
     }
-    if (s.GetKeyDown(Key::Tab)) {
+    if (KeyDown(s, Key::Tab)) {
         const std::vector<Button*> buttons = ReadingOrder();
         auto it = std::find(buttons.begin(), buttons.end(), current);
         const bool back = s.GetKey(Key::LeftShift) || s.GetKey(Key::RightShift);
@@ -193,8 +214,7 @@ bool FocusGroup::Navigate(const InputState& s) {
         showFocus_ = true;
         return false;
     }
-    const bool press =
-        s.GetKeyDown(Key::Enter) || s.GetKeyDown(Key::Space) || s.GetPadButtonDown(PadButton::A);
+    const bool press = KeyDown(s, Key::Enter) || KeyDown(s, Key::Space) || PadDown(s, PadButton::A);
     if (press && (showFocus_ || !pressNeedsOutline)) current->Press();
     return false;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/input/Key.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiRect.h"
@@ -43,6 +44,12 @@ public:
     // were just the attack and must not pick its first button unseen. Each showing starts
     // without the outline.
     bool pressNeedsOutline = false;
+    // Each showing takes no input that was already down when it appeared: a key or controller
+    // button pressed in the frame it opened (or held since before: a key only goes down again
+    // after it was let go) and a stick pushed as it opened count only once let go, so an attack
+    // held into an offer, or the press that opened it, never presses one of its buttons. (A
+    // pointer already down belongs to the widget it went down on, never to this panel.)
+    bool armOnRelease = false;
     Ref<Button> firstSelected;
 
     // The focused button now (re-chosen when the last one went away), or nullptr.
@@ -71,6 +78,10 @@ public:
 
 private:
     Button* Neighbour(Button* from, Vec2 direction) const;
+    // This frame's presses, unless the group was shown in this frame (armOnRelease).
+    bool KeyDown(const InputState& input, Key key) const;
+    bool PadDown(const InputState& input, PadButton button) const;
+    bool OpenedThisFrame() const;
 
     Ref<Button> focused_;
     // The left stick as four direction presses: -1 none, else the index of the direction held.
@@ -79,6 +90,7 @@ private:
     bool showFocus_ = false;
     std::uint64_t shownOrder_ = 0;
     int stickHeld_ = -1;
+    std::int64_t shownFrame_ = -1;
 };
 
 }  // namespace ab

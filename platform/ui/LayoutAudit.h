@@ -19,6 +19,8 @@ class UiSystem;
 //   overlap   two controls a finger can reach overlapping, or a control covered by another
 //             (not one under a panel, such as a dialog's shade, that covers it whole)
 //   safe area a reachable control reaching outside the safe area (or the window)
+//   window    a panel or picture reaching off the window (a backdrop that covers it whole,
+//             ScreenFill, excepted)
 //   focus     a stop of the focus group on top that can be neither seen nor tapped (hidden
 //             under a panel or outside the window), unless a scroll view has it out of view
 // A control is a Button, InputField, Slider or VirtualJoystick that accepts the pointer; one

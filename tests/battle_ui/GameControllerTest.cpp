@@ -151,6 +151,22 @@ TEST_F(BattleFlowTest, AStreakDuringTheLastOnesFadeHoldsItsFullSecond) {
     EXPECT_FLOAT_EQ(banner->color.a, 1.f);
 }
 
+// The level-up cards cover the battle: a streak banner waits behind them, out of sight.
+TEST_F(BattleFlowTest, TheStreakBannerHidesWhileTheLevelUpCardsAreShown) {
+    Load();
+    const GameObject& holder = flow.top.streak->transform().parent()->gameObject();
+    info().AvailableUpgrades = 1;
+    Run(0.1);
+    ASSERT_TRUE(upgrades->IsShown());
+    flow.controller->ShowStreak(info());
+    Run(0.1);
+    EXPECT_FALSE(holder.activeInHierarchy()) << "the banner over the cards";
+    upgrades->Submit(0);
+    Run(0.1);
+    EXPECT_TRUE(holder.activeInHierarchy());
+    EXPECT_TRUE(flow.top.streak->gameObject().activeSelf()) << "still within its hold";
+}
+
 // The bonus island of a league stage: each vendor's offer once per visit, only when paid.
 class IslandTest : public BattleFlowTest {
 protected:

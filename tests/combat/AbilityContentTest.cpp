@@ -5,11 +5,13 @@
 #include <set>
 
 #include "CombatFixture.h"
+#include "art/ui/UpgradeIcons.h"
 #include "combat/AbilityDefinition.h"
 #include "combat/AbilityKeys.h"
 #include "combat/PerkTemplates.h"
 #include "combat/ResourceManager.h"
 #include "combat/SessionPerk.h"
+#include "combat/UpgradePlacement.h"
 #include "platform/core/JsonNode.h"
 #include "services/Localization.h"
 
@@ -107,6 +109,31 @@ TEST_F(AbilityContentTest, EveryPerkLoadsWithItsValueAndText) {
         EXPECT_FALSE(p->icon.empty());
         EXPECT_TRUE(texts.HasKey(key));
     }
+}
+
+// Every upgrade a card or an ability button shows has a drawn picture no other upgrade shares,
+// and a title and a text in every language the game speaks.
+TEST_F(AbilityContentTest, EveryUpgradeHasItsOwnPictureAndATitleInEveryLanguage) {
+    const Localization texts = Texts();
+    std::set<std::string> pictures;
+    const auto check = [&](const std::string& key, const std::string& icon) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(UpgradeIcons::Contains(icon)) << icon;
+        EXPECT_TRUE(pictures.insert(icon).second) << icon << " is shared";
+        for (const std::string& k : {key, key + std::string(UpgradePlacement::kTitleSuffix)})
+            for (std::string_view language :
+                 {"EN", "RU", "DE", "ES", "FR", "PT", "TH", "JA", "KO", "CH-s"}) {
+                const std::string* text = texts.RawText(k, language);
+                EXPECT_TRUE(text && !text->empty()) << k << " in " << language;
+            }
+    };
+    for (const auto& t : Content().abilities)
+        if (const Ability* a = t->Instantiate(engine)->GetComponent<Ability>())
+            check(a->descriptionKey, a->icon);
+    for (const auto& t : Content().perks)
+        if (const SessionPerk* p = t->Instantiate(engine)->GetComponent<SessionPerk>())
+            check(p->descriptionKey, p->icon);
+    EXPECT_EQ(pictures.size(), Content().abilities.size() + Content().perks.size());
 }
 
 struct Fault {

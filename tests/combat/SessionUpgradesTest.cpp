@@ -46,6 +46,8 @@ public:
             auto* placement = card->AddComponent<UpgradePlacement>();
             placement->image = card->AddComponent<Image>();
             placement->description = card->AddComponent<Text>();
+            placement->title =
+                engine.CreateObject("title", &card->transform())->AddComponent<Text>();
             cards.push_back(placement);
         }
         upgrades->upgrade1 = cards[0];
@@ -149,7 +151,7 @@ TEST_F(SessionUpgradesTest, TakingAnAbilityGivesItAndTells) {
     EXPECT_TRUE(upgrades->abilities.empty());
 }
 
-// Two Health perks of 0.1 on 1000: 1100, then 1210; the card read "+10% max health".
+// Two Health perks of 0.1 on 1000: 1100, then 1210; the card read "Health", "+10% max health".
 TEST_F(SessionUpgradesTest, HealthPerksCompound) {
     Begin();
     std::vector<std::string> told;
@@ -164,8 +166,9 @@ TEST_F(SessionUpgradesTest, HealthPerksCompound) {
             if (card < 0) upgrades->Submit(7);  // no such card: nothing taken
         }
         ASSERT_GE(card, 0);
+        EXPECT_EQ(cards[card]->title->text, "Health");
         EXPECT_EQ(cards[card]->description->text, "+10% max health");
-        EXPECT_EQ(cards[card]->image->sprite, "Icons/Heart");
+        EXPECT_EQ(cards[card]->image->sprite, "Upgrades/Health");
         upgrades->Submit(card);
         EXPECT_EQ(user->Info->Health, expected);
         EXPECT_EQ(user->Info->CurrentHealth, static_cast<float>(expected));

@@ -42,15 +42,22 @@ TEST_F(DailyRewardWindowTest, CellsShowTheirDaysRewardsAndMarks) {
         const char* kind;  // "coins", "character", "weapon"
         const char* amount;
         const char* quality;
+        const char* name;     // as the player reads it
+        const char* picture;  // the item's own
         Color frame;
         bool selected, passed;
     };
     const Expect expected[] = {
-        {"Day 1", "coins", "250", nullptr, RewardPanelLook::kCoinDay, false, true},
-        {"Day 2", "character", nullptr, "Rare", RewardPanelLook::kRare, false, true},
-        {"Day 3", "coins", "750", nullptr, RewardPanelLook::kCoinDay, false, true},
-        {"Day 4", "weapon", nullptr, "Epic", RewardPanelLook::kEpic, true, false},
-        {"Day 5", "coins", "1500", nullptr, RewardPanelLook::kCoinDay, false, false},
+        {"Day 1", "coins", "250", nullptr, nullptr, nullptr, RewardPanelLook::kCoinDay, false,
+         true},
+        {"Day 2", "character", nullptr, "Rare", "Barbarian", "Items/Barbarian",
+         RewardPanelLook::kRare, false, true},
+        {"Day 3", "coins", "750", nullptr, nullptr, nullptr, RewardPanelLook::kCoinDay, false,
+         true},
+        {"Day 4", "weapon", nullptr, "Epic", "Great axe", "Items/Axe1", RewardPanelLook::kEpic,
+         true, false},
+        {"Day 5", "coins", "1500", nullptr, nullptr, nullptr, RewardPanelLook::kCoinDay, false,
+         false},
     };
     for (int day = 0; day < 5; ++day) {
         const DailyRewardCell& cell = *parts.cells[day];
@@ -65,6 +72,14 @@ TEST_F(DailyRewardWindowTest, CellsShowTheirDaysRewardsAndMarks) {
         EXPECT_EQ(cell.qualityText->gameObject().activeSelf(), e.quality != nullptr) << day;
         if (e.quality) {
             EXPECT_EQ(cell.qualityText->text, e.quality);
+        }
+        EXPECT_EQ(cell.itemName->gameObject().activeSelf(), e.name != nullptr) << day;
+        if (e.name) {
+            EXPECT_EQ(cell.itemName->text, e.name);
+            const Image* picture =
+                std::string(e.kind) == "weapon" ? cell.weaponIcon.get() : cell.characterIcon.get();
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->sprite, e.picture);
         }
         EXPECT_EQ(cell.qualityFrame->color, e.frame) << day;
         EXPECT_EQ(Visible(cell.selection), e.selected) << day;

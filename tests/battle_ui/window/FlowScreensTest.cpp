@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"island", BattleUiLook::kFlagOn, 0.3f, 0.6f, 0.7f, 0.95f, "a lit stage flag"},
         ScreenCase{"bonus", BattleFlowLook::kVideo, 0.5f, 0.5f, 0.8f, 0.8f,
                    "the watch-video button"},
-        ScreenCase{"pause", BattleFlowLook::kPrimary, 0.3f, 0.3f, 0.7f, 0.6f, "the resume button"}),
+        ScreenCase{"pause", BattleFlowLook::kPrimary, 0.3f, 0.3f, 0.7f, 0.6f, "the resume button"},
+        ScreenCase{"levelup", BattleFlowLook::kGold, 0.2f, 0.2f, 0.8f, 0.8f,
+                   "the cards' gold rims and titles"}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
         return std::string(info.param.screen);
     });

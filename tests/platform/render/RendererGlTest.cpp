@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "RenderTestSupport.h"
 #include "art/arena/ArenaProps.h"
 #include "art/arena/ArenaThemes.h"
 #include "art/arena/RenderShowcase.h"
@@ -17,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SeenThrough.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "support/SharedGlWindow.h"
@@ -190,6 +192,54 @@ TEST_F(RendererGl, ShaderVariantsWithoutFogDrawNearlyWhatTheOneShaderDraws) {
     const ArenaTheme& theme = ArenaThemes::ForZone(3);
     ASSERT_LE(theme.fogEnd, theme.fogStart) << theme.name << " has no fog";
     ExpectVariantsMatchTheOneShader(engine_, *renderer_, *window_, theme);
+}
+
+// A fighter of two parts under a SeenThrough, half behind a blue wall, and a second one in the
+// open with a part of its own behind it. Unlit colours, so every pixel is exact.
+TEST_F(RendererGl, ASilhouetteShowsOnlyWhereSomethingElseHidesTheParts) {
+    const auto unlit = [](const Color& c) {
+        auto m = Material::Create("flat", c);
+        m->unlit = true;
+        return m;
+    };
+    const auto box = [&](Transform* parent, Vec3 at, Vec3 size, const Color& c) {
+        GameObject* o = engine_.CreateObject("part", parent);
+        o->transform().SetLocalPosition(at);
+        o->transform().SetLocalScale(size);
+        o->AddComponent<MeshRenderer>(MeshPrimitives::Box(), unlit(c));
+    };
+    const Color green{0, 1, 0, 1}, blue{0, 0, 1, 1}, red{1, 0, 0, 0.5f};
+    GameObject* hidden = engine_.CreateObject("Hidden");
+    hidden->AddComponent<SeenThrough>()->color = red;
+    box(&hidden->transform(), {-2, 0.5f, 0}, Vec3{1}, green);
+    box(&hidden->transform(), {-2, 0.5f, 0.8f}, Vec3{1.2f}, green);  // also behind the wall
+    GameObject* open = engine_.CreateObject("Open");
+    open->AddComponent<SeenThrough>()->color = red;
+    box(&open->transform(), {2, 0.5f, 0}, Vec3{1}, green);
+    box(&open->transform(), {2, 0.5f, 0.8f}, Vec3{1.2f}, green);  // behind its own front part
+    box(nullptr, {-2, 1.5f, -2.5f}, Vec3{3, 3, 0.4f}, blue);      // the wall
+    Camera* cam = test::AddFollowCamera(engine_, {0, 6, -9});
+    cam->backgroundColor = Color{0, 0, 0, 1};
+
+    for (bool variants : {false, true}) {
+        std::string error;
+        ASSERT_TRUE(renderer_->UseShaderVariants(variants, &error)) << error;
+        const PixelImage img = Frames(2);
+        const auto at = [&](Vec3 world) {
+            const Vec3 p = cam->WorldToScreenPoint(world);
+            return img.At(static_cast<int>(p.x), img.height - 1 - static_cast<int>(p.y));
+        };
+        const auto expect = [&](Vec3 world, int r, int g, int b, const char* what) {
+            const std::uint8_t* p = at(world);
+            EXPECT_NEAR(p[0], r, 3) << what << (variants ? " (variants)" : "");
+            EXPECT_NEAR(p[1], g, 3) << what << (variants ? " (variants)" : "");
+            EXPECT_NEAR(p[2], b, 3) << what << (variants ? " (variants)" : "");
+        };
+        // Behind the wall two parts overlap: one blend of the silhouette over the wall.
+        expect({-2, 0.5f, 0}, 128, 0, 128, "the hidden parts show once through the wall");
+        expect({-3.2f, 2.8f, -2.5f}, 0, 0, 255, "the wall away from the fighter");
+        expect({2, 0.5f, 0}, 0, 255, 0, "a fighter in the open, over its own hidden part");
+    }
 }
 
 TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {
