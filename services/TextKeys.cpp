@@ -95,6 +95,10 @@ constexpr TextKeyUse kUsed[] = {
     {"bronze_league_passed"},
     {"silver_league_passed"},
     {"gold_league_passed"},
+
+    // the browser page: its storage refused or full (the notice over the game)
+    {"storage_not_kept"},
+    {"storage_full"},
 };
 
 }  // namespace
