@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <system_error>
+
 #include <SDL.h>
 
 #if AB_HAVE_ALSA
@@ -49,10 +51,17 @@ AudioDevice::AudioDevice(const Options& options) : sampleRate_(options.sampleRat
         Open(driver, options);
         return;
     }
-    opener_ = std::thread([this, driver, options] {
+    try {
+        opener_ = std::thread([this, driver, options] {
+            Open(driver, options);
+            SDL_TLSCleanup();  // SDL's per-thread error text, freed only for SDL's own threads
+        });
+    } catch (const std::system_error& e) {
+        // A build without threads (the browser's one thread, where Web Audio opens at once):
+        // the device opens here.
+        Log::Info("audio: opening the device at once ({})", e.what());
         Open(driver, options);
-        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only for its own threads
-    });
+    }
 }
 
 AudioDevice::~AudioDevice() {
