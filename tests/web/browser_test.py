@@ -197,15 +197,18 @@ def play(browser, base_url, screen, shots):
         top_health = max(top_health, u["health"])
         if u["damage"] > last_damage:
             last_damage, last_hit = u["damage"], s["time"]
-        # Away from the bots when hurt, after them when it has hit nobody for a while, else
-        # round and round while the bots come to it.
         near = u.get("nearest")
         reach = math.hypot(near["x"] - u["x"], near["z"] - u["z"]) if near else 99.0
-        if u["health"] < 0.5 * top_health:
+        # After the nearest bot until a first blow lands (standing to strike once within
+        # reach); then away from the bots when hurt and round and round while they come, the
+        # nearest one sought again after a while without a blow.
+        strike = "stand" if reach < 2.0 else "chase"
+        if not hits:
+            mode = "flee" if u["health"] < 0.3 * top_health else strike
+        elif u["health"] < 0.5 * top_health:
             mode = "flee"
-        elif s["time"] - last_hit > 4.0 and u["health"] >= 0.7 * top_health:
-            # Up to the nearest bot, then standing to strike it (facing it from the walk).
-            mode = "stand" if reach < 2.0 else "chase"
+        elif s["time"] - last_hit > 8.0 and u["health"] >= 0.7 * top_health:
+            mode = strike
         else:
             mode = "circle"
         at = steer(thumb, radius, s, step, mode)
