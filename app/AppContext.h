@@ -37,6 +37,7 @@ struct GlobalOptions {
     std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
     std::optional<int> msaa;              // window anti-aliasing samples; none: by the renderer
     std::optional<int> threads;           // the crowd's worker threads; none: the machine's
+    std::optional<float> renderScale;     // the 3D scene's size against the window's; none: auto
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

@@ -63,10 +63,9 @@ def main():
             f.write("\n")
         print(f"stored the output of {len(outputs)} runs in {os.path.relpath(RUNS, ROOT)}")
         return 0
-    differ = [(r["name"], first_difference(r["stdout"], out))
-              for r, out in zip(table["runs"], outputs) if out != r["stdout"]]
-    for name, where in differ:
-        print(f"{name}: {where}")
+    differ = [(r, out) for r, out in zip(table["runs"], outputs) if out != r["stdout"]]
+    for r, out in differ:
+        print(f"{r['name']}: {first_difference(r['stdout'], out)}")
     print(f"{len(outputs) - len(differ)} of {len(outputs)} runs print the stored bytes")
     return 1 if differ else 0
 

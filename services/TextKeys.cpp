@@ -82,6 +82,7 @@ constexpr TextKeyUse kUsed[] = {
 
     // league: stage flags, vendors, zone and league notices, the league map
     {"stage_cleared"},
+    {"portal_hint"},
     {"congratulations"},
     {"vendor_perk"},
     {"vendor_heal"},
@@ -95,6 +96,10 @@ constexpr TextKeyUse kUsed[] = {
     {"bronze_league_passed"},
     {"silver_league_passed"},
     {"gold_league_passed"},
+
+    // the browser page: its storage refused or full (the notice over the game)
+    {"storage_not_kept"},
+    {"storage_full"},
 };
 
 }  // namespace

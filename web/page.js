@@ -85,12 +85,15 @@
       updateSafeArea();
     },
     onStorageProblem: (why) => {
+      // Said at once, and again in the player's language once the game runs (its texts).
       showNotice(why === 'denied'
         ? 'This browser does not let the game store anything (private browsing?): you can ' +
           'play, but your progress will not be kept.'
         : 'The browser\'s storage for this page is full: you can play on, but your progress ' +
           'will not be kept.');
+      if (page.abRunning && page._ab_web_storage_problem) page._ab_web_storage_problem();
     },
+    abShowNotice: (text) => showNotice(text),
     onGameEnded: () => {
       showProblem('Arena Brawl has ended', 'Thanks for playing! Reload the page to play again.');
     },

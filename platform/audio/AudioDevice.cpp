@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <system_error>
+
 #include <SDL.h>
 
 #if AB_HAVE_ALSA

@@ -10,7 +10,15 @@ namespace ab {
 
 BallGroup::BallGroup(const PhysicsWorld& world, float radius, LayerMask mask,
                      QueryTriggers triggers)
-    : world_(world), radius_(radius), mask_(mask), triggers_(triggers) {}
+    : world_(world), radius_(radius), mask_(mask), triggers_(triggers) {
+    // Room for a crowded field, so the steps of a fight do not grow these.
+    members_.reserve(kExpectedMembers);
+    byId_.reserve(kExpectedMembers);
+    centers_.reserve(kExpectedMembers);
+    passEnds_.reserve(kExpectedMembers);
+    passOut_.reserve(kExpectedMembers * kExpectedFinds);
+    ownOut_.reserve(kExpectedFinds);
+}
 
 BallGroup::Member* BallGroup::Find(std::uint64_t id) {
     const auto it = std::lower_bound(byId_.begin(), byId_.end(), std::pair{id, 0u});

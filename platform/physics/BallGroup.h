@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -25,6 +26,9 @@ class PhysicsWorld;
 // order, whatever moved in between. Made and owned by its PhysicsWorld (PhysicsWorld::Balls).
 class BallGroup {
 public:
+    // Buffers are sized for this many balls meeting this many colliders each.
+    static constexpr std::size_t kExpectedMembers = 64, kExpectedFinds = 32;
+
     BallGroup(const PhysicsWorld& world, float radius, LayerMask mask, QueryTriggers triggers);
     BallGroup(const BallGroup&) = delete;
     BallGroup& operator=(const BallGroup&) = delete;

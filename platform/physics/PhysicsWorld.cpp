@@ -29,6 +29,8 @@ constexpr float kBinSlack = 1e-3f;
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     candidates_.reserve(kReservedCandidates);
+    flat_.reserve(kReservedCandidates);
+    picked_.reserve(kReservedCandidates);
     engine_.AddSystem(this);
     engine_.SetService<PhysicsWorld>(this);
 }
@@ -159,6 +161,7 @@ void PhysicsWorld::OverlapSpheres(std::span<const Vec3> centers, float radius, L
         flat_.push_back({b.center.x, b.center.z, b.extents.x, b.extents.z, k});
         widest = std::max(widest, b.extents.x);
     }
+    picked_.reserve(candidates_.size());  // a ball picks at most every candidate
     std::sort(flat_.begin(), flat_.end(),
               [](const Flat& a, const Flat& b) { return a.x < b.x || (a.x == b.x && a.k < b.k); });
     for (const Vec3& c : centers) {

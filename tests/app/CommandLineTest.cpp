@@ -35,6 +35,12 @@ TEST(CommandLine, BadOptionsFailWithAMessage) {
         test::RunApp({"--msaa", "32", "stats", "--character", "Warrior", "--weapon", "Sword1"});
     EXPECT_NE(m.exitCode, 0);
     EXPECT_NE(m.err.find("--msaa must be 0 to 16"), std::string::npos) << m.err;
+    for (const char* scale : {"0.4", "1.5", "half"}) {
+        auto r = test::RunApp(
+            {"--render-scale", scale, "stats", "--character", "Warrior", "--weapon", "Sword1"});
+        EXPECT_NE(r.exitCode, 0) << scale;
+        EXPECT_NE(r.err.find("--render-scale"), std::string::npos) << r.err;
+    }
     for (const char* threads : {"0", "17", "many"}) {
         auto t = test::RunApp(
             {"--threads", threads, "stats", "--character", "Warrior", "--weapon", "Sword1"});

@@ -39,10 +39,14 @@ class Failure(Exception):
     pass
 
 
+class CheckFailed(Failure):
+    """A failed check, already printed."""
+
+
 def check(condition, what):
     print(("  ok    " if condition else "  FAIL  ") + what, flush=True)
     if not condition:
-        raise Failure(what)
+        raise CheckFailed(what)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -348,11 +352,16 @@ def without_webgl2(browser, url):
 
 def without_storage(browser, url):
     # A private window that refuses IndexedDB.
-    open_page(browser, url, "Object.defineProperty(window, 'indexedDB', "
-                            "{ get() { return undefined; } });")
+    open_page(browser, url + "?language=DE", "Object.defineProperty(window, 'indexedDB', "
+                                             "{ get() { return undefined; } });")
     text = page_text(browser, "notice") or ""
-    check("will not be kept" in text, "storage that is refused gets a notice: %r" % text[:90])
+    check("will not be kept" in text or "nicht behalten" in text,
+          "storage that is refused gets a notice: %r" % text[:90])
     page = Page(browser)
+    page.wait("the game", lambda s: s["frames"] > 0, 120)
+    text = page_text(browser, "notice") or ""
+    check("nicht behalten" in text, "in the player's language once the game runs: %r" %
+          text[:90])
     page.tap("the consent panel", "Accept", timeout=60)
     page.tap("the menu", "Play")
     s = page.wait("the menu to play on", lambda s: page.button(s, "DeathMatch"), 30)
@@ -482,6 +491,8 @@ def main():
         try:
             with cdp.Browser(chromium, log) as browser:
                 play(browser, url, screen, args.screens)
+        except CheckFailed:
+            failed += 1
         except (Failure, cdp.ProtocolError) as e:
             print("  FAIL  %s" % e, flush=True)
             failed += 1
@@ -498,6 +509,8 @@ def main():
         try:
             with cdp.Browser(chromium) as browser:
                 case(browser, url)
+        except CheckFailed:
+            failed += 1
         except (Failure, cdp.ProtocolError) as e:
             print("  FAIL  %s" % e, flush=True)
             failed += 1
