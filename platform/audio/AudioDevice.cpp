@@ -11,6 +11,8 @@
 #include <cstdio>
 #endif
 
+#include <system_error>
+
 #include "platform/core/Log.h"
 
 namespace ab {
@@ -47,21 +49,23 @@ AudioDevice::AudioDevice(const Options& options) : sampleRate_(options.sampleRat
     std::string driver = options.driver;
     if (driver.empty())
         if (const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER)) driver = hint;
-    if (!options.inBackground) {
-        Open(driver, options);
-        return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const bool background = false;  // the browser's one thread; its audio starts at once anyway
+#else
+    const bool background = options.inBackground;
+#endif
+    if (background) {
+        try {
+            opener_ = std::thread([this, driver, options] {
+                Open(driver, options);
+                SDL_TLSCleanup();  // SDL's per-thread error text: it frees only its own threads'
+            });
+            return;
+        } catch (const std::system_error& e) {
+            Log::Info("audio: no thread to open the device on ({}); opening it now", e.what());
+        }
     }
-    try {
-        opener_ = std::thread([this, driver, options] {
-            Open(driver, options);
-            SDL_TLSCleanup();  // SDL's per-thread error text, freed only for SDL's own threads
-        });
-    } catch (const std::system_error& e) {
-        // A build without threads (the browser's one thread, where Web Audio opens at once):
-        // the device opens here.
-        Log::Info("audio: opening the device at once ({})", e.what());
-        Open(driver, options);
-    }
+    Open(driver, options);
 }
 
 AudioDevice::~AudioDevice() {
