@@ -6,6 +6,7 @@
 #include "ads_analytics/AdsLoader.h"
 #include "ads_analytics/AdsPanelKit.h"
 #include "ads_analytics/LoadingSpinner.h"
+#include "platform/core/Mathf.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ AdsLoader* AdsLoaderPanel::Build(Engine& e, Transform* parent) {
     LoadingSpinner* spin = spinner->AddComponent<LoadingSpinner>();
     for (int i = 0; i < kSpinnerDots; ++i) {
         const float angle = static_cast<float>(i) / kSpinnerDots * 2.f * std::numbers::pi_v<float>;
-        const Vec2 at{std::sin(angle) * kSpinnerSize / 2, std::cos(angle) * kSpinnerSize / 2};
+        const Vec2 at{Mathf::Sin(angle) * kSpinnerSize / 2, Mathf::Cos(angle) * kSpinnerSize / 2};
         GameObject* dot = e.CreateObject("Dot", &spinner->transform());
         dot->AddComponent<RectTransform>(Vec2{0.5f}, at, Vec2{kDotSize});
         Image* image = dot->AddComponent<Image>(kSpinnerColor);

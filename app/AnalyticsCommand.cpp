@@ -2,6 +2,7 @@
 // JSON-lines file beside the profile, oldest first and newest last.
 #include <CLI/CLI.hpp>
 
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,9 @@
 
 namespace ab {
 namespace {
+
+// The most events --tail keeps (they are held in memory until the log has been read).
+constexpr int kMaxTail = 1000000;
 
 struct Options {
     std::optional<int> tail;
@@ -39,40 +43,66 @@ std::string Row(const AnalyticsLogReader::Entry& e) {
 
 // Each skipped line by file and number, so it can be found and mended; a long torn tail is
 // cut after kMaxSkippedShown lines with the count of the rest.
-void ReportSkipped(const std::filesystem::path& file,
-                   const std::vector<AnalyticsLogReader::SkippedLine>& skipped) {
-    constexpr size_t kMaxSkippedShown = 10;
-    for (size_t i = 0; i < skipped.size() && i < kMaxSkippedShown; ++i)
-        std::cerr << "arena-brawl: " << file.string() << ":" << skipped[i].number
-                  << ": skipped an unreadable line (" << skipped[i].reason << ")\n";
-    if (skipped.size() > kMaxSkippedShown)
-        std::cerr << "arena-brawl: " << file.string() << ": " << skipped.size() - kMaxSkippedShown
-                  << " more unreadable lines skipped\n";
-}
+class SkippedLines {
+public:
+    static constexpr size_t kMaxSkippedShown = 10;
+
+    void Add(AnalyticsLogReader::SkippedLine&& line) {
+        if (shown_.size() < kMaxSkippedShown)
+            shown_.push_back(std::move(line));
+        else
+            ++more_;
+    }
+    void Report(const std::filesystem::path& file) const {
+        for (const auto& s : shown_)
+            std::cerr << "arena-brawl: " << file.string() << ":" << s.number
+                      << ": skipped an unreadable line (" << s.reason << ")\n";
+        if (more_ > 0)
+            std::cerr << "arena-brawl: " << file.string() << ": " << more_
+                      << " more unreadable lines skipped\n";
+    }
+
+private:
+    std::vector<AnalyticsLogReader::SkippedLine> shown_;
+    std::int64_t more_ = 0;
+};
 
 void Run(AppContext& ctx, const Options& o) {
     const auto file = ctx.AnalyticsPath();
-    const AnalyticsLogReader::Result read = AnalyticsLogReader::Read(file);
-    if (!read.found) {
+    // The log is read as a stream: every event is printed as it is read, or with --tail only
+    // the last N are kept, so any size of log reads in little memory.
+    std::deque<std::string> last;
+    SkippedLines skipped;
+    const auto entry = [&](AnalyticsLogReader::Entry&& e) {
+        if (o.event && e.event.name() != *o.event) return;
+        std::string text = o.json ? std::move(e.line) : Row(e);
+        if (!o.tail) {
+            std::cout << text << "\n";
+            return;
+        }
+        if (*o.tail == 0) return;
+        if (last.size() == static_cast<size_t>(*o.tail)) last.pop_front();
+        last.push_back(std::move(text));
+    };
+    const AnalyticsLogReader::Status status = AnalyticsLogReader::Scan(
+        file, entry, [&](AnalyticsLogReader::SkippedLine&& s) { skipped.Add(std::move(s)); });
+    if (!status.found) {
         if (!o.json) std::cout << "No analytics events recorded yet (" << file.string() << ")\n";
         return;
     }
-    std::vector<const AnalyticsLogReader::Entry*> shown;
-    for (const auto& e : read.entries)
-        if (!o.event || e.event.name() == *o.event) shown.push_back(&e);
-    if (o.tail && shown.size() > static_cast<size_t>(*o.tail))
-        shown.erase(shown.begin(), shown.end() - *o.tail);
-    for (const auto* e : shown)
-        std::cout << (o.json ? e->line : Row(*e)) << "\n";
-    ReportSkipped(file, read.skipped);
+    for (const std::string& text : last)
+        std::cout << text << "\n";
+    skipped.Report(file);
+    if (!status.error.empty())
+        throw AppError("cannot read the analytics log " + file.string() + ": " + status.error);
 }
 
 const CommandRegistrar kAnalytics{
     {"analytics", "Print the analytics events the game reported, newest last",
      [](CLI::App& cmd, AppContext& ctx) {
          auto o = std::make_shared<Options>();
-         cmd.add_option("--tail", o->tail, "Only the last N events (after --event)")
-             ->check(CLI::NonNegativeNumber);
+         cmd.add_option("--tail", o->tail, "Only the last N events (after --event), 0 to 1000000")
+             ->check(CLI::Range(0, kMaxTail));
          cmd.add_option("--event", o->event, "Only events with this name");
          cmd.add_flag("--json", o->json, "Print the stored JSON lines, one event per line");
          cmd.callback([&ctx, o] { Run(ctx, *o); });

@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 
+#include <unistd.h>
+
 #include "ads_analytics/DeploymentSettings.h"
 #include "platform/storage/SqliteStore.h"
 
@@ -35,6 +37,23 @@ DesktopAdMode AppContext::AdMode(bool window) const {
 
 KeyValueStore& AppContext::Store() {
     return *SharedStore();
+}
+
+const KeyValueStore& AppContext::ReadableStore() {
+    if (store_) return *store_;
+    if (readOnly_) return *readOnly_;
+    const std::filesystem::path file = ProfilePath();
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code ec;
+    const bool writable =
+        access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK | X_OK) == 0;
+    if (!std::filesystem::is_regular_file(file, ec) || writable) return Store();
+    std::string error;
+    std::unique_ptr<SqliteStore> store =
+        SqliteStore::Open(file, error, SqliteStore::Access::ReadOnly);
+    if (!store) throw AppError(error);
+    readOnly_ = std::move(store);
+    return *readOnly_;
 }
 
 }  // namespace ab

@@ -37,6 +37,7 @@ struct GlobalOptions {
     std::optional<std::string> safeArea;  // "L,T,R,B" pixels cut from the window's edges
     std::optional<int> msaa;              // window anti-aliasing samples; none: by the renderer
     std::optional<int> threads;           // the crowd's worker threads; none: the machine's
+    std::optional<float> renderScale;     // the 3D scene's size against the window's; none: auto
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.
@@ -54,6 +55,9 @@ public:
     std::filesystem::path ProfilePath() const;
     // Opens the profile store once; throws AppError naming the file when it cannot.
     KeyValueStore& Store();
+    // For commands that only read: the profile opened for reading alone when it exists but may
+    // not be written (a read-only file or folder), else Store().
+    const KeyValueStore& ReadableStore();
     std::shared_ptr<KeyValueStore> SharedStore();
     bool storeOpen() const { return store_ != nullptr; }
 
@@ -65,6 +69,7 @@ public:
 
 private:
     std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<KeyValueStore> readOnly_;
 };
 
 }  // namespace ab

@@ -36,9 +36,15 @@ void Fill(AudioManager& a, const GameClips& c, AudioMixer& mixer) {
 }  // namespace
 
 GameAudio::GameAudio(Engine& engine, bool openDevice) : engine_(engine) {
-    if (openDevice) device_ = std::make_unique<AudioDevice>();  // it reports its own driver
-    const int rate =
-        device_ && device_->isOpen() ? device_->sampleRate() : GameClips::kDefaultSampleRate;
+    // The device opens on its own thread, so the menu's first frame never waits for a sound
+    // server; the mixer plays silently until it is open. It reports its own driver.
+    if (openDevice) {
+        AudioDevice::Options options;
+        options.sampleRate = GameClips::kDefaultSampleRate;
+        options.inBackground = true;
+        device_ = std::make_unique<AudioDevice>(options);
+    }
+    const int rate = device_ ? device_->sampleRate() : GameClips::kDefaultSampleRate;
     system_ = std::make_unique<AudioSystem>(device_.get(), rate);
     clips_ = GameClips::Synthesize(rate);
     engine_.SetService<AudioSystem>(system_.get());

@@ -4,6 +4,7 @@
 #include "app/BattleContent.h"
 #include "platform/core/Log.h"
 #include "platform/input/ControllerRumble.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "profile/Preferences.h"
 #include "services/VibrationHandler.h"
@@ -25,8 +26,8 @@ GameSession::GameSession(AppContext& ctx)
       world_(BindProfileAndLoad(ctx), {.adMode = ctx.AdMode(true),
                                        .dataFolder = ctx.ProfilePath().parent_path(),
                                        .rng = nullptr}),
-      audio_(world_.engine(), true),
       reminders_(world_.engine(), ctx.SharedStore(), ctx.options.fromReminder),
+      audio_(world_.engine(), true),
       startedAt_(ctx.startedAt) {
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
@@ -37,6 +38,7 @@ std::unique_ptr<GameSession> GameSession::Open(AppContext& ctx, std::string* err
     s->view_ = GameView::Open(s->world_.engine(), WindowSettings{}, error);
     if (!s->view_) return nullptr;
     s->view_->window().SetTitle("Arena Brawl");
+    s->view_->renderer().ScaleForGame();
     if (!s->world_.Start()) throw AppError("cannot load the menu scene");
     s->last_ = SteadyClock::now();
     return s;

@@ -47,8 +47,8 @@ private:
 
     std::shared_ptr<KeyValueStore> profile_;
     GameWorld world_;
+    Reminders reminders_;  // before the sound and the window: it probes the session bus first
     GameAudio audio_;
-    Reminders reminders_;
     std::unique_ptr<GameView> view_;
     SteadyClock::time_point startedAt_;  // the program's start (the first frame's delay)
     SteadyClock::time_point last_;

@@ -1,9 +1,12 @@
 #include "app/GameView.h"
 
+#include <chrono>
+
 #include "app/AppContext.h"
 #include "app/HeadlessArena.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -93,6 +96,17 @@ GameView::~GameView() {
 
 void GameView::Present() {
     window_->SwapBuffers();
+    // What the frame cost, for a dynamic render scale: the CPU time of every thread since the
+    // last frame (the rasteriser's included), or where no such clock exists the wall time from
+    // the scene's drawing to the end of the swap.
+    const auto cpu = ProcessCpuMilliseconds();
+    if (cpu && lastCpuMs_)
+        renderer_->FrameCost(*cpu - *lastCpuMs_);
+    else if (!cpu)
+        renderer_->FrameCost(std::chrono::duration<double, std::milli>(
+                                 std::chrono::steady_clock::now() - renderer_->drawStartedAt())
+                                 .count());
+    lastCpuMs_ = cpu;
 }
 
 PixelImage GameView::Capture() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/PixelImage.h"
@@ -35,6 +36,7 @@ public:
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
+    // Shows the frame, and tells the renderer what it cost (a dynamic render scale follows).
     void Present();
     // The frame drawn so far (scene and UI), top row first; call before Present.
     PixelImage Capture() const;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<FontSets> fonts_;
     std::unique_ptr<ImGuiPainter> painter_;
     std::unique_ptr<SdlEventPump> pump_;
+    std::optional<double> lastCpuMs_;  // the process's CPU time at the last Present
 };
 
 }  // namespace ab

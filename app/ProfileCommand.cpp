@@ -54,7 +54,7 @@ std::string Dump(const Json& j) {
 }
 
 void Show(AppContext& ctx, const ProfileOptions& o) {
-    const KeyValueStore& store = ctx.Store();
+    const KeyValueStore& store = ctx.ReadableStore();  // only read: a read-only profile shows too
     if (o.key) {
         const std::vector<std::string> stored = store.Keys();  // unreadable values included
         if (std::find(stored.begin(), stored.end(), *o.key) == stored.end()) {

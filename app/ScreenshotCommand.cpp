@@ -37,6 +37,7 @@
 #include "combat/PlayerInfo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Mathf.h"
+#include "platform/outside/SessionBus.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screenshot.h"
 #include "platform/storage/MemoryStore.h"
@@ -95,6 +96,7 @@ void Run(AppContext& ctx, const ScreenshotOptions& o) {
     Preferences::Instance().SetFirstLaunch(false);
     ArenaController::mode = Mode::DeathMatch;
     const std::unique_ptr<XvfbDisplay> xvfb = ProvideDisplay(o.width, o.height);
+    SessionBus::CheckBeforeLibraries();  // SDL's window would wait for a silent bus for ever
     if (ScreenshotOptions::IsBattleScreen(o.screen)) return BattleScreenshot::Run(o);
     if (AdsScreenshot::IsAdScreen(o.screen))
         return MenuScreenshot::Run(o, AdsScreenshot::Dressing(ctx, o.screen),

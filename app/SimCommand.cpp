@@ -52,6 +52,9 @@ struct SimOptions {
     bool zoneRun = false;
 };
 
+// The longest run asked for: a day of game time (the user dies long before).
+constexpr double kMaxSeconds = 86400;
+
 // Frames a cleared stage may take to hand the league on to the next one (the match controller
 // advances the campaign in its own next update).
 constexpr int kHandOverFrames = 10;
@@ -82,7 +85,9 @@ void CheckRange(const std::optional<int>& value, int high, const char* option) {
 
 // Validates the options and returns the scene to run.
 std::string ResolveScene(SimOptions& o) {
-    if (!(o.seconds > 0)) throw AppError("--seconds must be above 0");
+    if (!(o.seconds > 0 && o.seconds <= kMaxSeconds))
+        throw AppError("--seconds must be above 0 and at most " +
+                       std::to_string(static_cast<int>(kMaxSeconds)) + " (a day of game time)");
     if (o.mode != "deathmatch" && o.mode != "league")
         throw AppError("--mode must be deathmatch or league, not \"" + o.mode + "\"");
     CheckRange(o.league, LeagueManager::MaxLeague, "--league");

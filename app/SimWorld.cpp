@@ -16,6 +16,7 @@
 #include "profile/ArmoryManager.h"
 #include "profile/Preferences.h"
 #include "profile/RankManager.h"
+#include "services/Localization.h"
 #include "services/Nicknames.h"
 
 namespace ab {
@@ -35,6 +36,7 @@ SimWorld::SimWorld(std::shared_ptr<const ArenaContent> content, const std::strin
     Preferences::Bind(std::make_shared<MemoryStore>());
     Clock::SetCurrent(std::make_shared<GameTimeClock>(1767225600));
     Rng::SeedShared(seed);
+    Localization::Instance();  // the text table now, not inside the first level-up's frame
     ArenaController::mode = Mode::DeathMatch;
     CrowdSettings crowd;
     crowd.maxAgents = std::max(crowd.maxAgents, crowdCapacity);

@@ -15,6 +15,9 @@ set_target_properties(arena-brawl PROPERTIES OUTPUT_NAME index SUFFIX ".html"
 target_link_options(arena-brawl PRIVATE ${web_common_options} -sENVIRONMENT=web -sMINIFY_HTML=0
                     -sFORCE_FILESYSTEM=1 "SHELL:--preload-file ${AB_DATA_DIR}@/data")
 set_property(TARGET arena-brawl APPEND PROPERTY LINK_DEPENDS ${AB_DATA_DIR})
+# The page around it: web/ (shell, profile storage, manifest, service worker, icons, fonts).
+include(${PROJECT_SOURCE_DIR}/web/Page.cmake)
+ab_web_page(arena-brawl)
 
 configure_file(node/Environment.pre.js.in ${CMAKE_CURRENT_BINARY_DIR}/Environment.pre.js @ONLY)
 add_executable(arena-brawl-node main.cpp)

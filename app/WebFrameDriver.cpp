@@ -11,9 +11,11 @@
 namespace ab {
 namespace {
 
+// clang-format off
 EM_JS(void, AbSayGameEnded, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
+// clang-format on
 
 // Lives as long as the page: main returns into the browser while the frames go on.
 GameSession* g_session = nullptr;

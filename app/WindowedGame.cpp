@@ -10,6 +10,7 @@
 #include "menus/LoadingScreen.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
+#include "profile/QuestResource.h"
 #include "services/FontSetCatalog.h"
 
 namespace ab {
@@ -35,11 +36,12 @@ int RunHeadless(AppContext& ctx, const std::vector<Command>& commands, const std
 }  // namespace
 
 int WindowedGame::Run(AppContext& ctx, const std::vector<Command>& commands) {
-    // The window's own content is checked before the display is looked at, so a broken file
-    // ends the program with its error whatever the display: the headless match stands in for a
-    // missing window, never for broken content.
+    // The window's own content (and the menu's quest list) is checked before the display is
+    // looked at, so a broken file ends the program with its error whatever the display: the
+    // headless match stands in for a missing window, never for broken content.
     try {
         FontSetCatalog::LoadDefault();
+        QuestResource::Load();
     } catch (const ContentError& e) {
         throw AppError(e.what());
     }

@@ -14,6 +14,7 @@
 #include "platform/core/WorkerPool.h"
 #include "platform/device/Display.h"
 #include "platform/outside/DesktopAnalyticsService.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/Window.h"
 #include "services/Language.h"
 
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
                    "Window anti-aliasing samples, 0 (off) to 16; default: off under a software "
                    "renderer, 4 on a GPU");
 
+    app.add_option("--render-scale", o.renderScale,
+                   "Size of the 3D scene against the window's, 0.5 to 1 (the interface stays "
+                   "sharp); default: it follows the frame's cost in the game, 1 in screenshots")
+        ->check(CLI::Range(ab::RenderScale::kMin, ab::RenderScale::kMax));
     app.add_option("--threads", o.threads,
                    "Threads the navigation crowd's per-agent work runs on, 1 (no workers) to " +
                        std::to_string(ab::WorkerPool::kMaxThreads) +
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
             throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);
         ab::Rng::SeedShared(o.seed);
         if (o.threads) ab::WorkerPool::SetSharedThreads(*o.threads);
+        ab::RenderScale::SetAsked(o.renderScale);
         if (o.language && !ab::Language::SetOverride(*o.language, &error))
             throw ab::AppError("--language: " + error);
         try {
@@ -109,5 +115,15 @@ int main(int argc, char** argv) {
     } catch (const ab::AppError& e) {
         std::cerr << "arena-brawl: " << e.what() << "\n";
         return e.exitCode();
+    } catch (const ab::ContentError& e) {
+        // Content is checked at start-up; a later read that still finds a fault ends here.
+        std::cerr << "arena-brawl: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "arena-brawl: unexpected error: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        std::cerr << "arena-brawl: unexpected error of an unknown kind\n";
+        return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "arena/ArenaLayoutChecks.h"
 #include "art/arena/ArenaThemes.h"
 #include "platform/core/JsonNode.h"
+#include "platform/core/Mathf.h"
 
 namespace ab {
 namespace {
@@ -170,7 +171,7 @@ bool ArenaLayout::OnFloor(const Vec2& p, float margin) const {
     constexpr int kProbes = 16;
     for (int i = 0; i < kProbes; ++i) {
         const float a = static_cast<float>(i) * 6.2831853f / kProbes;
-        if (!inside(p + margin * Vec2{std::cos(a), std::sin(a)})) return false;
+        if (!inside(p + margin * Vec2{Mathf::Cos(a), Mathf::Sin(a)})) return false;
     }
     return true;
 }

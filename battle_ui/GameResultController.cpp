@@ -95,7 +95,7 @@ void GameResultController::Show(bool win, int league, int zone, int arena) {
     // Paid at once, before any notice, so that leaving the game on a notice loses nothing.
     const auto battleSeconds = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
-    BattleReward::PayBattle(u, mode, battleSeconds, oldRank);
+    SetShown(notSaved, !BattleReward::PayBattle(u, mode, battleSeconds, oldRank));
 
     const LeagueStatus status = LeagueManager::Instance().LastStatus();
     Ref<GameResultController> self(this);
@@ -194,7 +194,7 @@ void GameResultController::DoubleReward() {
         screen->AllowExtraReward = false;
         screen->extraCoins = u.Coins;
         screen->extraXp = RankManager::CalculateXp(u.Kills);
-        BattleReward::PayAgain(u, screen->oldRank);
+        if (!BattleReward::PayAgain(u, screen->oldRank)) SetShown(screen->notSaved, true);
         screen->UpdateInfo();
     };
     if (AdsLoader* loader = adsLoader.get())

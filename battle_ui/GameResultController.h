@@ -27,7 +27,9 @@ class ZoneCompletedController;
 // battle's experience reaches, and over RankAnimationSeconds the first bar fills towards it
 // before it jumps to the rank and progress now stored (opening the rank-up window when the rank
 // rose); the battle's kills, damage, chests, coins and rank experience; home and restart after
-// a loss, continue after a win; and once, for a rewarded video, the double reward.
+// a loss, continue after a win; and once, for a rewarded video, the double reward. A payment
+// the profile could not store (a full disk, a profile that cannot be written) shows the
+// `notSaved` line under the title, so the player knows the reward shown was not kept.
 //
 // The screen is this component's object (shown by Show). Texts are plain integers except the
 // progress, "{0} / {1}".
@@ -39,6 +41,7 @@ public:
     Ref<AdsLoader> adsLoader;  // the waiting panel of the rewarded video
     Ref<GameObject> rankAndButtons;
     Ref<Text> title;  // "victory", "defeat" (league) or "battle_over" (death match); optional
+    Ref<GameObject> notSaved;  // "reward_not_saved", hidden unless a payment was not stored
     Ref<Text> currentRank, currentRankProgress, kills, damage, chests, coins, rank;
     Ref<Image> currentRankFill, futureRankFill;
     Ref<GameObject> doubleRewardBtn, homeRestartBtn, continueBtn;

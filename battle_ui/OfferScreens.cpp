@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaController.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Text.h"
 #include "services/Localization.h"
 
@@ -59,7 +60,11 @@ OfferScreens::Revive OfferScreens::BuildRevive(Engine& e, Transform* canvas) {
     GameObject* stage =
         UiKit::Widget(e, &root->transform(), "Stage", Vec2{0.5f}, kStageAt, kStageSize);
     UiKit::Outline(e, stage, L::kCardEdge, L::kEdge);
-    auto* shade = root->AddComponent<ShadeAround>();
+    // The shade covers the whole window, strips beside a notch too (ScreenFill).
+    GameObject* dim = UiKit::Fill(e, &root->transform(), "Shade");
+    dim->transform().SetSiblingIndex(0);
+    dim->AddComponent<ScreenFill>();
+    auto* shade = dim->AddComponent<ShadeAround>();
     shade->color = L::kShade;
     shade->hole = stage->GetComponent<RectTransform>();
     GameObject* models = e.CreateObject("Characters", &root->transform());

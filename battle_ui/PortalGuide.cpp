@@ -9,6 +9,7 @@
 #include "battle_ui/CameraController.h"
 #include "battle_ui/UiKit.h"
 #include "combat/Player.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -80,7 +81,7 @@ void PortalGuide::LateUpdate() {
     if (Transform* a = arrow_.get())
         if (auto* rect = a->gameObject().GetComponent<RectTransform>()) {
             const float phase = 2.f * std::numbers::pi_v<float> * L::kMarkerBobHz * Time::time();
-            rect->anchoredPosition.y = -kArrowY + L::kMarkerBob * std::sin(phase);
+            rect->anchoredPosition.y = -kArrowY + L::kMarkerBob * Mathf::Sin(phase);
         }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Mathf.h"
 #include "platform/ui/UiPainter.h"
 
 namespace ab {
@@ -17,7 +18,7 @@ std::vector<Vec2> Arc(Vec2 c, float outer, float inner, float sweep) {
     const int steps =
         std::max(1, static_cast<int>(std::ceil(RingFill::kSegments * sweep / kTwoPi)));
     auto at = [&](float angle, float r) {
-        return Vec2{c.x + r * std::sin(angle), c.y - r * std::cos(angle)};  // screen y down
+        return Vec2{c.x + r * Mathf::Sin(angle), c.y - r * Mathf::Cos(angle)};  // screen y down
     };
     for (int i = 0; i < steps; ++i) {
         const float a0 = sweep * static_cast<float>(i) / static_cast<float>(steps);

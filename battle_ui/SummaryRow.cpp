@@ -5,6 +5,7 @@
 
 #include "battle_ui/BattleUiLook.h"
 #include "combat/PlayerInfo.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@ namespace {
 
 // A colour channel 0..1 as light: the sRGB curve undone.
 float Linear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    return c <= 0.04045f ? c / 12.92f : Mathf::Pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
 void Name(Text* text, const PlayerInfo& info) {

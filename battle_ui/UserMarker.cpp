@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "battle_ui/BattleUiLook.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -19,7 +20,7 @@ void UserMarker::Update() {
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return;
     const float phase = 2.f * std::numbers::pi_v<float> * BattleUiLook::kMarkerBobHz * Time::time();
-    rect->anchoredPosition.y = baseY_ + BattleUiLook::kMarkerBob * std::sin(phase);
+    rect->anchoredPosition.y = baseY_ + BattleUiLook::kMarkerBob * Mathf::Sin(phase);
 }
 
 }  // namespace ab

@@ -28,7 +28,9 @@ ReusableFx* AddEffect(Engine& e, GameObject& root, const char* name, EffectKind 
                       float lifeTime) {
     GameObject* fx = e.CreateObject(name, &root.transform());
     ReusableFx* effect = fx->AddComponent<ReusableFx>(lifeTime);
-    EffectLooks::Build(e, &fx->transform(), kind);
+    effect->buildLook = [kind](Transform& under) {
+        EffectLooks::Build(under.gameObject().engine(), &under, kind);
+    };
     fx->SetActive(false);
     return effect;
 }

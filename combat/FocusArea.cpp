@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Player.h"
+#include "platform/physics/BallGroup.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
@@ -13,7 +14,6 @@ void FocusArea::Awake() {
     player = GetComponent<Player>();
     // Room for a crowded fight, so the steps do not grow these.
     targets_.reserve(kExpectedCandidates);
-    overlaps_.reserve(kExpectedCandidates);
     known_.reserve(kExpectedCandidates);
     slotIds_.assign(2 * kExpectedCandidates, 0);
     slotKnown_.assign(2 * kExpectedCandidates, 0);
@@ -94,9 +94,9 @@ void FocusArea::FixedUpdate() {
     if (known_.size() >= keptAtLastDrop_ + kExpectedCandidates) DropGone();
     const PhysicsWorld* world = engine().Service<PhysicsWorld>();
     if (!world || player->IsDead) return;  // a dead combatant takes no focus (Player::Focus)
+    // Every combatant's ball is answered from one pass per step (see BallGroup).
     constexpr LayerMask kMask = Layers::Bit(Layers::kCharacter) | Layers::Bit(Layers::kChest);
-    world->OverlapSphere(transform().position(), kRadius, kMask, overlaps_, QueryTriggers::Ignore);
-    for (Collider* c : overlaps_) {
+    for (Collider* c : world->Balls(kRadius, kMask, QueryTriggers::Ignore).Overlap(gameObject())) {
         GameObject& o = c->gameObject();
         const int k = KnownIndex(o, o.layer() == Layers::kChest);
         if (k < 0) continue;

@@ -8,14 +8,15 @@
 
 namespace ab {
 
-class Collider;
 class GameObject;
 class Player;
 
 // Picks a combatant's melee target: the nearest other combatant or chest within kRadius world
 // units. Every physics step it first hands the combatant the focus chosen from the previous
 // step's candidates (Player::Focus), then gathers this step's candidates, so the focus follows
-// the field one step late. Lives on every combatant object, beside its Player.
+// the field one step late. The candidates are the physics world's overlap of the ball around the
+// combatant; every combatant's ball comes from one pass per step (PhysicsWorld::Balls). Lives
+// on every combatant object, beside its Player.
 class FocusArea : public Component {
 public:
     static constexpr float kRadius = 6.f;              // world units around the combatant
@@ -48,7 +49,6 @@ private:
     int KnownIndex(GameObject& object, bool chest);
 
     std::vector<std::uint32_t> targets_;  // this step's candidates: indices in known_
-    std::vector<Collider*> overlaps_;     // the query's results, reused every step
     // Every combatant and chest seen so far, in order of first sight. Steps refer to them by
     // index, so a step copies no reference. The combatants' objects are pooled, but an opened
     // chest is destroyed and a new one comes with a new id (ids are never reused): once

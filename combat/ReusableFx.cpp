@@ -1,6 +1,7 @@
 #include "combat/ReusableFx.h"
 
 #include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace ab {
@@ -12,6 +13,13 @@ void ReusableFx::Activate() {
 void ReusableFx::Activate(float seconds) {
     timeToDie = Time::time() + seconds;
     gameObject().SetActive(true);
+    BuildLookIfDrawn();
+}
+
+void ReusableFx::BuildLookIfDrawn() {
+    if (lookBuilt_ || !buildLook || !engine().sceneDrawn()) return;
+    lookBuilt_ = true;
+    buildLook(transform());
 }
 
 void ReusableFx::Deactivate() {
@@ -23,7 +31,8 @@ bool ReusableFx::isActive() const {
 }
 
 void ReusableFx::Update() {
-    if (timeToDie < Time::time()) Deactivate();
+    if (timeToDie < Time::time()) return Deactivate();
+    BuildLookIfDrawn();  // shown since before the scene was drawn (a window opened on it)
 }
 
 }  // namespace ab

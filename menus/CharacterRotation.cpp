@@ -1,5 +1,6 @@
 #include "menus/CharacterRotation.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/input/ControlMap.h"
 #include "platform/input/InputSystem.h"
@@ -11,7 +12,8 @@ namespace ab {
 void CharacterRotation::Turn(float degrees) {
     Transform* t = target.get();
     if (!t) return;
-    t->SetLocalRotation(t->localRotation() * glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0}));
+    t->SetLocalRotation(t->localRotation() *
+                        Mathf::AngleAxis(glm::radians(degrees), Vec3{0, 1, 0}));
 }
 
 void CharacterRotation::OnPointerMove(const PointerEventData& e) {

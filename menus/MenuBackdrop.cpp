@@ -4,6 +4,7 @@
 #include "art/models/CharacterModels.h"
 #include "combat/Character.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr Vec3 kCameraPosition{0.f, 1.05f, -3.5f};
 
 Quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+    return Mathf::AngleAxis(glm::radians(degrees), Vec3{0, 1, 0});
 }
 
 Character* BuildRig(Engine& e) {

@@ -48,7 +48,7 @@ MenuKit::ButtonParts ModeCard(Engine& e, Transform* panel, const char* name, flo
                                         Vec2{0.f, -290.f}, Vec2{kModeCard.x - 40.f, 70.f});
     MenuKit::Label(title, T(titleKey), L::kLarge, L::kText, TextAnchor::MiddleCenter, true);
     GameObject* hint = MenuKit::Widget(e, &card->transform(), "Hint", Vec2{0.5f, 1.f},
-                                       Vec2{0.f, -360.f}, Vec2{kModeCard.x - 60.f, 70.f});
+                                       Vec2{0.f, -352.f}, Vec2{kModeCard.x - 60.f, 64.f});
     Text* h = MenuKit::Label(hint, T(hintKey), L::kSmall, L::kTextMuted);
     h->wrap = true;
     return MenuKit::TextButton(e, &card->transform(), "Fight", Vec2{0.5f, 0.f},

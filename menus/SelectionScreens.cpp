@@ -26,7 +26,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
 #include "profile/ArmoryManager.h"
 #include "services/Localization.h"
 
@@ -40,7 +39,7 @@ constexpr float kGap = 10.f;
 constexpr Vec2 kGridPanel{960.f, 880.f};  // the width; the height follows the rows
 constexpr float kGridTop = 150.f;         // below the safe area's top: under the top bar
 constexpr float kGridPad = 24.f;          // between the panel's edge and the cards
-constexpr size_t kNameFits = 12;          // letters a card's name shows at full size
+constexpr float kNameMinScale = 0.5f;     // of the name's size, on a card's one line
 constexpr Vec2 kDetails{540.f, 600.f};
 constexpr Vec2 kPerk{156.f, 130.f};  // a label of two lines fits under the value
 constexpr int kPerksPerRow = 3;
@@ -144,12 +143,10 @@ void BuildCell(Engine& e, ItemCell& cell, const std::string& item) {
     MenuKit::Picture(icon, L::kText, ItemIcons::Name(item));
     GameObject* name = MenuKit::Widget(e, t, "Name", Vec2{0.5f, 1.f}, Vec2{0.f, -22.f},
                                        Vec2{kCell.x - 12.f, 34.f});
-    const std::string shown = ItemCell::DisplayName(item);
-    const size_t letters = Utf8::Length(shown);
-    const float size = letters <= kNameFits
-                           ? L::kTiny
-                           : L::kTiny * static_cast<float>(kNameFits) / static_cast<float>(letters);
-    MenuKit::Label(name, shown, size, L::kText, TextAnchor::MiddleCenter, true);
+    // A long name shrinks further than a label usually may: the card has one line for it.
+    MenuKit::Label(name, ItemCell::DisplayName(item), L::kTiny, L::kText, TextAnchor::MiddleCenter,
+                   true)
+        ->minFontScale = kNameMinScale;
     GameObject* quality = MenuKit::Widget(e, t, "Quality", Vec2{0.5f, 0.f}, Vec2{0.f, 20.f},
                                           Vec2{kCell.x - 12.f, 30.f});
     cell.qualityText =

@@ -44,10 +44,38 @@ QuestManager::QuestManager() {
 
 void QuestManager::ReadStored() {
     Preferences& prefs = Preferences::Instance();
-    questList_ = prefs.GetQuestList();
-    activeQuests_ = prefs.GetActiveQuests();
+    questList_ = Cleaned(prefs.GetQuestList(), "quest list");
+    activeQuests_ = Cleaned(prefs.GetActiveQuests(), "active quests");
     stats_ = prefs.GetQuestStats();
     CountCompleted();
+}
+
+std::vector<Quest> QuestManager::Cleaned(std::vector<Quest> quests, const char* what) {
+    std::vector<Quest> kept;
+    int unknown = 0, twice = 0;
+    for (Quest& q : quests) {
+        if (!Quest::IsKnownId(q.id)) {
+            ++unknown;
+            continue;
+        }
+        const auto first =
+            std::find_if(kept.begin(), kept.end(), [&](const Quest& k) { return k.id == q.id; });
+        if (first != kept.end()) {
+            // A copy is never paid again: one collected copy marks the quest collected.
+            first->collected = first->collected || q.collected;
+            ++twice;
+            continue;
+        }
+        q.completeCount = std::max(q.completeCount, 0);
+        kept.push_back(std::move(q));
+    }
+    if (unknown > 0)
+        Log::Warn("the stored {} holds {} quests the game does not know; reading them as none",
+                  what, unknown);
+    if (twice > 0)
+        Log::Warn("the stored {} holds {} copies of quests it already holds; reading one of each",
+                  what, twice);
+    return kept;
 }
 
 void QuestManager::CountCompleted() {

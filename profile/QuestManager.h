@@ -17,7 +17,8 @@ namespace ab {
 // Everything is written to the profile at each change ("quest_list", "active_quests",
 // "quest_stats", "update_quest_date").
 //
-// A lazily created singleton reading the profile once; ResetInstance() drops it so the next
+// Stored lists are cleaned as they are read (see Cleaned). A lazily created singleton reading
+// the profile once; ResetInstance() drops it so the next
 // Instance() reads the store again (references into the old one dangle). Main thread only.
 class QuestManager {
 public:
@@ -55,6 +56,10 @@ public:
 private:
     QuestManager();
     void ReadStored();
+    // A stored list as the game could have written it: quests it does not know are dropped, a
+    // quest held twice is read once (it would be paid once per copy), a negative completion
+    // count reads as 0; one warning for each kind of fault.
+    static std::vector<Quest> Cleaned(std::vector<Quest> quests, const char* what);
     void CountCompleted();
 
     std::vector<Quest> questList_;

@@ -33,7 +33,7 @@ void Stats::Reset() {
 
 std::int32_t Stats::LevelValue(std::int32_t base, std::int32_t lvl) {
     // Both operands are float, so this is the single-precision power.
-    const float f = std::pow(kLevelGrowth, static_cast<float>(lvl));
+    const float f = Mathf::Pow(kLevelGrowth, static_cast<float>(lvl));
     const float v = f * static_cast<float>(base);
     return Mathf::RoundToInt(v);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitizer test tree and runs every test, then runs every
 # fuzz target for a short fixed number of executions (when clang is installed), then builds the
-# browser game (its libraries once per machine) and checks that seeded runs print the same bytes
-# from the native program and from the wasm build under node.
+# browser game (its libraries once per machine), checks that seeded runs print the same bytes
+# from the native program and from the wasm build under node, and plays the page by touch in
+# headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh deps
@@ -18,3 +19,4 @@ else
 fi
 scripts/web.sh build
 scripts/web.sh compare build-test/app/arena-brawl
+scripts/web.sh test

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMaxFace = 255;
 constexpr std::string_view kRequiredSets[] = {"Fonts/DEF", "Fonts/TH", "Fonts/CJK"};
+constexpr float kMinScale = 0.5f, kMaxScale = 2.f;
 
 bool FileExists(const std::filesystem::path& path) {
     std::error_code ec;
@@ -44,6 +45,7 @@ FontSetCatalog::FontSetCatalog(const nlohmann::json& doc, std::string fileName,
             entry.path = file["path"].NonEmptyString();
             if (entry.path.is_relative()) entry.path = baseDir / entry.path;
             if (auto face = file.Get("face")) entry.face = face->Int(0, kMaxFace);
+            if (auto scale = file.Get("scale")) entry.scale = scale->Float(kMinScale, kMaxScale);
             if (auto faces = file.Get("languageFaces")) {
                 if (!faces->IsObject()) faces->Fail("an object from language codes to faces");
                 for (const std::string& code : faces->Keys())
@@ -94,7 +96,8 @@ std::vector<FontFile> FontSetCatalog::Files(std::string_view setName,
             }
             const auto face = entry.languageFaces.find(language);
             found.push_back({entry.path.string(),
-                             face == entry.languageFaces.end() ? entry.face : face->second});
+                             face == entry.languageFaces.end() ? entry.face : face->second,
+                             entry.scale});
         }
         if (!found.empty()) return found;
         if (it->second.fallback.empty()) break;

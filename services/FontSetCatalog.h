@@ -25,7 +25,9 @@ namespace ab {
 // A set lists its files in order of use: the first one present draws, the ones after it fill
 // in glyphs it lacks. "face" (default 0, 0..255) picks a face of a collection; "languageFaces"
 // overrides it per language code (Noto CJK carries the Japanese, Korean and Chinese glyph forms
-// in one file). A relative path is relative to the folder of fonts.json. "fallback" names the
+// in one file). "scale" (default 1, 0.5..2) draws the file's letters that much larger than its
+// line height alone makes them (FontFile::scale). A relative path is relative to the folder of
+// fonts.json. "fallback" names the
 // set to use when none of the set's files is on the machine. The three sets above must be
 // present; a fallback must name another set and the chain must end.
 class FontSetCatalog {
@@ -54,6 +56,7 @@ private:
     struct Entry {
         std::filesystem::path path;
         int face = 0;
+        float scale = 1.f;
         std::map<std::string, int, std::less<>> languageFaces;
     };
     struct Set {

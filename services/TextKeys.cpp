@@ -65,6 +65,7 @@ constexpr TextKeyUse kUsed[] = {
     {"bonus_perk_offer"},
     {"bonus_heal_offer"},
     {"battle_over"},
+    {"reward_not_saved"},
     {"victory"},
     {"rank"},
     {"experience"},
@@ -95,6 +96,10 @@ constexpr TextKeyUse kUsed[] = {
     {"bronze_league_passed"},
     {"silver_league_passed"},
     {"gold_league_passed"},
+
+    // the browser page: its storage refused or full (the notice over the game)
+    {"storage_not_kept"},
+    {"storage_full"},
 };
 
 }  // namespace

@@ -70,6 +70,9 @@
       console.warn(text);
       stderr.push(text);
       if (stderr.length > 20) stderr.shift();
+      // The game's own last word before it stops ("arena-brawl: cannot open the profile …: it
+      // was written by a newer version of the game"); the runtime stays, so no exit is seen.
+      if (text.startsWith('arena-brawl: ')) showProblem('Arena Brawl cannot start', text.slice(13));
     },
     setStatus: (text) => {
       // "Downloading data... (done/total)" while the content loads.
@@ -82,21 +85,21 @@
       updateSafeArea();
     },
     onStorageProblem: (why) => {
+      // Said at once, and again in the player's language once the game runs (its texts).
       showNotice(why === 'denied'
         ? 'This browser does not let the game store anything (private browsing?): you can ' +
           'play, but your progress will not be kept.'
         : 'The browser\'s storage for this page is full: you can play on, but your progress ' +
           'will not be kept.');
+      if (page.abRunning && page._ab_web_storage_problem) page._ab_web_storage_problem();
     },
+    abShowNotice: (text) => showNotice(text),
     onGameEnded: () => {
       showProblem('Arena Brawl has ended', 'Thanks for playing! Reload the page to play again.');
     },
     onExit: (code) => {
-      if (code === 0) return;
-      // The game's own message, from its last lines on stderr ("arena-brawl: cannot open the
-      // profile …: it was written by a newer version of the game").
-      const said = stderr.filter((l) => l.startsWith('arena-brawl: ')).map((l) => l.slice(13));
-      showProblem('Arena Brawl cannot start', said.length ? said.join('\n') : stderr.join('\n'));
+      if (code !== 0 && $('problem').hidden)
+        showProblem('Arena Brawl cannot start', stderr.join('\n'));
     },
     onAbort: (what) => {
       showProblem('Arena Brawl stopped', 'Something went wrong inside the game (' + what +

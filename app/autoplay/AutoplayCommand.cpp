@@ -80,8 +80,30 @@ private:
     bool keep_ = false;
 };
 
+// The most battles one run plays (each keeps its record until the run's report).
+constexpr int kMaxBattles = 100000;
+// Days kept free at the end of the calendar: the next reward and its second reminder lie up to
+// two days after the run's last day.
+constexpr std::int64_t kCalendarMarginDays = 3;
+
+// The run's clock must stay inside the game's calendar (to 9999-12-31): every date the game
+// stores (the next reward, a reminder, an analytics time) is read back by the game itself.
+void CheckCalendar(const AutoplayArgs& a, std::int64_t startUnix) {
+    constexpr std::int64_t kDay = 86400;
+    const std::int64_t last = UnixFromUtc(DateTime{9999, 12, 31, 0, 0, 0});
+    const std::int64_t room =
+        std::max<std::int64_t>(0, (last - startUnix) / kDay - kCalendarMarginDays);
+    if (std::int64_t{a.battles} * a.daysPerBattle <= room) return;
+    throw AppError("--days-per-battle " + std::to_string(a.daysPerBattle) + " over " +
+                   std::to_string(a.battles) +
+                   " battles would move the clock past the year 9999, where the game's "
+                   "calendar ends; at most " +
+                   std::to_string(room / a.battles) + " days per battle");
+}
+
 AutoplayOptions Validate(const AutoplayArgs& a) {
-    if (a.battles < 1) throw AppError("--battles must be at least 1");
+    if (a.battles < 1 || a.battles > kMaxBattles)
+        throw AppError("--battles must be 1 to " + std::to_string(kMaxBattles));
     if (a.daysPerBattle < 0) throw AppError("--days-per-battle must be 0 or more");
     if (!(a.giveUpAfter > 0) || a.giveUpAfter > BattlePlayer::kMaxArenaSeconds / 2)
         throw AppError("--give-up-after must be above 0 and at most " +
@@ -119,6 +141,12 @@ int LocalOffsetSeconds() {
 
 int Run(AppContext& ctx, const AutoplayArgs& args) {
     const AutoplayOptions options = Validate(args);
+    const std::int64_t startUnix = ctx.options.seed
+                                       ? AutoplayClock::kSeededStart
+                                       : std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count();
+    CheckCalendar(args, startUnix);
     std::unique_ptr<TemporaryProfile> temporary;
     if (!ctx.options.profile) {
         temporary = std::make_unique<TemporaryProfile>();
@@ -130,12 +158,7 @@ int Run(AppContext& ctx, const AutoplayArgs& args) {
                   << " (removed at the end; --profile FILE plays on and keeps a profile)\n";
     }
     std::shared_ptr<AutoplayClock> clock =
-        ctx.options.seed ? std::make_shared<AutoplayClock>(AutoplayClock::kSeededStart)
-                         : std::make_shared<AutoplayClock>(
-                               std::chrono::duration_cast<std::chrono::seconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count(),
-                               LocalOffsetSeconds());
+        std::make_shared<AutoplayClock>(startUnix, ctx.options.seed ? 0 : LocalOffsetSeconds());
     Clock::SetCurrent(clock);
     Preferences::Bind(ctx.SharedStore());
     // Reminders are kept in the profile, as the game keeps them; nothing is shown headless.

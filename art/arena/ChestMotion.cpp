@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/Mathf.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -22,7 +23,7 @@ constexpr float kCoinSpread = 0.55f;  // world units sideways at the end of the 
 constexpr float kCoinSpinTurns = 2.f;
 
 Quat Turn(float degrees, const Vec3& axis) {
-    return glm::angleAxis(glm::radians(degrees), axis);
+    return Mathf::AngleAxis(glm::radians(degrees), axis);
 }
 
 float SmoothStep(float from, float to, float x) {
@@ -37,9 +38,9 @@ ChestMotion::Pose ChestMotion::Sample(std::string_view state, float n) {
     const float t = std::clamp(n, 0.f, 1.f);
     if (state == "Hit") {
         const float fade = (1.f - t) * (1.f - t);
-        p.rollDegrees = kRockDegrees * fade * std::sin(t * kRockCycles * 2.f * kPi);
-        p.squash = 1.f - kSquash * fade * std::abs(std::sin(t * 2.f * kPi));
-        p.lidDegrees = kRattleDegrees * fade * std::abs(std::sin(t * kRockCycles * kPi));
+        p.rollDegrees = kRockDegrees * fade * Mathf::Sin(t * kRockCycles * 2.f * kPi);
+        p.squash = 1.f - kSquash * fade * std::abs(Mathf::Sin(t * 2.f * kPi));
+        p.lidDegrees = kRattleDegrees * fade * std::abs(Mathf::Sin(t * kRockCycles * kPi));
     } else if (state == "Open") {
         const float lift = std::clamp(t / kLidOpenShare, 0.f, 1.f);
         p.lidDegrees = kLidOpenDegrees * (1.f - (1.f - lift) * (1.f - lift));  // eases out
@@ -84,8 +85,8 @@ void ChestMotion::Apply(const Pose& pose) {
         for (int i = 0; i < n && pose.coins >= 0.f; ++i) {
             const float u = pose.coins;
             const float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(n);
-            const Vec3 out{std::cos(a) * kCoinSpread * u, kCoinRise * 4.f * u * (1.f - u),
-                           std::sin(a) * kCoinSpread * u};
+            const Vec3 out{Mathf::Cos(a) * kCoinSpread * u, kCoinRise * 4.f * u * (1.f - u),
+                           Mathf::Sin(a) * kCoinSpread * u};
             Transform* coin = coins->GetChild(i);
             coin->SetLocalPosition(out);
             coin->SetLocalRotation(

@@ -9,6 +9,7 @@
 #include "art/effects/EffectLooks.h"
 #include "art/models/CharacterModels.h"
 #include "art/models/WeaponModels.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaterialPalette.h"
 #include "platform/scene/Engine.h"
@@ -44,7 +45,7 @@ void Obstacles(Engine& engine, Transform* parent, const ArenaTheme& theme) {
         const float angle = static_cast<float>(i) * 2.39996f;  // golden angle
         const float radius =
             inner ? 5.f + static_cast<float>(i % 4) : 9.f + static_cast<float>(i % 6);
-        const Vec3 at{radius * std::cos(angle), 0, radius * std::sin(angle)};
+        const Vec3 at{radius * Mathf::Cos(angle), 0, radius * Mathf::Sin(angle)};
         const Vec3 size{1.2f + static_cast<float>(i % 3) * 0.6f,
                         1.f + static_cast<float>(i % 2) * 0.8f,
                         1.2f + static_cast<float>((i + 1) % 3) * 0.5f};
@@ -113,7 +114,7 @@ RenderShowcase::Scene RenderShowcase::BuildArena(Engine& engine, const ArenaThem
         // A loose crowd around the middle, where the camera looks.
         const float angle = static_cast<float>(i) * 0.9f;
         const float radius = 1.5f + 0.45f * static_cast<float>(i);
-        const Vec3 p{radius * std::cos(angle) * 0.9f, 0, radius * std::sin(angle) * 0.6f};
+        const Vec3 p{radius * Mathf::Cos(angle) * 0.9f, 0, radius * Mathf::Sin(angle) * 0.6f};
         scene.combatants.push_back(Combatant(engine, at, i, p));
     }
     GameObject* cam = engine.CreateObject("Main Camera");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Transform.h"
 
@@ -20,8 +21,8 @@ void EffectMotion::Update() {
     constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
     Transform& tr = transform();
     tr.SetLocalRotation(baseRotation_ * Mathf::YawDegrees(spinDegreesPerSecond * t));
-    tr.SetLocalPosition(basePosition_ + Vec3{0, bobHeight * std::sin(kTwoPi * bobHz * t), 0});
-    const float scale = 1.f + pulseAmount * std::sin(kTwoPi * pulseHz * t) + growPerSecond * t;
+    tr.SetLocalPosition(basePosition_ + Vec3{0, bobHeight * Mathf::Sin(kTwoPi * bobHz * t), 0});
+    const float scale = 1.f + pulseAmount * Mathf::Sin(kTwoPi * pulseHz * t) + growPerSecond * t;
     tr.SetLocalScale(baseScale_ * scale);
 }
 

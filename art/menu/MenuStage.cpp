@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Mathf.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshPrimitives.h"
@@ -16,7 +17,7 @@ constexpr int kPillars = 9;
 constexpr float kPillarRing = 9.f;  // world units from the podium
 
 Quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+    return Mathf::AngleAxis(glm::radians(degrees), Vec3{0, 1, 0});
 }
 
 MeshRenderer* Part(Engine& e, Transform* parent, const char* name,
@@ -69,13 +70,13 @@ void BuildRing(Engine& e, Transform* root) {
         // A half ring behind the podium, open towards the camera.
         const float a = std::numbers::pi_v<float> *
                         (0.1f + 0.8f * static_cast<float>(i) / static_cast<float>(kPillars - 1));
-        const Vec3 at{std::cos(a) * kPillarRing, 0.f, 1.f + std::sin(a) * kPillarRing * 0.8f};
+        const Vec3 at{Mathf::Cos(a) * kPillarRing, 0.f, 1.f + Mathf::Sin(a) * kPillarRing * 0.8f};
         Part(e, root, "Pillar", MeshPrimitives::Cylinder(), pillar, at + Vec3{0, 2.2f, 0},
              Vec3{0.9f, 4.4f, 0.9f});
         Part(e, root, "Capital", MeshPrimitives::Box(), pillar, at + Vec3{0, 4.5f, 0},
              Vec3{1.3f, 0.3f, 1.3f});
         auto cloth = Material::Create("Banner", banners[i % 3]);
-        const Quat face = Yaw(glm::degrees(std::atan2(-at.x, 1.f - at.z)));
+        const Quat face = Yaw(glm::degrees(Mathf::Atan2(-at.x, 1.f - at.z)));
         Part(e, root, "Banner", MeshPrimitives::Box(), cloth,
              at + Vec3{0, 3.1f, 0} - Vec3{0, 0, 0.5f}, Vec3{0.8f, 1.9f, 0.06f}, face);
         if (i % 2 == 1) {
@@ -119,7 +120,7 @@ void BuildShowroomParts(Engine& e, Transform* root) {
 
 GameObject* MenuStage::BuildSun(Engine& e) {
     GameObject* sun = e.CreateObject("Sun");
-    sun->transform().SetRotation(Yaw(25.f) * glm::angleAxis(glm::radians(45.f), Vec3{1, 0, 0}));
+    sun->transform().SetRotation(Yaw(25.f) * Mathf::AngleAxis(glm::radians(45.f), Vec3{1, 0, 0}));
     auto* light = sun->AddComponent<DirectionalLight>();
     light->color = Color{1.f, 0.95f, 0.85f, 1.f};
     light->intensity = 1.1f;

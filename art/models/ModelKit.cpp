@@ -1,14 +1,15 @@
 #include "art/models/ModelKit.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
 
 Quat ModelKit::Euler(const Vec3& d) {
-    return glm::angleAxis(glm::radians(d.y), Vec3{0, 1, 0}) *
-           glm::angleAxis(glm::radians(d.x), Vec3{1, 0, 0}) *
-           glm::angleAxis(glm::radians(d.z), Vec3{0, 0, 1});
+    return Mathf::AngleAxis(glm::radians(d.y), Vec3{0, 1, 0}) *
+           Mathf::AngleAxis(glm::radians(d.x), Vec3{1, 0, 0}) *
+           Mathf::AngleAxis(glm::radians(d.z), Vec3{0, 0, 1});
 }
 
 GameObject* ModelKit::Part(Transform& parent, std::string name,

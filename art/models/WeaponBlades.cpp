@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "art/models/WeaponBuilders.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/MaterialPalette.h"
 #include "platform/render/MeshPrimitives.h"
 
@@ -66,17 +67,17 @@ void Katana(const WeaponKit& k) {
     const float seg = kLength / kSegments;
     for (int i = 0; i < kSegments; ++i) {
         const float a = glm::radians(angle);
-        const float cx = x + std::sin(a) * seg / 2, cz = z + std::cos(a) * seg / 2;
+        const float cx = x + Mathf::Sin(a) * seg / 2, cz = z + Mathf::Cos(a) * seg / 2;
         k.Blade("Blade", steel, cz - seg / 2 - 0.005f, cz + seg / 2 + 0.005f, 0.038f, 0.014f, cx,
                 angle);
-        x += std::sin(a) * seg;
-        z += std::cos(a) * seg;
+        x += Mathf::Sin(a) * seg;
+        z += Mathf::Cos(a) * seg;
         angle += kBend / kSegments;
     }
-    k.Piece(
-        "BladeTip", P::Pyramid(), steel,
-        {x + std::sin(glm::radians(angle)) * 0.04f, 0, z + std::cos(glm::radians(angle)) * 0.04f},
-        {0.038f, 0.08f, 0.014f}, {90, angle, 0});
+    k.Piece("BladeTip", P::Pyramid(), steel,
+            {x + Mathf::Sin(glm::radians(angle)) * 0.04f, 0,
+             z + Mathf::Cos(glm::radians(angle)) * 0.04f},
+            {0.038f, 0.08f, 0.014f}, {90, angle, 0});
     k.TipMarker(z + 0.06f);
 }
 

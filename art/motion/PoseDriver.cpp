@@ -7,6 +7,7 @@
 #include "art/models/WeaponModels.h"
 #include "art/motion/PoseLibrary.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/scene/Engine.h"
@@ -49,9 +50,9 @@ PoseDriver::Target PoseDriver::ToTarget(const Pose& pose) {
 PoseDriver::Target PoseDriver::Blend(const Target& a, const Target& b, float t) {
     Target out;
     for (size_t i = 0; i < out.rotation.size(); ++i)
-        out.rotation[i] = glm::slerp(a.rotation[i], b.rotation[i], t);
+        out.rotation[i] = Mathf::Slerp(a.rotation[i], b.rotation[i], t);
     out.hipsOffset = a.hipsOffset + (b.hipsOffset - a.hipsOffset) * t;
-    out.rootRotation = glm::slerp(a.rootRotation, b.rootRotation, t);
+    out.rootRotation = Mathf::Slerp(a.rootRotation, b.rootRotation, t);
     out.rootOffset = a.rootOffset + (b.rootOffset - a.rootOffset) * t;
     return out;
 }
@@ -135,7 +136,7 @@ void PoseDriver::LateUpdate() {
     }
     UpdateSinking(dead);
     if (current_ && smoothingPerSecond > 0) {
-        const float k = 1.f - std::exp(-smoothingPerSecond * Time::deltaTime());
+        const float k = 1.f - Mathf::Exp(-smoothingPerSecond * Time::deltaTime());
         target = Blend(*current_, target, k);
     }
     Apply(target);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art/motion/SwingLibrary.h"
+#include "platform/core/Mathf.h"
 
 namespace ab {
 
@@ -113,10 +114,10 @@ Pose PoseLibrary::Guard(WeaponKind w) {
 
 Pose PoseLibrary::Idle(WeaponKind w, float t) {
     Pose p = Guard(w);
-    const float breath = std::sin(kTwoPi * t);
+    const float breath = Mathf::Sin(kTwoPi * t);
     p[J::Spine].x += 2.f * breath;
     p[J::Head].x = -2.f * breath;
-    p[J::Head].y = 6.f * std::sin(kTwoPi * t * 0.5f);
+    p[J::Head].y = 6.f * Mathf::Sin(kTwoPi * t * 0.5f);
     p[J::RightArm].x += 2.f * breath;
     p[J::LeftArm].x -= 2.f * breath;
     p.hipsOffset.y += 0.008f * breath;
@@ -125,12 +126,12 @@ Pose PoseLibrary::Idle(WeaponKind w, float t) {
 
 Pose PoseLibrary::Run(WeaponKind w, float t) {
     Pose p = Guard(w);
-    const float phase = kTwoPi * t, s = std::sin(phase);
+    const float phase = kTwoPi * t, s = Mathf::Sin(phase);
     constexpr float kStride = 38.f;
     p[J::LeftLeg] = {-kStride * s, 0, -2};
     p[J::RightLeg] = {kStride * s, 0, 2};
-    p[J::LeftShin] = {15.f + 55.f * std::max(0.f, std::sin(phase - 1.2f)), 0, 0};
-    p[J::RightShin] = {15.f + 55.f * std::max(0.f, -std::sin(phase - 1.2f)), 0, 0};
+    p[J::LeftShin] = {15.f + 55.f * std::max(0.f, Mathf::Sin(phase - 1.2f)), 0, 0};
+    p[J::RightShin] = {15.f + 55.f * std::max(0.f, -Mathf::Sin(phase - 1.2f)), 0, 0};
     p[J::Spine] = {14, 6.f * s, 0};
     p[J::Head] = {-8, -4.f * s, 0};
     if (TwoHanded(w)) {
@@ -141,7 +142,7 @@ Pose PoseLibrary::Run(WeaponKind w, float t) {
         p[J::LeftArm] = {32.f * s - 5.f, 0, -10};
         p[J::LeftForearm] = {-60, 0, 0};
     }
-    p.hipsOffset = {0, 0.035f * std::fabs(std::cos(phase)) - 0.03f, 0};
+    p.hipsOffset = {0, 0.035f * std::fabs(Mathf::Cos(phase)) - 0.03f, 0};
     return p;
 }
 
@@ -167,7 +168,7 @@ Pose PoseLibrary::Cast(WeaponKind w, float t) {
 
 Pose PoseLibrary::Stun(WeaponKind w, float t) {
     Pose p = Guard(w);
-    const float s = std::sin(kTwoPi * t), c = std::cos(kTwoPi * t);
+    const float s = Mathf::Sin(kTwoPi * t), c = Mathf::Cos(kTwoPi * t);
     p[J::Spine] = {10.f + 4.f * c, 0, 8.f * s};
     p[J::Head] = {18, 10.f * c, -14.f * s};
     p[J::RightArm] = {-5, 0, 6};
@@ -184,7 +185,8 @@ Pose PoseLibrary::Stun(WeaponKind w, float t) {
 
 Pose PoseLibrary::Dance(float t) {
     Pose p;
-    const float phase = kTwoPi * t, s = std::sin(phase), bounce = std::fabs(std::sin(2 * phase));
+    const float phase = kTwoPi * t, s = Mathf::Sin(phase),
+                bounce = std::fabs(Mathf::Sin(2 * phase));
     p[J::RightArm] = {-160.f + 30.f * s, 0, 25};
     p[J::LeftArm] = {-160.f - 30.f * s, 0, -25};
     p[J::RightForearm] = {-20.f - 20.f * bounce, 0, 0};

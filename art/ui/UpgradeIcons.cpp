@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/Mathf.h"
 #include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
@@ -33,7 +34,7 @@ void Poly(UiPainter& p, const Square& s, std::initializer_list<Vec2> unit, const
 }
 
 Vec2 Polar(Vec2 centre, float radius, float angle) {
-    return centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
+    return centre + Vec2{Mathf::Cos(angle), Mathf::Sin(angle)} * radius;
 }
 
 // An arc of a circle round `centre` (unit coordinates, y down, angles in radians clockwise

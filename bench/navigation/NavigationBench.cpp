@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/core/WorkerPool.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -52,13 +53,16 @@ void BM_BuildArenaMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildArenaMesh)->Unit(benchmark::kMillisecond);
 
-// One NavigationUpdate (hand-move checks, the Detour crowd step, write-back, arrival and
-// stuck checks) with N agents that keep walking to new points of the arena, as bots do.
+// One NavigationUpdate (hand-move checks, the crowd step, write-back, arrival and stuck checks)
+// with N agents that keep walking to new points of the arena, as bots do, the crowd's per-agent
+// phases on T threads (1: serial).
 void BM_CrowdUpdate(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    WorkerPool pool(static_cast<int>(state.range(1)));
     auto mesh = NavMeshBuilder::Build(ArenaGeometry()).mesh;
     Engine engine;
     NavigationWorld world(engine, NavigationWorld::Settings{.maxAgents = count});
+    world.SetWorkers(&pool);
     world.SetNavMesh(mesh);
 
     Scatter s;
@@ -85,8 +89,12 @@ void BM_CrowdUpdate(benchmark::State& state) {
     for (auto _ : state)
         frame();
     state.counters["onMesh"] = world.agentsOnMesh();
+    state.counters["threads"] = pool.threads();
 }
-BENCHMARK(BM_CrowdUpdate)->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdUpdate)
+    ->ArgsProduct({{16, 256}, {1, 2, 4}})
+    ->ArgNames({"agents", "threads"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ab

@@ -7,8 +7,13 @@
 //                   alive on average, must stay flat: at 256 at most 1.3 x its value at 16;
 //                   allocs_per_alive at most 1 per frame; steady_allocs_per_frame counts only
 //                   the frames that created no object (steady_share of them)
+//   FrameTiled/256  256 combatants on Arena_Tiled: Arena_2_1 four by four, sixteen arenas' room
+//                   for sixteen arenas' fields, so the density is the match's own (a fair
+//                   scaling figure; the stressed single arena above is sixteen times as dense).
+//                   Its per_alive_us against Frame/16's is printed beside the single arena's
+//                   (target: <= 1.3)
 //   FrameSample     Frame with a fixed count of 600 frames, to compare instruction counts
-//                   under callgrind (--toggle-collect='ab::SimWorld::Frame()')
+//                   under callgrind (--toggle-collect='ab::SimWorld::Frame()'); also tiled
 //   Run600          a whole run of 600 s of game time (target: <= 10 s), with the peak
 //                   resident memory of the process (target: <= 32 MB), the longest time a
 //                   living bot with an opponent stood still (it must stay short) and the mean
@@ -19,8 +24,9 @@
 //                   objects grows (see BM_Hour)
 //
 // The program exits with status 1 when a benchmark reports an error (the hour's check), so a
-// script running it fails too. After Frame/16 and Frame/256 it prints their per_alive_us ratio
-// (target: <= 1.3).
+// script running it fails too. After Frame/16, Frame/256 and FrameTiled/256 it prints their
+// per_alive_us ratios. --threads=N sets the crowd's worker threads (default: the machine's cores,
+// at most 4; 1 = serial).
 //
 // Frame times are measured one by one (the median and the 99th percentile are reported); the
 // field first plays 5 s so the frame is a fight, not the opening. Heap allocations are counted
@@ -30,8 +36,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,15 +50,67 @@
 #include "arena/ArenaContent.h"
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
+#include "platform/core/WorkerPool.h"
 
 namespace ab {
 namespace {
 
 constexpr const char* kScene = "Arena_2_1";
+constexpr const char* kTiledScene = "Arena_Tiled";
+constexpr int kTiles = 4;           // per side
+constexpr float kTilePitch = 40.f;  // units between tile centres: Arena_2_1 is 38 across its walls
 constexpr int kWarmUpFrames = 300;
 
 const std::shared_ptr<const ArenaContent>& Content() {
     static const auto content = ArenaContent::Load(AB_DATA_DIR);
+    return content;
+}
+
+// The content with one more layout, kTiledScene: kScene's floor, walls, obstacles, spawn points,
+// rune points, chests and void borders copied kTiles x kTiles times around the origin, its bonus
+// island moved beyond them.
+const std::shared_ptr<const ArenaContent>& TiledContent() {
+    static const std::shared_ptr<const ArenaContent> content = [] {
+        auto tiled = std::make_shared<ArenaContent>(*Content());
+        const ArenaLayout one = *tiled->Find(kScene);
+        ArenaLayout all = one;
+        all.name = kTiledScene;
+        all.floors.clear();
+        all.walls.clear();
+        all.obstacles.clear();
+        all.spawns.clear();
+        all.runePoints.clear();
+        all.chests.clear();
+        all.voidBorders.clear();
+        const float first = -0.5f * kTilePitch * (kTiles - 1);
+        for (int i = 0; i < kTiles; ++i)
+            for (int j = 0; j < kTiles; ++j) {
+                const Vec3 at{first + kTilePitch * i, 0.f, first + kTilePitch * j};
+                const Vec2 at2{at.x, at.z};
+                for (ArenaLayout::Rect r : one.floors)
+                    r.center += at2, all.floors.push_back(r);
+                for (ArenaLayout::Box b : one.walls)
+                    b.center += at, all.walls.push_back(b);
+                for (ArenaLayout::Box b : one.obstacles)
+                    b.center += at, all.obstacles.push_back(b);
+                for (const Vec3& p : one.spawns)
+                    all.spawns.push_back(p + at);
+                for (ArenaLayout::RunePoint r : one.runePoints)
+                    r.position += at, all.runePoints.push_back(r);
+                for (ArenaLayout::Fixture c : one.chests)
+                    c.position += at, all.chests.push_back(c);
+                for (ArenaLayout::Box b : one.voidBorders)
+                    b.center += at, all.voidBorders.push_back(b);
+            }
+        const Vec3 island{0.f, 0.f, -first + kTilePitch};
+        all.bonusIsland.floor.center += Vec2{island.x, island.z};
+        all.bonusIsland.arrival += island;
+        for (ArenaLayout::Vendor& v : all.bonusIsland.vendors)
+            v.position += island;
+        all.bonusIsland.portal.position += island;
+        tiled->layouts.push_back(std::move(all));
+        return tiled;
+    }();
     return content;
 }
 
@@ -60,9 +120,10 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
-void BM_Frame(benchmark::State& state) {
+void Frames(benchmark::State& state, const std::shared_ptr<const ArenaContent>& content,
+            const char* scene) {
     const int combatants = static_cast<int>(state.range(0));
-    SimWorld world(Content(), kScene, combatants);
+    SimWorld world(content, scene, combatants);
     world.Grow(combatants);
     for (int i = 0; i < kWarmUpFrames; ++i)
         world.Frame();
@@ -106,10 +167,23 @@ void BM_Frame(benchmark::State& state) {
         steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0;
     state.counters["objects"] = static_cast<double>(world.arena().engine().objectCount());
 }
+
+void BM_Frame(benchmark::State& state) {
+    Frames(state, Content(), kScene);
+}
+void BM_FrameTiled(benchmark::State& state) {
+    Frames(state, TiledContent(), kTiledScene);
+}
 BENCHMARK(BM_Frame)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTiled)->Arg(256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)
     ->Name("FrameSample")
     ->Arg(16)
+    ->Arg(256)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTiled)
+    ->Name("FrameSampleTiled")
     ->Arg(256)
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);
@@ -218,11 +292,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     bool failed() const { return failed_; }
-    // per_alive_us of Frame/256 over that of Frame/16, or 0 when either did not run.
-    double Growth() const {
-        const auto small = perAlive_.find("BM_Frame/16"), large = perAlive_.find("BM_Frame/256");
-        if (small == perAlive_.end() || large == perAlive_.end() || small->second <= 0) return 0;
-        return large->second / small->second;
+    // per_alive_us of `large` over that of Frame/16, or 0 when either did not run.
+    double Growth(const char* large) const {
+        const auto small = perAlive_.find("BM_Frame/16"), big = perAlive_.find(large);
+        if (small == perAlive_.end() || big == perAlive_.end() || small->second <= 0) return 0;
+        return big->second / small->second;
     }
 
 private:
@@ -234,12 +308,25 @@ private:
 }  // namespace ab
 
 int main(int argc, char** argv) {
+    // --threads=N: the crowd's worker threads (default: the machine's cores, at most 4).
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--threads=")) {
+            ab::WorkerPool::SetSharedThreads(std::atoi(argv[i] + 10));
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     ab::CheckingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (const double growth = reporter.Growth(); growth > 0)
-        std::printf("per_alive_us at 256 / at 16: %.2f (target <= 1.3)\n", growth);
+    if (const double growth = reporter.Growth("BM_Frame/256"); growth > 0)
+        std::printf("per_alive_us at 256 / at 16, one arena (16 x the density): %.2f\n", growth);
+    if (const double growth = reporter.Growth("BM_FrameTiled/256"); growth > 0)
+        std::printf(
+            "per_alive_us at 256 / at 16, tiled arena (the same density): %.2f "
+            "(target <= 1.3)\n",
+            growth);
     return reporter.failed() ? 1 : 0;
 }

@@ -3,7 +3,8 @@
 //                           main-thread CPU time (simulation, scene walk, GL submission, UI,
 //                           the swap's own work; llvmpipe rasterises on its worker threads) and
 //                           wall time per frame as medians and 90th percentiles, the CPU time
-//                           of all threads (rasteriser included), draw calls (scene and UI)
+//                           of all threads (rasteriser included), draw calls (scene and UI),
+//                           the render scale the frames settled at (--render-scale=S fixes it)
 //   BM_StartupToFirstFrame  content, window, fonts, audio and the arena scene up to the first
 //                           presented arena frame
 //   BM_PeakMemory           peak resident memory of a run with all three font sets loaded, for
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "app/XvfbDisplay.h"
@@ -26,6 +28,7 @@
 #include "bench/window/WindowFixture.h"
 #include "combat/ArenaController.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Renderer.h"
 #include "services/Language.h"
 #include "services/Localization.h"
 
@@ -77,6 +80,10 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["step_cpu_median_ms"] = Percentile(stepCpu, 0.5);
     state.counters["all_threads_cpu_median_ms"] = Percentile(allThreads, 0.5);
     state.counters["wall_median_ms"] = Percentile(wall, 0.5);
+    // Where the scene drew at the end (the game's dynamic render scale by default).
+    const RenderStats& drawn = f.view().renderer().stats();
+    state.counters["render_scale"] = drawn.renderScale;
+    state.counters["scene_width"] = drawn.sceneWidth;
     state.counters["wall_p90_ms"] = Percentile(wall, 0.9);
     state.counters["draw_calls_max"] = totalCalls;
     state.counters["scene_calls_max"] = sceneCalls;
@@ -140,6 +147,14 @@ int main(int argc, char** argv) {
         xvfb = ab::XvfbDisplay::Start(ab::WindowFixture::kWidth, ab::WindowFixture::kHeight, &why);
         if (!xvfb) std::cerr << "bench_window: " << why << "\n";
     }
+    // --render-scale=S fixes the scene's scale (default: the game's dynamic one).
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--render-scale=")) {
+            ab::RenderScale::SetAsked(std::strtof(argv[i] + 15, nullptr));
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

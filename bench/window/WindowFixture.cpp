@@ -35,6 +35,7 @@ WindowFixture::WindowFixture(const std::string& scene, std::uint64_t seed) {
     settings.vsync = false;
     view_ = GameView::Open(*world_, settings, &error_);
     if (!view_) return;
+    view_->renderer().ScaleForGame();  // as the game's window draws
     if (!world_->Load(scene)) {
         error_ = "cannot load " + scene;
         view_.reset();

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <system_error>
+
 #include <SDL.h>
 
 #if AB_HAVE_ALSA
@@ -38,32 +40,62 @@ void QuietAlsa() {
 }
 }  // namespace
 
-AudioDevice::AudioDevice(const Options& options) {
+AudioDevice::AudioDevice(const Options& options) : sampleRate_(options.sampleRate) {
     QuietAlsa();
-    if (TryOpen(options.driver, options)) return;
-    if (!options.fallbackDriver.empty() && options.fallbackDriver != options.driver &&
-        TryOpen(options.fallbackDriver, options)) {
-        fallback_ = true;
-        Log::Warn("audio: no sound device; playing into the '{}' driver", driver_);
+    // The driver asked for, else SDL_AUDIODRIVER (SDL's hint), looked up here: the opening
+    // thread must not read SDL's hints while this one may set them. Empty: SDL's own order.
+    std::string driver = options.driver;
+    if (driver.empty())
+        if (const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER)) driver = hint;
+    if (!options.inBackground) {
+        Open(driver, options);
         return;
     }
-    Log::Warn("audio: no audio output at all; the game runs silent");
+    try {
+        opener_ = std::thread([this, driver, options] {
+            Open(driver, options);
+            SDL_TLSCleanup();  // SDL's per-thread error text, freed only for SDL's own threads
+        });
+    } catch (const std::system_error& e) {
+        // A build without threads (the browser's one thread, where Web Audio opens at once):
+        // the device opens here.
+        Log::Info("audio: opening the device at once ({})", e.what());
+        Open(driver, options);
+    }
 }
 
 AudioDevice::~AudioDevice() {
+    if (opener_.joinable()) opener_.join();
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioQuit();
+}
+
+bool AudioDevice::WaitUntilOpened() {
+    if (opener_.joinable()) opener_.join();
+    return isOpen();
+}
+
+void AudioDevice::Open(const std::string& driver, const Options& options) {
+    if (!TryOpen(driver, options)) {
+        const std::string& fallback = options.fallbackDriver;
+        if (!fallback.empty() && fallback != driver && TryOpen(fallback, options)) {
+            fallback_ = true;
+            Log::Warn("audio: no sound device; playing into the '{}' driver", driver_);
+        } else {
+            Log::Warn("audio: no audio output at all; the game runs silent");
+        }
+    }
+    open_.store(device_ != 0, std::memory_order_release);
+    done_.store(true, std::memory_order_release);
 }
 
 bool AudioDevice::TryOpen(const std::string& driver, const Options& options) {
-    // The driver is chosen when the subsystem starts; an override beats SDL_AUDIODRIVER.
-    if (!driver.empty())
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    // The driver alone, not SDL's audio subsystem: a subsystem's start also starts SDL's event
+    // subsystem and its session-bus connection, which belong to the main thread. An empty name
+    // makes SDL try its drivers in its own order.
     const std::string label = driver.empty() ? std::string("default") : driver;
-    if (!started) {
+    if (SDL_AudioInit(driver.c_str()) != 0) {
         Log::Info("audio: driver '{}' unavailable: {}", label, SDL_GetError());
         return false;
     }
@@ -78,24 +110,23 @@ bool AudioDevice::TryOpen(const std::string& driver, const Options& options) {
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (id == 0) {
         Log::Info("audio: driver '{}' has no device: {}", label, SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_AudioQuit();
         return false;
     }
-    device_ = id;
-    sampleRate_ = options.sampleRate;
     const char* current = SDL_GetCurrentAudioDriver();
     driver_ = current ? current : label;
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(id, 0);
+    device_ = id;
     Log::Info("audio: playing through '{}' at {} Hz", driver_, sampleRate_);
     return true;
 }
 
 int AudioDevice::QueuedFrames() const {
-    return device_ ? static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame) : 0;
+    return isOpen() ? static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame) : 0;
 }
 
 void AudioDevice::Queue(const float* interleaved, int frames) {
-    if (!device_ || frames <= 0) return;
+    if (!isOpen() || frames <= 0) return;
     if (SDL_QueueAudio(device_, interleaved, static_cast<Uint32>(frames * kBytesPerFrame)) != 0 &&
         !queueWarned_) {
         queueWarned_ = true;  // once: it would repeat every frame

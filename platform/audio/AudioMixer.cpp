@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/Decibels.h"
+#include "platform/core/Mathf.h"
 
 namespace ab {
 namespace {
@@ -179,7 +180,7 @@ void AudioMixer::Limit(float* out, int frames) {
     const float ceiling = Decibels::ToGain(kCeilingDb);
     // The envelope falls by 60 dB over the release time, one step per output frame.
     const float release =
-        std::pow(10.f, -3.f / (kLimiterReleaseSeconds * static_cast<float>(sampleRate_)));
+        Mathf::Pow(10.f, -3.f / (kLimiterReleaseSeconds * static_cast<float>(sampleRate_)));
     for (int f = 0; f < frames; ++f) {
         float& left = out[2 * f];
         float& right = out[2 * f + 1];

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Mathf.h"
+
 namespace ab {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr long kControlInterval = 16;  // samples between updates of gliding pit
 float WaveAt(SynthBuffer::Wave w, float phase) {  // phase in 0..1
     switch (w) {
         case SynthBuffer::Wave::Sine:
-            return std::sin(kTwoPi * phase);
+            return Mathf::Sin(kTwoPi * phase);
         case SynthBuffer::Wave::Square:
             return phase < 0.5f ? 1.f : -1.f;
         case SynthBuffer::Wave::Saw:
@@ -26,7 +28,7 @@ float WaveAt(SynthBuffer::Wave w, float phase) {  // phase in 0..1
 
 // The coefficient of a one-pole low-pass at `hz`.
 float PoleFor(float hz, int rate) {
-    return 1.f - std::exp(-kTwoPi * std::max(hz, 1.f) / static_cast<float>(rate));
+    return 1.f - Mathf::Exp(-kTwoPi * std::max(hz, 1.f) / static_cast<float>(rate));
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ SynthBuffer::SynthBuffer(int sampleRate, float seconds, bool looping)
                0.f) {}
 
 float SynthBuffer::Midi(int note) {
-    return 440.f * std::pow(2.f, static_cast<float>(note - 69) / 12.f);
+    return 440.f * Mathf::Pow(2.f, static_cast<float>(note - 69) / 12.f);
 }
 
 void SynthBuffer::Add(long i, float v) {
@@ -51,7 +53,7 @@ void SynthBuffer::Add(long i, float v) {
 float SynthBuffer::Sweep(float from, float to, float t, float duration) const {
     if (duration <= 0.f || from <= 0.f || to <= 0.f) return from;
     const float k = std::clamp(t / duration, 0.f, 1.f);
-    return from * std::pow(to / from, k);
+    return from * Mathf::Pow(to / from, k);
 }
 
 void SynthBuffer::Tone(float start, float duration, float from, float to, Wave wave, float gain,

@@ -40,7 +40,30 @@ Quat Mathf::LookRotation(const Vec3& forward, const Vec3& up) {
 }
 
 Quat Mathf::YawDegrees(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+    return AngleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+}
+
+Quat Mathf::AngleAxis(float radians, const Vec3& axis) {
+    float s, c;
+    SinCos(radians * 0.5f, s, c);
+    return Quat{c, axis.x * s, axis.y * s, axis.z * s};
+}
+
+Quat Mathf::Slerp(const Quat& a, const Quat& b, float t) {
+    // q and -q are the same rotation: take the one that makes the shorter arc.
+    float cosAngle = glm::dot(a, b);
+    Quat to = b;
+    if (cosAngle < 0) {
+        to = -b;
+        cosAngle = -cosAngle;
+    }
+    if (cosAngle > 1.f - std::numeric_limits<float>::epsilon()) {
+        // Too close for the sine of the angle to divide by.
+        return Quat{a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
+                    a.z + (to.z - a.z) * t};
+    }
+    const float angle = Acos(cosAngle);
+    return (Sin((1.f - t) * angle) * a + Sin(t * angle) * to) / Sin(angle);
 }
 
 }  // namespace ab

@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/Elementary.h"
+
 namespace ab {
 
 using Vec2 = glm::vec2;
@@ -13,7 +15,8 @@ using Vec3 = glm::vec3;
 using Quat = glm::quat;
 
 // Scalar and vector helpers with the game's conventions: +Z is forward, +X is right, +Y is up.
-struct Mathf {
+// The elementary functions (Mathf::Sin, Mathf::Pow ...) come from Elementary.
+struct Mathf : Elementary {
     static constexpr float kEpsilon = 1e-5f;
 
     // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
@@ -39,6 +42,11 @@ struct Mathf {
     static Vec3 Up(const Quat& q) { return q * Vec3{0, 1, 0}; }
     // Rotation about the vertical axis by `degrees` (positive turns +Z towards +X).
     static Quat YawDegrees(float degrees);
+    // Rotation by `radians` about `axis` (a unit vector), right-handed.
+    static Quat AngleAxis(float radians, const Vec3& axis);
+    // Spherical interpolation from `a` (t = 0) to `b` (t = 1) along the shorter arc; nearly
+    // equal rotations interpolate linearly. t is not clamped.
+    static Quat Slerp(const Quat& a, const Quat& b, float t);
 };
 
 // An RGBA colour with components in 0..1.

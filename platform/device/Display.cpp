@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <vector>
 
 namespace ab {
@@ -22,8 +23,24 @@ const Display::Insets& Display::insets() {
     return Current();
 }
 
+namespace {
+
+// The two insets of one axis of `extent` pixels, scaled down together when they would take
+// more than the share they may.
+void FitAxis(float& low, float& high, float extent) {
+    const float room = std::max(0.f, extent) * Display::kMaxInsetShare;
+    const float asked = low + high;
+    if (asked <= room || asked <= 0) return;
+    low *= room / asked;
+    high *= room / asked;
+}
+
+}  // namespace
+
 Display::SafeRect Display::SafeArea(Vec2 size) {
-    const Insets& in = Current();
+    Insets in = Current();
+    FitAxis(in.left, in.right, size.x);
+    FitAxis(in.bottom, in.top, size.y);
     SafeRect r;
     r.xMin = std::min(in.left, size.x);
     r.xMax = std::max(r.xMin, size.x - in.right);
@@ -40,10 +57,11 @@ std::optional<Display::Insets> Display::ParseInsets(std::string_view text, std::
         const std::string_view part = text.substr(at, comma - at);
         int v = 0;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-        if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || v < 0) {
+        if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || v < 0 ||
+            v > kMaxInset) {
             if (error)
-                *error = "expected four pixel counts L,T,R,B (whole numbers, 0 or more), not \"" +
-                         std::string(text) + "\"";
+                *error = "expected four pixel counts L,T,R,B (whole numbers, 0 to " +
+                         std::to_string(kMaxInset) + "), not \"" + std::string(text) + "\"";
             return std::nullopt;
         }
         values.push_back(static_cast<float>(v));

@@ -26,13 +26,20 @@ public:
         bool operator==(const SafeRect&) const = default;
     };
 
+    // The largest inset accepted, in pixels: beyond any notch or bar of a real display.
+    static constexpr int kMaxInset = 4000;
+    // The share of the window's width (and height) the insets of each axis may take at most:
+    // a phone's notch and home bar take a tenth, and the controls keep room to be reached.
+    static constexpr float kMaxInsetShare = 0.5f;
+
     static void SetInsets(const Insets& insets);
     static const Insets& insets();
-    // The safe rectangle of a window of `size` pixels; insets larger than the window leave an
-    // empty rectangle at the window's centre line, never an inverted one.
+    // The safe rectangle of a window of `size` pixels; insets that would take more than
+    // kMaxInsetShare of an axis are scaled down to that share (a window made small keeps room
+    // for its buttons).
     static SafeRect SafeArea(Vec2 size);
 
-    // "L,T,R,B": four non-negative pixel counts. None with `error` saying why.
+    // "L,T,R,B": four pixel counts, 0 to kMaxInset. None with `error` saying why.
     static std::optional<Insets> ParseInsets(std::string_view text, std::string* error);
 };
 

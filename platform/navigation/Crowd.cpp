@@ -5,6 +5,7 @@
 
 #include "DetourNavMesh.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/navigation/DetourMathLink.h"
 
 namespace ab {
 
@@ -36,6 +37,9 @@ void Crowd::FreeWorkers() {
 }
 
 bool Crowd::Init(dtNavMesh& mesh, int capacity, float maxAgentRadius) {
+    // Detour's avoidance sampling takes its sines from the game's functions on every platform;
+    // asking for the definition keeps it in the program.
+    static_cast<void>(DetourMathLink::Definition());
     assert(capacity >= 1 && capacity < 0xffff && maxAgentRadius > 0);
     mesh_ = &mesh;
     maxAgentRadius_ = maxAgentRadius;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/navigation/Crowd.h"
 #include "platform/navigation/CrowdAgentEdit.h"
 #include "platform/navigation/NavMesh.h"
@@ -202,9 +203,9 @@ void CrowdMember::WriteBack(CrowdContext& c, float frameSeconds) {
         const Quat from = t.rotation();
         const Quat to = Mathf::LookRotation(heading);
         const float cosHalf = std::min(1.f, std::abs(glm::dot(from, to)));
-        const float angle = glm::degrees(2.f * std::acos(cosHalf));
+        const float angle = glm::degrees(2.f * Mathf::Acos(cosHalf));
         const float step = Sanitized(owner_->angularSpeed, 0.f) * frameSeconds;
-        t.SetRotation(angle <= step ? to : glm::slerp(from, to, step / angle));
+        t.SetRotation(angle <= step ? to : Mathf::Slerp(from, to, step / angle));
     }
     written_ = t.position();
 }

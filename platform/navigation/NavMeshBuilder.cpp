@@ -10,6 +10,7 @@
 #include "DetourNavMesh.h"
 #include "DetourNavMeshBuilder.h"
 #include "Recast.h"
+#include "platform/core/Mathf.h"
 
 namespace ab {
 
@@ -76,7 +77,7 @@ rcConfig MakeConfig(const NavMeshSettings& s, const float* bmin, const float* bm
 
 // Floor triangles are walkable when flat enough, whichever way they wind; obstacles never are.
 std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& g, float maxSlopeDegrees) {
-    const float minUp = std::cos(maxSlopeDegrees * 3.14159265f / 180.f) - 1e-4f;
+    const float minUp = Mathf::Cos(maxSlopeDegrees * 3.14159265f / 180.f) - 1e-4f;
     std::vector<unsigned char> areas;
     areas.reserve(g.floorIndices.size() / 3 + g.obstacleIndices.size() / 3);
     for (size_t t = 0; t + 2 < g.floorIndices.size(); t += 3) {

@@ -1,7 +1,9 @@
 #include "platform/outside/AnalyticsLogReader.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -82,22 +84,82 @@ bool AnalyticsLogReader::ParseLine(const std::string& line, Entry& out, std::str
     return true;
 }
 
+AnalyticsLogReader::Status AnalyticsLogReader::Scan(
+    const std::filesystem::path& file, const std::function<void(Entry&&)>& entry,
+    const std::function<void(SkippedLine&&)>& skipped) {
+    Status status;
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(st)) return status;
+    status.found = true;
+    if (std::filesystem::is_directory(st)) {
+        status.error = "it is a folder";
+        return status;
+    }
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        status.error = std::strerror(errno);
+        return status;
+    }
+    status.error = Scan(in, entry, skipped);
+    std::fclose(in);
+    return status;
+}
+
+std::string AnalyticsLogReader::Scan(std::FILE* in, const std::function<void(Entry&&)>& entry,
+                                     const std::function<void(SkippedLine&&)>& skipped) {
+    std::int64_t number = 0;
+    std::string line;
+    bool tooLong = false;
+    const auto endLine = [&] {
+        ++number;
+        if (tooLong) {
+            skipped(SkippedLine{number, "longer than " + std::to_string(kMaxLineBytes) + " bytes"});
+        } else if (!line.empty()) {
+            Entry e;
+            std::string why;
+            if (ParseLine(line, e, &why))
+                entry(std::move(e));
+            else
+                skipped(SkippedLine{number, std::move(why)});
+        }
+        line.clear();
+        tooLong = false;
+    };
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), in);
+        for (std::size_t at = 0; at < n;) {
+            const char* start = chunk.data() + at;
+            const char* newline = static_cast<const char*>(std::memchr(start, '\n', n - at));
+            const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : n - at;
+            if (!tooLong && line.size() + length <= kMaxLineBytes)
+                line.append(start, length);
+            else
+                tooLong = true;
+            at += length;
+            if (newline) {
+                endLine();
+                ++at;
+            }
+        }
+        if (n < chunk.size()) break;
+    }
+    std::string error;
+    if (std::ferror(in))
+        error = "reading stopped at line " + std::to_string(number + 1) + " (" +
+                std::strerror(errno) + ")";
+    if (!line.empty() || tooLong) endLine();  // a last line without its newline still reads
+    return error;
+}
+
 AnalyticsLogReader::Result AnalyticsLogReader::Read(const std::filesystem::path& file) {
     Result result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return result;
-    result.found = true;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (line.empty()) continue;
-        Entry e;
-        std::string why;
-        if (ParseLine(line, e, &why))
-            result.entries.push_back(std::move(e));
-        else
-            result.skipped.push_back(SkippedLine{number, std::move(why)});
-    }
+    const Status status = Scan(
+        file, [&](Entry&& e) { result.entries.push_back(std::move(e)); },
+        [&](SkippedLine&& s) { result.skipped.push_back(std::move(s)); });
+    result.found = status.found;
+    result.error = status.error;
     return result;
 }
 

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/outside/SessionBus.h"
 
 namespace ab {
 namespace {
@@ -86,103 +85,42 @@ DBusMessage* NotifyMessage(const LocalNotification& n, const NotificationChannel
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Milliseconds left until `deadline`, at least 0.
-int MsLeft(SteadyClock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-// Drives the connection's handshake until the bus accepted us or `deadline` passed. libdbus's
-// own blocking calls first flush the connection, and a flush waits without any limit for a
-// bus that never answers the handshake.
-bool AuthenticateBy(DBusConnection* c, SteadyClock::time_point deadline) {
-    while (!dbus_connection_get_is_authenticated(c)) {
-        const int left = MsLeft(deadline);
-        if (left == 0 || !dbus_connection_read_write(c, left)) return false;
-    }
-    return true;
-}
-
-// What dbus_bus_register does (Hello, then keeping the unique name the bus gave us), but
-// waiting at most until `deadline`: libdbus waits 25 s for the answer, or for ever for a bus
-// that hangs in the handshake.
-bool Register(DBusConnection* c, SteadyClock::time_point deadline, Error& error) {
-    if (!AuthenticateBy(c, deadline)) {
-        dbus_set_error_const(&error.e, DBUS_ERROR_TIMEOUT, "no answer to the handshake in time");
-        return false;
-    }
-    DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
-                                                      DBUS_INTERFACE_DBUS, "Hello");
-    if (!hello) {
-        dbus_set_error_const(&error.e, DBUS_ERROR_NO_MEMORY, "out of memory");
-        return false;
-    }
-    // Authenticated, the call's own flush only writes this short message to the socket.
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
-        c, hello, std::max(MsLeft(deadline), 1), &error.e);
-    dbus_message_unref(hello);
-    if (!reply) return false;
-    const char* name = nullptr;
-    const bool ok =
-        dbus_message_get_args(reply, &error.e, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) &&
-        dbus_bus_set_unique_name(c, name);
-    dbus_message_unref(reply);
-    return ok;
-}
-
 // Writes what is queued for the bus, waiting at most until `deadline` (dbus_connection_flush
 // would wait for as long as the bus does not read); a deadline already passed still writes
 // what the socket takes at once. False when something is still queued.
 bool FlushBy(DBusConnection* c, SteadyClock::time_point deadline) {
     while (dbus_connection_has_messages_to_send(c)) {
-        const int left = MsLeft(deadline);
-        if (!dbus_connection_read_write(c, left) || left == 0) break;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const int ms = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+        if (!dbus_connection_read_write(c, ms) || ms == 0) break;
     }
     return !dbus_connection_has_messages_to_send(c);
 }
 
-SteadyClock::time_point BusDeadline() {
-    return SteadyClock::now() + std::chrono::milliseconds(DbusNotificationDisplay::kBusTimeoutMs);
-}
-
 }  // namespace
-
-std::string DbusNotificationDisplay::SessionBusAddress() {
-    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return a;
-    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
-        std::error_code ec;
-        const std::filesystem::path bus = std::filesystem::path(run) / "bus";
-        if (std::filesystem::is_socket(bus, ec)) return "unix:path=" + bus.string();
-    }
-    return {};
-}
 
 std::unique_ptr<DbusNotificationDisplay> DbusNotificationDisplay::Open(const std::string& address) {
     std::unique_ptr<DbusNotificationDisplay> display(new DbusNotificationDisplay());
-    const std::string where = address.empty() ? SessionBusAddress() : address;
+    if (address.empty() && SessionBus::verdict() == SessionBus::Verdict::Silent) {
+        Log::Info(
+            "notifications: the session bus did not answer at start ({}); reminders are "
+            "kept but not shown",
+            SessionBus::silentBecause());
+        return display;
+    }
+    const std::string where = address.empty() ? SessionBus::Address() : address;
     if (where.empty()) {
         Log::Info("notifications: no session bus; reminders are kept but not shown");
         return display;
     }
-    Error error;
-    DBusConnection* c = dbus_connection_open_private(where.c_str(), &error.e);
+    std::string error;
+    bool silent = false;
+    const SteadyClock::time_point deadline = SessionBus::Deadline();
+    DBusConnection* c = SessionBus::Connect(where, deadline, error, silent);
     if (!c) {
-        Log::Info(
-            "notifications: cannot reach the session bus ({}); reminders are kept but not "
-            "shown",
-            error.text());
-        return display;
-    }
-    dbus_connection_set_exit_on_disconnect(c, FALSE);
-    const SteadyClock::time_point deadline = BusDeadline();
-    if (!Register(c, deadline, error)) {
-        Log::Info(
-            "notifications: the session bus did not register us ({}); reminders are kept but not "
-            "shown",
-            error.text());
-        dbus_connection_close(c);
-        dbus_connection_unref(c);
+        Log::Info("notifications: {} the session bus ({}); reminders are kept but not shown",
+                  silent ? "no registration on" : "cannot reach", error);
         return display;
     }
     // Without an error argument these do not wait for the bus's answer.

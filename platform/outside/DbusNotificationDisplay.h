@@ -5,17 +5,18 @@
 #include <string>
 
 #include "platform/outside/NotificationDisplay.h"
+#include "platform/outside/SessionBus.h"
 
 struct DBusConnection;
 
 namespace ab {
 
 // Desktop notifications through the freedesktop notification server
-// (org.freedesktop.Notifications on the session bus, libdbus). Open connects to the bus named
-// by DBUS_SESSION_BUS_ADDRESS, else $XDG_RUNTIME_DIR/bus when that socket exists; it never
-// starts a bus of its own, and waits for the bus at most kBusTimeoutMs at a time. Without a
-// bus, or when the bus goes away or does not answer in time, the display is not available and
-// says so once in the log; nothing else changes.
+// (org.freedesktop.Notifications on the session bus, libdbus). Open connects to the session bus
+// (SessionBus::Address); it never starts a bus of its own, and waits for the bus at most
+// kBusTimeoutMs at a time. Without a bus, when the bus goes away or does not answer in time, or
+// when the start-up probe found it silent (SessionBus::CheckBeforeLibraries), the display is
+// not available and says so once in the log; nothing else changes.
 //
 // A notification is sent as Notify with the application name "Arena Brawl", its title and
 // text, a "default" action (a click on the notification), the urgency of its channel (low for
@@ -30,13 +31,11 @@ public:
     static constexpr int kExpireDefault = -1;  // the server's own time-out
     // The longest Open waits for the bus (ms): a bus that hangs costs the game's start this
     // much at most, and the reminders are then kept but not shown. Show never waits.
-    static constexpr int kBusTimeoutMs = 1500;
+    static constexpr int kBusTimeoutMs = SessionBus::kTimeoutMs;
 
     // Connects to `address` (a D-Bus address), or when empty to the session bus found as
     // described above. Never null: an unreachable bus gives a display that is not available.
     static std::unique_ptr<DbusNotificationDisplay> Open(const std::string& address = {});
-    // The session bus address Open would use; empty when there is none.
-    static std::string SessionBusAddress();
     ~DbusNotificationDisplay() override;
     DbusNotificationDisplay(const DbusNotificationDisplay&) = delete;
     DbusNotificationDisplay& operator=(const DbusNotificationDisplay&) = delete;

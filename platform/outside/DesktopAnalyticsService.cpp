@@ -155,6 +155,19 @@ void DesktopAnalyticsService::Report(const AnalyticsEvent& event) {
     lines_.push_back(ToJsonLine(event, Clock::Current().UnixSeconds()));
 }
 
+namespace {
+
+// Whether the file ends in the middle of a line (a crash or a full disk tore its last one).
+bool EndsInsideALine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    return in.get(last) && last != '\n';
+}
+
+}  // namespace
+
 void DesktopAnalyticsService::Flush() {
     if (lines_.empty()) return;
     std::error_code ec;
@@ -163,9 +176,15 @@ void DesktopAnalyticsService::Flush() {
     if (out_.is_open() && !std::filesystem::exists(file_, ec)) out_.close();
     if (!out_.is_open()) {
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+        // After a torn last line the next event starts a line of its own instead of being
+        // glued onto it (and lost with it).
+        const bool torn = EndsInsideALine(file_);
         out_.clear();
         out_.open(file_, std::ios::binary | std::ios::app);
+        if (out_ && torn) out_ << '\n';
     }
+    const auto sizeBefore = std::filesystem::file_size(file_, ec);
+    const bool sizeKnown = !ec;
     if (out_) {
         for (const auto& line : lines_)
             out_ << line << '\n';
@@ -175,6 +194,9 @@ void DesktopAnalyticsService::Flush() {
         Log::Warn("analytics: cannot append to {}; keeping {} events for the next flush",
                   file_.string(), lines_.size());
         out_.close();  // opened again at the next flush
+        // What did get written goes again with the rest next time: cut it off, so the log
+        // holds each event once and no torn line.
+        if (sizeKnown) std::filesystem::resize_file(file_, sizeBefore, ec);
         return;
     }
     lines_.clear();

@@ -20,8 +20,10 @@ namespace ab {
 // A parameter carries its value under "text", "int32" or "int64", so the kind is kept.
 // "unix_time" is Clock::Current() when the event was reported.
 // The file and its folder are created on the first flush; the file then stays open for appending
-// (opened again when it has been moved or deleted meanwhile). When the file cannot be written the
-// events stay buffered for the next flush (one warning per failed flush); past
+// (opened again when it has been moved or deleted meanwhile). A file whose last line was torn
+// (a crash or a full disk in the middle of a line) gets a newline first, so the next event is a
+// line of its own. When the file cannot be written, what the failed flush did write is cut off
+// again and the events stay buffered for the next flush (one warning per failed flush); past
 // kMaxBufferedEvents the oldest are dropped so a dead disk cannot grow memory without bound.
 class DesktopAnalyticsService final : public AnalyticsService {
 public:

@@ -4,12 +4,12 @@
 
 namespace ab {
 
-// Reachability in the browser build. The wasm program sees no network interfaces; until the
-// page reports the browser's own online state, the device counts as reachable (a page that
-// was loaded came over some network, or from the cache of one).
+// Reachability in the browser build: the browser's own online state (navigator.onLine, false
+// in flight mode or without any network). Outside a browser (the command line under node) the
+// device counts as reachable.
 class WebReachability final : public NetworkReachability {
 public:
-    bool IsReachable() override { return true; }
+    bool IsReachable() override;
 };
 
 }  // namespace ab

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderRegistry.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,7 +21,7 @@ constexpr float kClosing = 1e-4f;  // below this rate of approach an obstacle is
 // scale between the two (0 when the contact is mostly vertical and is to be ignored).
 float Flatten(Vec3& n, bool freezeY) {
     if (!freezeY) return 1.f;
-    const float h = std::hypot(n.x, n.z);
+    const float h = Mathf::Hypot(n.x, n.z);
     if (h < BodySolver::kMinHorizontal) return 0.f;
     n = Vec3{n.x / h, 0, n.z / h};
     return h;

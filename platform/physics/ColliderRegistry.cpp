@@ -1,6 +1,7 @@
 #include "platform/physics/ColliderRegistry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <functional>
 
@@ -56,6 +57,7 @@ void ColliderRegistry::Add(Collider& collider) {
     if (e.registered) return;
     e.registered = true;
     e.layerBit = Layers::Bit(collider.layer());
+    Changed(e);
     ++registeredCount_;
     e.body = FindBody(collider);
     collider.transform().AddWatcher(collider);
@@ -67,7 +69,9 @@ void ColliderRegistry::Add(Collider& collider) {
 void ColliderRegistry::LayerChanged(Collider& collider) {
     if (collider.registry_ != this) return;
     ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
+    if (e.registered) Changed(e);
     e.layerBit = Layers::Bit(collider.layer());
+    if (e.registered) Changed(e);
     // The grids hold the old bit: the entry is tested loose until the next rebuild.
     if (e.registered) Loosen(collider.slot_);
 }
@@ -76,6 +80,7 @@ bool ColliderRegistry::Remove(Collider& collider) {
     if (collider.registry_ != this) return false;
     ColliderEntry& e = entries_[static_cast<size_t>(collider.slot_)];
     if (!e.registered) return false;
+    Changed(e);
     e.registered = false;
     --registeredCount_;
     e.gridBits = 0;
@@ -167,6 +172,7 @@ void ColliderRegistry::SetBody(int slot, Rigidbody* body) {
     if (e.body == body) return;
     const bool layerChanges = (e.body == nullptr) != (body == nullptr);
     e.body = body;
+    if (e.registered) Changed(e);
     listsDirty_ = true;
     if (layerChanges) {
         e.gridBits = 0;
@@ -176,9 +182,21 @@ void ColliderRegistry::SetBody(int slot, Rigidbody* body) {
 
 // ---- freshness --------------------------------------------------------------------------
 
+void ColliderRegistry::Changed(LayerMask layerBit) {
+    if (layerBit != 0) ++layerChanges_[static_cast<size_t>(std::countr_zero(layerBit))];
+}
+
+std::uint64_t ColliderRegistry::Changes(LayerMask mask) const {
+    std::uint64_t sum = 0;
+    for (LayerMask m = mask; m != 0; m &= m - 1)
+        sum += layerChanges_[static_cast<size_t>(std::countr_zero(m))];
+    return sum;
+}
+
 void ColliderRegistry::Touch(int slot) {
     ColliderEntry& e = entries_[static_cast<size_t>(slot)];
     if (!e.registered) return;
+    Changed(e);
     if (!e.queuedForQuery) {
         e.queuedForQuery = true;
         queuedQuery_.push_back(slot);
@@ -283,6 +301,7 @@ void ColliderRegistry::Rebuild(int layer) {
 void ColliderRegistry::TranslateBody(const Rigidbody& body, const Vec3& offset) {
     for (int i : BodyEntries(body)) {
         ColliderEntry& e = entries_[static_cast<size_t>(i)];
+        Changed(e);
         e.shape.Translate(offset);
         e.aabb.center += offset;
         Loosen(i);

@@ -98,6 +98,11 @@ public:
     // The collider's object took another layer.
     void LayerChanged(Collider& collider);
 
+    // Changes that can alter what a query on `mask` finds, counted since the registry began: a
+    // collider on one of those layers registered or unregistered, touched (moved, reshaped),
+    // moved to or from a body, moved by its body, or moved to or from those layers.
+    std::uint64_t Changes(LayerMask mask) const;
+
 private:
     enum Layer : int { kStatic = 0, kMoving = 1, kLayerCount = 2 };
     struct BroadLayer {
@@ -116,6 +121,8 @@ private:
     void PruneLoose(int layer);
     Rigidbody* FindBody(const Collider& collider) const;
     void RebuildLists();
+    void Changed(const ColliderEntry& e) { Changed(e.layerBit); }
+    void Changed(LayerMask layerBit);
 
     std::vector<ColliderEntry> entries_;
     std::vector<int> freeSlots_;
@@ -129,6 +136,7 @@ private:
     std::vector<int> byBody_;                  // attached entries grouped by body
     std::vector<std::size_t> bodyGroupStart_;  // per bodies_ index, + 1 end: offsets in byBody_
     bool listsDirty_ = true;
+    std::array<std::uint64_t, 32> layerChanges_{};  // by layer index
 };
 
 template <typename Keep>

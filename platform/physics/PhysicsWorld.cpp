@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Time.h"
+#include "platform/physics/BallGroup.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeDistance.h"
@@ -20,10 +21,16 @@ bool Finite(const Vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// OverlapSpheres gathers and reads a little wider than the balls reach, so rounding in a box's
+// centre and half-size never drops a collider that touches a ball's box exactly.
+constexpr float kBinSlack = 1e-3f;
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     candidates_.reserve(kReservedCandidates);
+    flat_.reserve(kReservedCandidates);
+    picked_.reserve(kReservedCandidates);
     engine_.AddSystem(this);
     engine_.SetService<PhysicsWorld>(this);
 }
@@ -121,6 +128,79 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     std::vector<Collider*> out;
     OverlapSphere(center, radius, mask, out, triggers);
     return out;
+}
+
+void PhysicsWorld::OverlapSpheres(std::span<const Vec3> centers, float radius, LayerMask mask,
+                                  std::vector<Collider*>& out, std::vector<std::uint32_t>& ends,
+                                  QueryTriggers triggers) const {
+    out.clear();
+    ends.clear();
+    // The box around every ball: one broad-phase pass over it gathers every ball's candidates.
+    Vec3 lo{PhysicsWorld::kInfinity}, hi{-PhysicsWorld::kInfinity};
+    for (const Vec3& c : centers) {
+        if (!Finite(c) || !std::isfinite(radius)) continue;
+        lo = glm::min(lo, c - Vec3{radius});
+        hi = glm::max(hi, c + Vec3{radius});
+    }
+    if (!(lo.x <= hi.x)) {
+        ends.assign(centers.size(), 0);
+        return;
+    }
+    Bounds all = Bounds::FromMinMax(lo, hi);
+    all = all.Expanded(kBinSlack);
+    PrepareQuery();
+    registry_.Gather(all, mask, candidates_,
+                     [&](const ColliderEntry& e) { return Accepts(e, triggers); });
+    // The candidates' boxes on the ground side by side, in order of their centres' x: a ball
+    // reads only those whose centre lies within its reach plus the widest half-size.
+    const auto& entries = registry_.entries();
+    flat_.clear();
+    float widest = 0.f;
+    for (int k = 0; k < static_cast<int>(candidates_.size()); ++k) {
+        const Bounds& b = entries[static_cast<size_t>(candidates_[static_cast<size_t>(k)])].aabb;
+        flat_.push_back({b.center.x, b.center.z, b.extents.x, b.extents.z, k});
+        widest = std::max(widest, b.extents.x);
+    }
+    picked_.reserve(candidates_.size());  // a ball picks at most every candidate
+    std::sort(flat_.begin(), flat_.end(),
+              [](const Flat& a, const Flat& b) { return a.x < b.x || (a.x == b.x && a.k < b.k); });
+    for (const Vec3& c : centers) {
+        if (Finite(c) && std::isfinite(radius)) {
+            // The same tests as OverlapSphere: the candidate's box against the ball's (ground axes
+            // first, with Bounds::Intersects' own arithmetic), then the shapes, in creation order.
+            const WorldShape ball = WorldShape::Sphere(c, radius);
+            const Bounds box = ball.Aabb();
+            const float reach = box.extents.x + widest + kBinSlack;
+            auto it = std::lower_bound(flat_.begin(), flat_.end(), box.center.x - reach,
+                                       [](const Flat& f, float x) { return f.x < x; });
+            picked_.clear();
+            for (; it != flat_.end() && it->x <= box.center.x + reach; ++it) {
+                const Flat& f = *it;
+                if (std::abs(box.center.x - f.x) <= box.extents.x + f.ex &&
+                    std::abs(box.center.z - f.z) <= box.extents.z + f.ez &&
+                    entries[static_cast<size_t>(candidates_[static_cast<size_t>(f.k)])]
+                        .aabb.Intersects(box))
+                    picked_.push_back(f.k);
+            }
+            // Back to candidate (creation) order: a ball picks a handful.
+            for (size_t i = 1; i < picked_.size(); ++i)
+                for (size_t j = i; j > 0 && picked_[j] < picked_[j - 1]; --j)
+                    std::swap(picked_[j], picked_[j - 1]);
+            for (int k : picked_) {
+                const ColliderEntry& e =
+                    entries[static_cast<size_t>(candidates_[static_cast<size_t>(k)])];
+                if (ShapeDistance::Overlap(ball, e.shape)) out.push_back(e.collider);
+            }
+        }
+        ends.push_back(static_cast<std::uint32_t>(out.size()));
+    }
+}
+
+BallGroup& PhysicsWorld::Balls(float radius, LayerMask mask, QueryTriggers triggers) const {
+    for (const auto& g : ballGroups_)
+        if (g->radius() == radius && g->mask() == mask && g->triggers() == triggers) return *g;
+    ballGroups_.push_back(std::make_unique<BallGroup>(*this, radius, mask, triggers));
+    return *ballGroups_.back();
 }
 
 size_t PhysicsWorld::OverlapCapsule(const Vec3& pointA, const Vec3& pointB, float radius,

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/BodySolver.h"
@@ -13,6 +17,7 @@
 
 namespace ab {
 
+class BallGroup;
 class Engine;
 
 // The physics of one engine: colliders, bodies, queries and trigger callbacks.
@@ -59,6 +64,19 @@ public:
     size_t OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                          std::vector<Collider*>& out,
                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    // Balls of one `radius` around several centres at once: for each centre what OverlapSphere
+    // gives for it now, in the same order, from one refresh and one broad-phase pass. Ball i's
+    // colliders are out[i == 0 ? 0 : ends[i - 1] .. ends[i]).
+    void OverlapSpheres(std::span<const Vec3> centers, float radius, LayerMask mask,
+                        std::vector<Collider*>& out, std::vector<std::uint32_t>& ends,
+                        QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The world's group of balls of this radius, mask and trigger setting (BallGroup), made on
+    // first use and kept as long as the world.
+    BallGroup& Balls(float radius, LayerMask mask, QueryTriggers triggers) const;
+    // Grows with every change that can alter what a query on `mask` finds (see
+    // ColliderRegistry::Changes): equal stamps mean equal answers, at the same step.
+    std::uint64_t ChangeStamp(LayerMask mask) const { return registry_.Changes(mask); }
+
     // Colliders whose shape meets the capsule joining `pointA` and `pointB` with `radius`.
     std::vector<Collider*> OverlapCapsule(const Vec3& pointA, const Vec3& pointB, float radius,
                                           LayerMask mask = Layers::kAll,
@@ -121,6 +139,14 @@ private:
     static constexpr size_t kReservedCandidates = 256;
     mutable std::vector<int> candidates_;
     mutable std::vector<RaycastHit> hits_;
+    // Scratch of OverlapSpheres: the candidates' boxes on the ground, one ball's picks.
+    struct Flat {
+        float x, z, ex, ez;  // the box's centre and half-size on the ground
+        int k;               // in candidates_
+    };
+    mutable std::vector<Flat> flat_;
+    mutable std::vector<int> picked_;
+    mutable std::vector<std::unique_ptr<BallGroup>> ballGroups_;
     BodySolver solver_{registry_};
     TriggerTracker triggers_;
     std::vector<Rigidbody*> moving_;  // scratch

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/core/Mathf.h"
 #include "platform/scene/Engine.h"
 
 namespace ab {
@@ -51,12 +52,21 @@ glm::mat4 Camera::projectionMatrix() const {
         const float h = orthographicSize, w = orthographicSize * aspect();
         return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
     }
-    return glm::perspective(glm::radians(ClampedFov(fieldOfView)), aspect(), nearPlane, farPlane);
+    // The usual right-handed perspective with depth to -1..1, its tangent from the game's own
+    // functions (a projected point can decide what the game does, e.g. what is on screen).
+    const float tanHalf = Mathf::Tan(glm::radians(ClampedFov(fieldOfView)) * 0.5f);
+    glm::mat4 m(0.f);
+    m[0][0] = 1.f / (aspect() * tanHalf);
+    m[1][1] = 1.f / tanHalf;
+    m[2][2] = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    m[2][3] = -1.f;
+    m[3][2] = -(2.f * farPlane * nearPlane) / (farPlane - nearPlane);
+    return m;
 }
 
 float Camera::HalfHeightAt(float depth) const {
     if (orthographic) return orthographicSize;
-    return depth * std::tan(glm::radians(ClampedFov(fieldOfView)) * 0.5f);
+    return depth * Mathf::Tan(glm::radians(ClampedFov(fieldOfView)) * 0.5f);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {

@@ -29,4 +29,9 @@ bool GlContext::CheckVersion(std::string* error) {
     return false;
 }
 
+std::string GlContext::Renderer() {
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return r ? r : "";
+}
+
 }  // namespace ab

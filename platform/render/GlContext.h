@@ -14,6 +14,10 @@ struct GlContext {
     static void RequestVersion();
     // Whether the current context is at least that version; false with the reason otherwise.
     static bool CheckVersion(std::string* error);
+    // What draws for the current context: the driver's renderer string ("llvmpipe (LLVM …)";
+    // in the browser the GPU or software rasteriser behind WebGL, "… SwiftShader …", where the
+    // browser tells it, else its own "WebKit WebGL").
+    static std::string Renderer();
 };
 
 }  // namespace ab

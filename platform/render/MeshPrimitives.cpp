@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Mathf.h"
 #include "platform/render/MeshBuilder.h"
 
 namespace ab {
@@ -33,7 +34,7 @@ struct ProfilePoint {
 };
 
 Vec3 Around(float radius, float y, float angle) {
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+    return {radius * Mathf::Cos(angle), y, radius * Mathf::Sin(angle)};
 }
 
 // Triangles of a revolved surface, turned so they face along the profile normal.
@@ -100,7 +101,7 @@ void AddCap(std::vector<ProfilePoint>& out, float r, float cy, bool top, int rin
     for (int i = 0; i <= rings; ++i) {
         const float t = static_cast<float>(top ? i : rings - i) / static_cast<float>(rings);
         const float theta = t * kPi * 0.5f;  // 0 at the pole
-        const float s = std::sin(theta), c = std::cos(theta);
+        const float s = Mathf::Sin(theta), c = Mathf::Cos(theta);
         out.push_back({r * s, cy + (top ? c : -c) * r, s, top ? c : -c});
     }
 }
@@ -123,8 +124,8 @@ std::shared_ptr<const Mesh> SphereMesh(const char* name, int segments, int rings
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= rings; ++i) {
         const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
-        profile.push_back(
-            {0.5f * std::sin(theta), 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+        profile.push_back({0.5f * Mathf::Sin(theta), 0.5f * Mathf::Cos(theta), Mathf::Sin(theta),
+                           Mathf::Cos(theta)});
     }
     return Lathe(name, profile, segments, false);
 }
@@ -210,8 +211,8 @@ std::shared_ptr<const Mesh> MeshPrimitives::Torus(float tubeRadius) {
         std::vector<ProfilePoint> profile;
         for (int i = 0; i <= kTorusTubeSides; ++i) {
             const float a = 2 * kPi * static_cast<float>(i) / kTorusTubeSides;
-            profile.push_back({0.5f + tubeRadius * std::cos(a), tubeRadius * std::sin(a),
-                               std::cos(a), std::sin(a)});
+            profile.push_back({0.5f + tubeRadius * Mathf::Cos(a), tubeRadius * Mathf::Sin(a),
+                               Mathf::Cos(a), Mathf::Sin(a)});
         }
         return Lathe("Torus", profile, kTorusSegments, false);
     });

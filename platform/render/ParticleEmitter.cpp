@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +24,7 @@ float ParticleEmitter::Random01() {
 
 Vec3 ParticleEmitter::RandomDirection() {
     const Vec3 axis = Mathf::Normalize(settings.direction);
-    const float cosMax = std::cos(glm::radians(std::clamp(settings.spreadDegrees, 0.f, 180.f)));
+    const float cosMax = Mathf::Cos(glm::radians(std::clamp(settings.spreadDegrees, 0.f, 180.f)));
     const float cosT = 1.f - Random01() * (1.f - cosMax);
     const float sinT = std::sqrt(std::max(0.f, 1.f - cosT * cosT));
     const float phi = 2.f * std::numbers::pi_v<float> * Random01();
@@ -31,7 +32,7 @@ Vec3 ParticleEmitter::RandomDirection() {
     const Vec3 helper = std::fabs(axis.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
     const Vec3 u = glm::normalize(glm::cross(helper, axis));
     const Vec3 v = glm::cross(axis, u);
-    return axis * cosT + (u * std::cos(phi) + v * std::sin(phi)) * sinT;
+    return axis * cosT + (u * Mathf::Cos(phi) + v * Mathf::Sin(phi)) * sinT;
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -16,8 +16,12 @@ struct RenderStats {
     int shadows = 0;                 // blob shadows drawn
     double collectMilliseconds = 0;  // CPU: walking the scene and building the draw list
     double submitMilliseconds = 0;   // CPU: uploading instances and issuing GL calls
-    int pixelWidth = 0;
+    int pixelWidth = 0;              // the window's drawable, where the interface draws
     int pixelHeight = 0;
+    // Where the 3D scene was drawn: the drawable x renderScale (RenderScale), scaled up after.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
+    float renderScale = 1.f;
 };
 
 }  // namespace ab

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 #include "platform/render/Gl.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneCollector.h"
 #include "platform/render/SceneShaders.h"
@@ -29,9 +31,14 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
     std::unique_ptr<Renderer> r(new Renderer(engine, window));
     if (!r->program_.Build(SceneShaders::kVertex, SceneShaders::kFragment, error)) return nullptr;
     r->u_ = UniformsOf(r->program_);
-    if (Window::IsSoftwareRenderer(window.glRenderer()) && !r->UseShaderVariants(true, error))
-        return nullptr;
+    const bool software = Window::IsSoftwareRenderer(window.glRenderer());
+    if (software && !r->UseShaderVariants(true, error)) return nullptr;
     glGenBuffers(1, &r->instanceBuffer_);
+    std::string why;
+    r->targetReady_ = r->target_.Init(&why);
+    if (!r->targetReady_) Log::Warn("render: the scene draws at full size only: {}", why);
+    r->software_ = software;
+    r->scale_ = RenderScale::ForStills();
     return r;
 }
 
@@ -72,18 +79,21 @@ void Renderer::SetCamera(Camera* camera) {
 
 void Renderer::Draw() {
     const auto start = std::chrono::steady_clock::now();
+    drawStartedAt_ = start;
     stats_ = RenderStats{};
     window_.DrawableSize(&width_, &height_);
     stats_.pixelWidth = width_;
     stats_.pixelHeight = height_;
     if (width_ <= 0 || height_ <= 0) return;
     Camera* cam = camera_ ? camera_.get() : Camera::Main(engine_);
+    const bool scaled = cam && BindSceneTarget();
     // The UI draws between our frames and may leave scissoring or masks on.
-    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     if (!cam) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
         glClearColor(kNoCameraColor.r, kNoCameraColor.g, kNoCameraColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -100,11 +110,28 @@ void Renderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     Upload();
     Submit();
+    if (scaled) target_.Present(0, width_, height_);
     if (++framesSinceCollect_ >= kCollectEveryFrames) {
         framesSinceCollect_ = 0;
         meshes_.Collect();
     }
     stats_.submitMilliseconds = MillisecondsSince(submitStart);
+}
+
+bool Renderer::BindSceneTarget() {
+    const float scale = targetReady_ ? scale_.scale() : 1.f;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+    const bool scaled = (w != width_ || h != height_) && target_.Bind(w, h, window_.multisamples());
+    if (!scaled) {
+        target_.Release();  // its memory back while the scene draws at full size
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+    }
+    stats_.sceneWidth = scaled ? w : width_;
+    stats_.sceneHeight = scaled ? h : height_;
+    stats_.renderScale = scaled ? scale : 1.f;
+    return scaled;
 }
 
 void Renderer::Upload() {

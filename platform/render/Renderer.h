@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/Ref.h"
@@ -24,6 +27,14 @@ class Window;
 // transparent instances back to front; each group is one instanced draw call. Last, the
 // silhouettes of what a SeenThrough shows through (the window's stencil buffer keeps them to
 // the pixels where the parts are hidden, one layer deep).
+//
+// Render scale: below 1 (RenderScale: the asked scale or 1, and in the game's own window
+// ScaleForGame's, dynamic by default) the
+// scene is drawn into an offscreen target of drawable x scale pixels (SceneTarget, multisampled
+// as the window is) and scaled up over the whole back buffer in one pass, before the interface
+// draws there at the window's own resolution. At 1 it draws straight into the back buffer, as
+// ever. The camera keeps the drawable's size: its projection (and every point the interface
+// places over the scene) does not change with the scale.
 //
 // Under a software rasteriser every batch is drawn with the shader variant of its shading kind
 // and pattern, with or without fog as the frame has it (SceneShaders::FragmentVariant), which draws
@@ -51,6 +62,15 @@ public:
     bool UseShaderVariants(bool on, std::string* error);
     // The last frame's counts and CPU times.
     const RenderStats& stats() const { return stats_; }
+    // The scale the scene is drawn at (see above); SetRenderScale replaces the policy.
+    const RenderScale& renderScale() const { return scale_; }
+    void SetRenderScale(const RenderScale& scale) { scale_ = scale; }
+    // The game's own window: RenderScale::ForGame for this renderer's rasteriser.
+    void ScaleForGame() { scale_ = RenderScale::ForGame(software_); }
+    // What the frame just shown cost (RenderScale::FrameCost): a dynamic scale follows it.
+    void FrameCost(double milliseconds) { scale_.FrameCost(milliseconds); }
+    // When the last Draw began.
+    std::chrono::steady_clock::time_point drawStartedAt() const { return drawStartedAt_; }
     // The frame drawn so far, from the back buffer (call after Draw, before SwapBuffers).
     PixelImage CaptureFrame() const;
 
@@ -58,6 +78,8 @@ public:
 
 private:
     Renderer(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+    // Binds where the scene draws this frame: the scaled target, or the back buffer.
+    bool BindSceneTarget();
     void Upload();
     void Submit();
     void SetPass(DrawPass pass);
@@ -80,6 +102,11 @@ private:
     int width_ = 0, height_ = 0;
     int framesSinceCollect_ = 0;
     Uniforms u_{};
+    RenderScale scale_ = RenderScale::Fixed(RenderScale::kMax);
+    std::chrono::steady_clock::time_point drawStartedAt_{};
+    SceneTarget target_;
+    bool targetReady_ = false;  // its shader built: scales below 1 can be drawn
+    bool software_ = false;     // a software rasteriser draws
     bool useVariants_ = false;
     bool variantsBuilt_ = false;
     static constexpr int kFogSets = 2;  // [0] without fog, [1] with it

@@ -54,6 +54,27 @@ void main() {
 }
 )";
 
+const char* const SceneShaders::kUpscaleVertex = R"(
+out vec2 vUv;
+
+void main() {
+    // Vertices 0, 1, 2 at (-1, -1), (3, -1), (-1, 3): one triangle that covers the clip square.
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const SceneShaders::kUpscaleFragment = R"(
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 oColor;
+
+void main() {
+    oColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
 const char* const SceneShaders::kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;

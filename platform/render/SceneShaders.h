@@ -20,6 +20,11 @@ namespace ab {
 struct SceneShaders {
     static const char* const kVertex;
     static const char* const kFragment;
+    // The pass that scales a scene drawn smaller than the window up over it (SceneTarget): one
+    // triangle over the whole framebuffer, made from the vertex index (no attributes), sampling
+    // the uniform uScene bilinearly.
+    static const char* const kUpscaleVertex;
+    static const char* const kUpscaleFragment;
     static std::string FragmentVariant(int shading, int pattern, bool highlight, bool fog);
 };
 

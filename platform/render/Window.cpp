@@ -165,8 +165,7 @@ std::string Window::videoDriver() const {
 }
 
 std::string Window::glRenderer() const {
-    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return r ? r : "";
+    return GlContext::Renderer();
 }
 
 }  // namespace ab

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/SqliteFileProbe.h"
 
 namespace ab {
@@ -18,6 +19,10 @@ namespace {
 // "ABRW" — marks a database as an Arena Brawl profile.
 constexpr int kApplicationId = 0x41425257;
 constexpr int kSchemaVersion = 1;
+// How long a write waits for another copy of the game's write (ms).
+constexpr int kBusyTimeoutMs = 2000;
+// How long opening waits for another copy of the game that is setting the profile up (ms).
+constexpr int kSetUpWaitMs = 5000;
 // The kv table's "type" column.
 constexpr int kIntKind = 1;
 // Pages in the write-ahead log at which a commit copies it back into the file, as SQLite's own
@@ -57,7 +62,7 @@ std::filesystem::path SqliteStore::DefaultPath() {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file,
-                                               std::string& error) {
+                                               std::string& error, Access access) {
     const std::string name = file.string();
     auto fail = [&](const std::string& why) {
         error = "cannot open the profile " + name + ": " + why;
@@ -72,6 +77,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     if (std::filesystem::is_directory(file, ec)) return fail("it is a folder");
     const bool existed = std::filesystem::exists(file, ec);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (access == Access::ReadOnly) return OpenReadOnly(file, existed, error);
     if (!existed) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return fail("cannot create its folder (" + ec.message() + ")");
@@ -79,10 +85,20 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     // SQLite would open a write-protected file for reading only and fail at the first write
     // with a message about something else; say what it is. The folder matters as well: the
     // write-ahead log and its index live beside the file.
-    if (existed && access(name.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+    if (existed && ::access(name.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
         return fail("it is read-only");
-    if (access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
         return fail("its folder " + folder.string() + " is read-only");
+
+    // One copy of the game at a time looks at a profile and sets it up: a second copy started
+    // at the same moment waits here, then finds a whole profile (never one half made, which it
+    // would take for another program's database). Copies then share the file: SQLite's
+    // write-ahead log lets readers and one writer work side by side, and a writer waits its
+    // turn (the busy timeout).
+    std::string lockError;
+    const std::unique_ptr<FileLock> lock =
+        FileLock::Take(std::filesystem::path(name + ".lock"), kSetUpWaitMs, lockError);
+    if (!lock) return fail(lockError);
 
     // Identify the file from its bytes before SQLite touches it (see SqliteFileProbe).
     using Kind = SqliteFileProbe::Kind;
@@ -112,7 +128,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         sqlite3_close(db);
         return fail(why);
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::unique_ptr<SqliteStore> store(new SqliteStore(db, file));
     if (sqlite3_db_readonly(db, "main") == 1) return fail("it is read-only");
 
@@ -132,8 +148,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         return fail(sqlError);
     if (appId != kApplicationId) {
         const std::string init =
-            "BEGIN;"
-            "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+            "BEGIN IMMEDIATE;"
+            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
             " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
             "PRAGMA application_id=" +
             std::to_string(kApplicationId) +
@@ -151,6 +167,65 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     }
     if (!store->Prepare(sqlError)) return fail(sqlError);
     return store;
+}
+
+namespace {
+
+// `file` as an SQLite URI with `query`: the path's reserved characters percent-encoded.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::path& file,
+                                                       bool existed, std::string& error) {
+    const std::string name = file.string();
+    auto fail = [&](const std::string& why) {
+        error = "cannot read the profile " + name + ": " + why;
+        return nullptr;
+    };
+    if (!existed) return fail("there is no such file");
+    const SqliteFileProbe::Verdict verdict =
+        SqliteFileProbe::Inspect(file, static_cast<std::uint32_t>(kApplicationId));
+    if (verdict.kind == SqliteFileProbe::Kind::Unreadable)
+        return fail("it cannot be read (" + verdict.detail + ")");
+    if (verdict.kind != SqliteFileProbe::Kind::Ours)
+        return fail("it is not an Arena Brawl profile");
+    // A profile in write-ahead-log mode is read through its shared-memory index beside it;
+    // in a folder where that cannot be made, the file is read as one nobody changes meanwhile.
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(FileUri(file, query).c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            continue;
+        }
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        bool ok = false;
+        const int appId = QueryInt(db, "PRAGMA application_id", ok);
+        if (!ok) {
+            sqlite3_close(db);
+            continue;
+        }
+        std::unique_ptr<SqliteStore> store(new SqliteStore(db, file));
+        if (appId != kApplicationId) return fail("it is not an Arena Brawl profile");
+        std::string prepareError;
+        if (!store->Prepare(prepareError)) return fail(prepareError);
+        return store;
+    }
+    return fail("SQLite cannot open it for reading");
 }
 
 bool SqliteStore::Prepare(std::string& error) {

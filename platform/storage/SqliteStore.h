@@ -27,10 +27,19 @@ namespace ab {
 // not at all.
 class SqliteStore final : public KeyValueStore {
 public:
-    // Opens (creating the file and its folder when missing) or returns nullptr with `error`
-    // set to one sentence that names the file: an empty name, a folder, a read-only file or
-    // folder, a file that is not our profile.
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::string& error);
+    enum class Access {
+        ReadWrite,  // the game's own: created when missing, set up, written
+        ReadOnly,  // only read (a profile on read-only media, or in a folder the user cannot write)
+    };
+
+    // Opens (for writing: creating the file and its folder when missing) or returns nullptr
+    // with `error` set to one sentence that names the file: an empty name, a folder, a read-only
+    // file or folder (for writing), a missing file (for reading), a file that is not our
+    // profile. Opening for writing takes a lock beside the file (FILE.lock) for as long as it
+    // looks at the file and sets it up, so copies of the game started at once never see a
+    // profile half made.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::string& error,
+                                             Access access = Access::ReadWrite);
     // $XDG_DATA_HOME/arena-brawl/profile.sqlite (see Paths::UserDataDir).
     static std::filesystem::path DefaultPath();
 
@@ -70,6 +79,8 @@ private:
     // writes must not run as single transactions of their own.
     bool BatchLost();
     SqliteStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+    static std::unique_ptr<SqliteStore> OpenReadOnly(const std::filesystem::path& file,
+                                                     bool existed, std::string& error);
     Stored Read(std::string_view key) const;
     bool Prepare(std::string& error);
     bool RunWrite(sqlite3_stmt* stmt, std::string_view key, const char* what);

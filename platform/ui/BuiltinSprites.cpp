@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/Mathf.h"
 #include "platform/ui/IconSquare.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/UiPainter.h"
@@ -34,7 +35,7 @@ FillOutline StarOutline(const UiRect& r) {
     for (int i = 0; i < 10; ++i) {
         const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.f - 0.5f);
         const float radius = i % 2 == 0 ? 0.5f : 0.2f;
-        o.rim.push_back(s(0.5f + radius * std::cos(a), 0.53f + radius * std::sin(a)));
+        o.rim.push_back(s(0.5f + radius * Mathf::Cos(a), 0.53f + radius * Mathf::Sin(a)));
     }
     return o;
 }

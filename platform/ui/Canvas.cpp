@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/device/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -22,9 +23,9 @@ float Canvas::scaleFactor() const {
         const Vec2 area = w > 0.f && h > 0.f ? Vec2{w, h} : screen;
         return std::min(area.x / referenceResolution.x, area.y / referenceResolution.y);
     }
-    const float w = std::log2(screen.x / referenceResolution.x);
-    const float h = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));
+    const float w = Mathf::Log2(screen.x / referenceResolution.x);
+    const float h = Mathf::Log2(screen.y / referenceResolution.y);
+    return Mathf::Exp2(w + (h - w) * Mathf::Clamp01(matchWidthOrHeight));
 }
 
 Vec2 Canvas::screenSize() const {

@@ -1,5 +1,6 @@
 #include "platform/ui/FontSets.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,27 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 
 bool Tag(const unsigned char* p, const char* tag) {
     return std::memcmp(p, tag, 4) == 0;
+}
+
+constexpr float kMinScale = 0.5f, kMaxScale = 2.f;
+
+// Draws `font` `scale` times larger at every size: its nominal size shrinks by that much (the
+// painter scales by size / FontSize), and its glyphs move up so the baseline sits as far down
+// the line as in `reference` (at `scale` times the size the font's own would sink below it).
+void Enlarge(ImFont& font, float scale, const ImFont& reference) {
+    scale = std::clamp(scale, kMinScale, kMaxScale);
+    if (scale == 1.f || &font == &reference || font.FontSize <= 0.f) return;
+    const auto baseline = [](const ImFont& f) {
+        const float h = f.Ascent - f.Descent;
+        return h > 0.f ? f.Ascent / h : 0.8f;
+    };
+    const float size = font.FontSize;
+    const float up = (baseline(font) - baseline(reference) / scale) * size;
+    for (ImFontGlyph& g : font.Glyphs) {
+        g.Y0 -= up;
+        g.Y1 -= up;
+    }
+    font.FontSize = size / scale;
 }
 
 }  // namespace
@@ -84,8 +106,10 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
     glyphs.AddTexts(texts);
     ranges_ = glyphs.Build();
 
+    std::vector<float> scales;  // of each set in fonts_, from its drawing file
     for (const FontSetSource& set : sets) {
         ImFont* font = nullptr;
+        float scale = 1.f;
         for (const FontFile& file : set.files) {
             std::string why;
             std::vector<unsigned char> bytes = ReadFontFile(file, &why);
@@ -105,9 +129,15 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
             ImFont* added =
                 atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), pixelSize, &cfg,
                                            reinterpret_cast<const ImWchar*>(ranges_.data()));
-            if (!font) font = added;
+            if (!font) {
+                font = added;
+                scale = file.scale;
+            }
         }
-        if (font) fonts_.push_back(Entry{set.name, font});
+        if (font) {
+            fonts_.push_back(Entry{set.name, font});
+            scales.push_back(scale);
+        }
     }
     if (fonts_.empty()) {
         ImFontConfig cfg;
@@ -117,6 +147,11 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
         fallback_ = fonts_.front().font;
     }
     if (!atlas.Build()) report("the font atlas could not be built");
+    // The baseline to match: that of the first set drawn as its font says.
+    const auto reference = std::find(scales.begin(), scales.end(), 1.f);
+    if (reference != scales.end())
+        for (size_t i = 0; i < fonts_.size() && i < scales.size(); ++i)
+            Enlarge(*fonts_[i].font, scales[i], *fonts_[reference - scales.begin()].font);
     return ok;
 }
 

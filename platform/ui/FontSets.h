@@ -17,6 +17,11 @@ namespace ab {
 struct FontFile {
     std::string path;
     int faceIndex = 0;
+    // How much larger its letters are drawn than its line height alone would make them (1 =
+    // as the font says). Thai fonts keep much of their height for the marks stacked above and
+    // below, so at one line height their letters come out a third smaller than Latin ones;
+    // this evens them out. Only the first file of a set, the one that draws, counts.
+    float scale = 1.f;
 };
 
 // A named font set ("Fonts/DEF", "Fonts/TH", "Fonts/CJK"): the first file draws, the following
@@ -33,6 +38,10 @@ struct FontSetSource {
 // that is missing, unreadable, not a font, or a collection without the asked face is reported
 // in `errors` and skipped. A set with no usable file draws with the first set that loaded, or
 // with Dear ImGui's built-in font when none did; Find never returns null after Build.
+//
+// A set whose drawing file has a scale (FontFile::scale) is drawn that much larger at every
+// size, its baseline where the first set's lies in the line, so a line of it mixes with the
+// others and keeps the same height.
 //
 // It measures texts as they are drawn (TextMeasurer), which needs no window: the layout check
 // builds the atlas of each language without drawing.

@@ -114,6 +114,10 @@ void ImGuiPainter::StrokeCircle(Vec2 center, float radius, float thickness, cons
     if (list_) list_->AddCircle(ToIm(center), radius, ToU32(c), 0, thickness);
 }
 
+void ImGuiPainter::StrokeRect(const UiRect& r, float thickness, const Color& c, float rounding) {
+    if (list_) list_->AddRect(ToIm(r.min), ToIm(r.max), ToU32(c), rounding, 0, thickness);
+}
+
 void ImGuiPainter::DrawText(const UiRect& r, std::string_view s, const TextStyle& style) {
     ImFont* font = fonts_.Find(style.font);
     if (!list_ || !font || s.empty() || style.size <= 0.f) return;

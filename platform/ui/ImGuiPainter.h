@@ -27,6 +27,8 @@ public:
     void FillCircle(Vec2 center, float radius, const Color& color) override;
     void StrokeLine(Vec2 a, Vec2 b, float thickness, const Color& color) override;
     void StrokeCircle(Vec2 center, float radius, float thickness, const Color& color) override;
+    void StrokeRect(const UiRect& rect, float thickness, const Color& color,
+                    float rounding) override;
     void DrawText(const UiRect& rect, std::string_view utf8, const TextStyle& style) override;
 
     void PushClip(const UiRect& rect) override;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/core/Mathf.h"
+
 namespace ab {
 namespace {
 
@@ -30,13 +32,13 @@ Vec2 StartDirection(FillOrigin origin) {
 
 // `start` turned by `angle` radians clockwise on screen (y down).
 Vec2 Turn(Vec2 start, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
+    const float c = Mathf::Cos(angle), s = Mathf::Sin(angle);
     return {start.x * c - start.y * s, start.x * s + start.y * c};
 }
 
 // The angle 0..2pi from `start` to `v`, clockwise on screen, or counter-clockwise.
 float AngleFrom(Vec2 start, Vec2 v, bool clockwise) {
-    float a = std::atan2(start.x * v.y - start.y * v.x, start.x * v.x + start.y * v.y);
+    float a = Mathf::Atan2(start.x * v.y - start.y * v.x, start.x * v.x + start.y * v.y);
     if (a < 0.f) a += kTwoPi;
     if (!clockwise) a = a > 0.f ? kTwoPi - a : 0.f;
     return a;
@@ -68,7 +70,7 @@ void AddArc(std::vector<Vec2>& rim, Vec2 c, float radius, float from, float swee
     const int n = FillOutline::ArcSegments(radius, sweep);
     for (int i = 0; i <= n; ++i) {
         const float a = from + sweep * static_cast<float>(i) / static_cast<float>(n);
-        rim.push_back(c + Vec2{std::cos(a), std::sin(a)} * radius);
+        rim.push_back(c + Vec2{Mathf::Cos(a), Mathf::Sin(a)} * radius);
     }
 }
 
@@ -150,7 +152,7 @@ FillOutline FillOutline::Circle(const UiRect& r) {
 
 int FillOutline::ArcSegments(float radius, float sweepRadians) {
     if (radius <= kArcTolerance) return kMinArcSegments;
-    const float step = 2.f * std::acos(1.f - kArcTolerance / radius);
+    const float step = 2.f * Mathf::Acos(1.f - kArcTolerance / radius);
     const int n = static_cast<int>(std::ceil(std::abs(sweepRadians) / step));
     const int most = std::max(
         kMinArcSegments, static_cast<int>(kMaxCircleSegments * std::abs(sweepRadians) / kTwoPi));

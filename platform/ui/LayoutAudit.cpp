@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -133,13 +135,12 @@ std::vector<std::string> LayoutAudit::Check(const UiSystem& ui, const TextMeasur
             const UiRect letters{at, at + ink};
             if (UnderPanel(nodes, i, letters)) continue;  // under a dialog: not seen now
             for (const Control& c : controls) {
-                if (!c.reachable || Related(*c.object, *n.object) ||
-                    !DrawnAfter(nodes, i, *c.object))
-                    continue;
+                if (!c.reachable || Related(*c.object, *n.object)) continue;
                 const UiRect shared = letters.Intersect(c.rect);
                 if (shared.width() > kTolerance && shared.height() > kTolerance)
-                    problems.push_back("text " + PathOf(*n.object) + " \"" + t->text +
-                                       "\" lies under " + PathOf(*c.object));
+                    problems.push_back("text " + PathOf(*n.object) + " \"" + t->text + "\" lies " +
+                                       (DrawnAfter(nodes, i, *c.object) ? "under " : "over ") +
+                                       PathOf(*c.object));
             }
         }
 
@@ -166,6 +167,19 @@ std::vector<std::string> LayoutAudit::Check(const UiSystem& ui, const TextMeasur
                 problems.push_back("controls " + PathOf(*a.object) + " and " + PathOf(*b.object) +
                                    " overlap by " + Box(shared));
         }
+    }
+
+    // Panels and pictures stay on the window (a backdrop that covers it whole excepted).
+    const UiRect window{{0.f, 0.f}, ui.screenSize()};
+    for (const UiNode& n : nodes) {
+        if (n.object->GetComponent<ScreenFill>() || !n.object->GetComponent<Graphic>()) continue;
+        const UiRect r = n.clip ? n.rect.Intersect(*n.clip) : n.rect;
+        if (r.empty()) continue;
+        const float out = std::max({window.min.x - r.min.x, window.min.y - r.min.y,
+                                    r.max.x - window.max.x, r.max.y - window.max.y});
+        if (out > kTolerance)
+            problems.push_back(PathOf(*n.object) + " reaches " + Round(out) +
+                               " points off the window");
     }
 
     if (FocusGroup* top = ui.TopFocusGroup())

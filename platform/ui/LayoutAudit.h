@@ -15,10 +15,12 @@ class UiSystem;
 // Looks at the screen as laid out now, from the widget tree (nothing is drawn), for what a
 // player would take for an unfinished screen:
 //   texts     a label that does not fit its box within its shrink limit (TextFit), or whose
-//             letters lie under a control drawn over them
+//             letters lie under or over a control that is not their own
 //   overlap   two controls a finger can reach overlapping, or a control covered by another
 //             (not one under a panel, such as a dialog's shade, that covers it whole)
 //   safe area a reachable control reaching outside the safe area (or the window)
+//   window    a panel or picture reaching off the window (a backdrop that covers it whole,
+//             ScreenFill, excepted)
 //   focus     a stop of the focus group on top that can be neither seen nor tapped (hidden
 //             under a panel or outside the window), unless a scroll view has it out of view
 // A control is a Button, InputField, Slider or VirtualJoystick that accepts the pointer; one

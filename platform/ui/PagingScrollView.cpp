@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 
@@ -53,7 +54,7 @@ void PagingScrollView::Update() {
     target_ = Clamp(target_);  // pages may have been hidden
     if (!dragging_) {
         const float goal = static_cast<float>(target_);
-        const float k = 1.f - std::exp(-snapSpeed * Time::deltaTime());
+        const float k = 1.f - Mathf::Exp(-snapSpeed * Time::deltaTime());
         scroll_ += (goal - scroll_) * k;
         if (std::abs(goal - scroll_) < kSnapEpsilon) scroll_ = goal;
     }

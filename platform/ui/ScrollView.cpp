@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -65,7 +66,7 @@ void ScrollView::Start() {
 void ScrollView::Update() {
     goal_ = std::clamp(goal_, 0.f, maxScroll());  // the content or the view may have changed
     if (!dragging_) {
-        const float k = 1.f - std::exp(-glideSpeed * Time::unscaledDeltaTime());
+        const float k = 1.f - Mathf::Exp(-glideSpeed * Time::unscaledDeltaTime());
         scroll_ += (goal_ - scroll_) * k;
         if (std::abs(goal_ - scroll_) < kSettle) scroll_ = goal_;
     }

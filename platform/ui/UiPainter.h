@@ -31,6 +31,10 @@ public:
     virtual void FillCircle(Vec2 center, float radius, const Color& color) = 0;
     virtual void StrokeLine(Vec2 a, Vec2 b, float thickness, const Color& color) = 0;
     virtual void StrokeCircle(Vec2 center, float radius, float thickness, const Color& color) = 0;
+    // A frame `thickness` wide centred on the edges of `rect`, its corners rounded by
+    // `rounding`. The default draws four square-cornered strips.
+    virtual void StrokeRect(const UiRect& rect, float thickness, const Color& color,
+                            float rounding = 0.f);
     // Each '\n' starts a new line; lines are placed in `rect` by the style's alignment.
     virtual void DrawText(const UiRect& rect, std::string_view utf8, const TextStyle& style) = 0;
 
@@ -38,5 +42,13 @@ public:
     virtual void PushClip(const UiRect& rect) = 0;
     virtual void PopClip() = 0;
 };
+
+inline void UiPainter::StrokeRect(const UiRect& r, float t, const Color& c, float) {
+    const float h = t * 0.5f;
+    FillRect(UiRect{{r.min.x - h, r.min.y - h}, {r.max.x + h, r.min.y + h}}, c);
+    FillRect(UiRect{{r.min.x - h, r.max.y - h}, {r.max.x + h, r.max.y + h}}, c);
+    FillRect(UiRect{{r.min.x - h, r.min.y + h}, {r.min.x + h, r.max.y - h}}, c);
+    FillRect(UiRect{{r.max.x - h, r.min.y + h}, {r.max.x + h, r.max.y - h}}, c);
+}
 
 }  // namespace ab

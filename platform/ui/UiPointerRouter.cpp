@@ -30,11 +30,16 @@ void UiPointerRouter::Erase(std::int64_t id) {
                     captures_.end());
 }
 
+std::pair<Component*, PointerHandler*> UiPointerRouter::At(const PointerEvent& ev) const {
+    return ev.id == PointerEvent::kMouse ? ui_.HandlerAt(ev.position)
+                                         : ui_.FingerHandlerAt(ev.position);
+}
+
 void UiPointerRouter::Handle(const PointerEvent& ev) {
     using Phase = PointerEvent::Phase;
     if (ev.phase == Phase::Down) {
         Erase(ev.id);  // a lost up event must not leave a stale hold
-        auto [comp, handler] = ui_.HandlerAt(ev.position);
+        auto [comp, handler] = At(ev);
         InputField* editing = ui_.focusedField();
         if (editing && comp != editing) ui_.Focus(nullptr);  // a tap elsewhere ends editing
         if (!handler) return;
@@ -72,7 +77,7 @@ void UiPointerRouter::Handle(const PointerEvent& ev) {
         }
         case Phase::Up: {
             Component* comp = cap->handler.get();
-            const bool over = ui_.HandlerAt(ev.position).first == comp;
+            const bool over = At(ev).first == comp;
             Erase(ev.id);  // before the callback, which may start a new press
             handler->OnPointerUp(data, over);
             if (over)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/input/PointerEvent.h"
@@ -9,10 +10,12 @@
 
 namespace ab {
 
+class PointerHandler;
 class UiSystem;
 
 // Keeps track of which widget holds which pointer (mouse or finger) from down to up, and hands
-// a pointer that starts dragging to the scroll view above a button (see PointerHandler).
+// a pointer that starts dragging to the scroll view above a button (see PointerHandler). A
+// finger reaches small buttons a little beyond their edges (UiSystem::minTouchTarget).
 class UiPointerRouter {
 public:
     explicit UiPointerRouter(UiSystem& ui) : ui_(ui) {}
@@ -32,6 +35,8 @@ private:
     };
     Capture* Find(std::int64_t id);
     void Erase(std::int64_t id);
+    // The widget under the pointer: a finger's reach is wider (UiSystem::FingerHandlerAt).
+    std::pair<Component*, PointerHandler*> At(const PointerEvent& ev) const;
 
     UiSystem& ui_;
     std::vector<Capture> captures_;

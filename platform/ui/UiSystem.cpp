@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/InputSystem.h"
 #include "platform/scene/GameObject.h"
@@ -38,16 +39,7 @@ constexpr float kFocusBand = 4.f;  // the white band
 constexpr float kFocusEdge = 3.f;  // the dark band around it
 constexpr Color kFocusColor{1.f, 1.f, 1.f, 1.f};
 constexpr Color kFocusEdgeColor{0.03f, 0.03f, 0.08f, 0.92f};
-
-// A frame `t` points wide just outside `r`.
-void Frame(UiPainter& p, const UiRect& r, float t, const Color& c) {
-    const UiRect edges[] = {{{r.min.x - t, r.min.y - t}, {r.max.x + t, r.min.y}},
-                            {{r.min.x - t, r.max.y}, {r.max.x + t, r.max.y + t}},
-                            {{r.min.x - t, r.min.y}, {r.min.x, r.max.y}},
-                            {{r.max.x, r.min.y}, {r.max.x + t, r.max.y}}};
-    for (const UiRect& e : edges)
-        p.FillRect(e, c);
-}
+constexpr float kFocusRounding = 12.f;  // the white band's inner corners
 
 }  // namespace
 
@@ -175,6 +167,33 @@ std::pair<Component*, PointerHandler*> UiSystem::HandlerAt(Vec2 point) const {
     return {nullptr, nullptr};
 }
 
+std::pair<Component*, PointerHandler*> UiSystem::FingerHandlerAt(Vec2 point) const {
+    const auto found = HandlerAt(point);
+    if (found.second || minTouchTarget <= 0.f) return found;
+    std::pair<Component*, PointerHandler*> best{nullptr, nullptr};
+    float bestDistance = 0.f;
+    for (const Canvas* canvas : SortedCanvases(false)) {
+        for (Button* b : canvas->gameObject().GetComponentsInChildren<Button>(false)) {
+            const RectTransform* rt = b->GetComponent<RectTransform>();
+            const std::optional<UiRect> r = rt ? rt->ScreenRect() : std::nullopt;
+            if (!r || r->empty() || !b->AcceptsPointer()) continue;
+            const Vec2 c = r->center();
+            const Vec2 half{std::max(r->width(), minTouchTarget) * 0.5f,
+                            std::max(r->height(), minTouchTarget) * 0.5f};
+            if (std::abs(point.x - c.x) > half.x || std::abs(point.y - c.y) > half.y) continue;
+            // The distance from the point to the button's own rectangle.
+            const float dx = std::max({r->min.x - point.x, 0.f, point.x - r->max.x});
+            const float dy = std::max({r->min.y - point.y, 0.f, point.y - r->max.y});
+            const float distance = dx * dx + dy * dy;
+            if (best.second && distance >= bestDistance) continue;
+            if (HandlerAt(c).first != b) continue;  // covered where it is
+            best = {b, b};
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 std::pair<Component*, PointerHandler*> UiSystem::DragHandlerAbove(const Component& from) {
     for (const Transform* t = from.transform().parent(); t; t = t->parent()) {
         auto found = AcceptingHandlerOn(t->gameObject(), true);
@@ -272,11 +291,14 @@ void UiSystem::DrawFocusRing(const std::vector<UiNode>& nodes, size_t from) {
             painter_->PushClip(
                 n.clip->Intersect(UiRect{n.rect.min - Vec2{kFocusGap + kFocusBand + kFocusEdge},
                                          n.rect.max + Vec2{kFocusGap + kFocusBand + kFocusEdge}}));
+        // From the inside out: a thin dark line, the white band, the dark band.
         const UiRect ring{n.rect.min - Vec2{kFocusGap}, n.rect.max + Vec2{kFocusGap}};
-        Frame(*painter_, UiRect{ring.min - Vec2{kFocusBand}, ring.max + Vec2{kFocusBand}},
-              kFocusEdge, kFocusEdgeColor);
-        Frame(*painter_, ring, kFocusBand, kFocusColor);
-        Frame(*painter_, UiRect{ring.min + Vec2{1.f}, ring.max - Vec2{1.f}}, 1.f, kFocusEdgeColor);
+        const auto around = [&](float d) { return UiRect{ring.min - Vec2{d}, ring.max + Vec2{d}}; };
+        painter_->StrokeRect(around(-0.5f), 1.f, kFocusEdgeColor, kFocusRounding);
+        painter_->StrokeRect(around(kFocusBand * 0.5f), kFocusBand, kFocusColor,
+                             kFocusRounding + kFocusBand * 0.5f);
+        painter_->StrokeRect(around(kFocusBand + kFocusEdge * 0.5f), kFocusEdge, kFocusEdgeColor,
+                             kFocusRounding + kFocusBand + kFocusEdge * 0.5f);
         if (n.clip) painter_->PopClip();
         return;
     }

@@ -78,6 +78,14 @@ public:
     // The widget that takes a pointer going down at `point`: the nearest pointer handler
     // (accepting pointers) at or above the topmost hit object; none when nothing is there.
     std::pair<Component*, PointerHandler*> HandlerAt(Vec2 point) const;
+    // Where a finger (not the mouse) goes down or up: HandlerAt, and where that finds nothing,
+    // the button nearest to `point` among those a finger tap within minTouchTarget of their
+    // middle would reach (each grown to at least that size about its middle, and shown on top
+    // at its own middle). A small button so takes a tap a thumb lands beside it.
+    std::pair<Component*, PointerHandler*> FingerHandlerAt(Vec2 point) const;
+    // The smallest target a finger is given, in window points (0 = a button's own size): the
+    // browser page sets 9 mm.
+    float minTouchTarget = 0.f;
     // The nearest handler above `from` (exclusive) that accepts pointers and handles drags.
     static std::pair<Component*, PointerHandler*> DragHandlerAbove(const Component& from);
 

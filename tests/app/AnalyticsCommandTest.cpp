@@ -51,7 +51,20 @@ TEST_F(AnalyticsCommandTest, PrintsTheStoredEventsNewestLastAndNamesEachSkippedL
     ASSERT_EQ(coins.exitCode, 0) << coins.err;
     EXPECT_EQ(coins.out, std::string(kLines[3]) + "\n");
     EXPECT_EQ(Run({"--tail", "0"}).out, "");
-    EXPECT_NE(Run({"--tail", "-1"}).exitCode, 0);
+    for (const char* bad : {"-1", "1000001", "99999999999"})
+        EXPECT_NE(Run({"--tail", bad}).exitCode, 0) << bad;
+}
+
+TEST_F(AnalyticsCommandTest, ALogThatIsAFolderIsAnError) {
+    std::filesystem::remove(dir / "analytics.jsonl");
+    std::filesystem::create_directory(dir / "analytics.jsonl");
+    const auto r = Run({});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("cannot read the analytics log " + (dir / "analytics.jsonl").string() +
+                         ": it is a folder"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST_F(AnalyticsCommandTest, SaysSoWhenNothingWasRecorded) {

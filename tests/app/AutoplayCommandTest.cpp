@@ -146,7 +146,7 @@ TEST_F(AutoplayCommandTest, ASeededRunPrintsALinePerBattleAndRepeatsByteForByte)
 
 TEST_F(AutoplayCommandTest, BadOptionsAreRefusedWithWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"--battles", "0"}, "--battles must be at least 1"},
+        {{"--battles", "0"}, "--battles must be 1 to 100000"},
         {{"--battles", "1", "--mode", "arcade"}, "--mode must be deathmatch, league or mixed"},
         {{"--battles", "1", "--days-per-battle", "-1"}, "--days-per-battle must be 0 or more"},
         {{"--battles", "1", "--give-up-after", "0"}, "--give-up-after must be above 0"},

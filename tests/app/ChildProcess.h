@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,5 +18,12 @@ struct ChildRun {
 // pair sets a variable, or removes it when the value is empty ("DISPLAY", "" unsets DISPLAY).
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
                   const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// The same for a program that runs until it is stopped (the windowed game): it is ended
+// (SIGTERM, then SIGKILL if it lingers) once its stderr holds `awaited` or `timeout` has passed.
+// `seen` tells whether the text came in time.
+ChildRun RunChildUntil(const std::string& program, const std::vector<std::string>& args,
+                       const std::vector<std::pair<std::string, std::string>>& env,
+                       const std::string& awaited, std::chrono::milliseconds timeout, bool& seen);
 
 }  // namespace ab::test

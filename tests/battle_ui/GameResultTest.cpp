@@ -51,6 +51,7 @@ TEST_F(GameResultTest, ADeathMatchLossPaysTheCoinsAndRankExperienceAndDoublingPa
     EXPECT_EQ(Shown(screen().damage), "1234");
     EXPECT_EQ(Shown(screen().chests), "1");
     EXPECT_EQ(Shown(screen().title), "Battle over");
+    EXPECT_FALSE(screen().notSaved->activeSelf()) << "a stored payment says nothing more";
     EXPECT_TRUE(screen().homeRestartBtn->activeSelf());
     EXPECT_FALSE(screen().continueBtn->activeSelf());
     EXPECT_TRUE(screen().doubleRewardBtn->activeSelf());
@@ -286,6 +287,8 @@ TEST_F(GameResultTest, APaymentTheStoreRefusesKeepsNoPartOfIt) {
     EXPECT_EQ(CurrencyManager::Instance().Coins(), 500) << "memory matches the store again";
     EXPECT_EQ(RankManager::Instance().Progress(), 10);
     EXPECT_TRUE(RankUps().empty());
+    ASSERT_TRUE(screen().notSaved);
+    EXPECT_TRUE(screen().notSaved->activeSelf()) << "the player is told the reward was not kept";
 }
 
 }  // namespace

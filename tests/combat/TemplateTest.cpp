@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/EngineSystem.h"
 #include "profile/CharactersData.h"
 #include "profile/WeaponsData.h"
 
@@ -47,7 +48,8 @@ TEST_F(TemplateTest, TheCombatantCarriesEveryModelItsRigAndEffects) {
                            p->damageRune, p->hasteRune}) {
         ASSERT_TRUE(fx);
         EXPECT_FALSE(fx->isActive());
-        EXPECT_GT(fx->gameObject().transform().childCount(), 0);  // its look
+        EXPECT_TRUE(fx->buildLook);
+        EXPECT_EQ(fx->gameObject().transform().childCount(), 0) << "no look until one is shown";
     }
     EXPECT_EQ(p->blood->gameObject().name(), "blood");
     EXPECT_EQ(p->hasteRune->gameObject().name(), "hasteRune");
@@ -58,6 +60,28 @@ TEST_F(TemplateTest, TheCombatantCarriesEveryModelItsRigAndEffects) {
 
     GameObject* tutorial = Content().tutorialCombatant->Instantiate(engine);
     EXPECT_EQ(tutorial->GetComponent<Character>()->models->childCount(), 1);
+}
+
+// An effect builds its look the first time it shows in a drawn scene; headless, never.
+TEST_F(TemplateTest, AnEffectsLookIsBuiltWhenItFirstShowsInADrawnScene) {
+    Player* p = Content().combatant->Instantiate(engine)->GetComponent<Player>();
+    p->blood->Activate();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(p->blood->gameObject().transform().childCount(), 0) << "headless: nothing drawn";
+    struct Drawing : EngineSystem {
+        bool DrawsScene() const override { return true; }
+    } drawing;
+    engine.AddSystem(&drawing);
+    EXPECT_TRUE(p->blood->isActive());
+    engine.Step(1.0 / 60);  // shown since before the scene was drawn
+    EXPECT_GT(p->blood->gameObject().transform().childCount(), 0);
+    p->levelUp->Activate();
+    EXPECT_GT(p->levelUp->gameObject().transform().childCount(), 0);
+    const int looks = p->levelUp->gameObject().transform().childCount();
+    p->levelUp->Deactivate();
+    p->levelUp->Activate();
+    EXPECT_EQ(p->levelUp->gameObject().transform().childCount(), looks) << "built once";
+    engine.RemoveSystem(&drawing);
 }
 
 TEST_F(TemplateTest, WeaponsAreNamedAsTheCatalogueAndBringTheirMoveSets) {

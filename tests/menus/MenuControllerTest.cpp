@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/CurrencyManager.h"
 #include "profile/QuestsController.h"
@@ -98,6 +99,17 @@ TEST_F(MenuControllerTest, TheLeagueButtonOpensFromShownRankFive) {
         EXPECT_EQ(parts.league->interactable, c.open) << "stored rank " << c.rank;
         EXPECT_EQ(Shown(menu().unlockBattleRoyaleText.get()), !c.open) << "stored rank " << c.rank;
     }
+    // Locked, the note hides the whole button under an opaque pill: no "Fight!" shows through.
+    prefs().SetRank(3);
+    RankManager::ResetInstance();
+    Build();
+    parts.play->Press();
+    Frames(1);
+    GameObject* note = menu().unlockBattleRoyaleText.get();
+    const UiRect button = *parts.league->GetComponent<RectTransform>()->ScreenRect();
+    const UiRect cover = *note->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_EQ(cover.Intersect(button), button);
+    EXPECT_FLOAT_EQ(note->GetComponent<Image>()->color.a, 1.f);
 }
 
 TEST_F(MenuControllerTest, ADeathMatchCountsTheBattleBeforeReportingItAndLoadsAnArena) {

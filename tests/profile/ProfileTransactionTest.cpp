@@ -49,7 +49,9 @@ TEST_F(ProfileTransactionTest, AChangeThatIsNotStoredIsReadBackAndReportsNothing
                 EXPECT_EQ(inner.Commit(), !failWrite);
             }
             Analytics::Flush();
-            if (failWrite) EXPECT_FALSE(change.Commit());
+            if (failWrite) {
+                EXPECT_FALSE(change.Commit());
+            }
         }
         EXPECT_TRUE(restored);
         EXPECT_EQ(CurrencyManager::Instance().Coins(), 100) << "read back from the store";

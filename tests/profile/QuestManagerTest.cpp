@@ -316,12 +316,12 @@ TEST_F(QuestManagerTest, TheBadgeIsCountedFromTheStoredQuestsAtStart) {
     Quest taken = Q("q_4", 1);
     taken.progress = 3;
     taken.collected = true;
-    // An id the game does not know has goal 0: complete as soon as it is on offer.
+    // An id the game does not know (goal 0, no text) is not one it stored: it is not on offer.
     prefs().SetActiveQuests({waiting, taken, Q("q_1"), Q("q_99", 9), Q("q_8")});
     QuestManager& quests = QuestManager::Instance();
-    EXPECT_EQ(quests.CompleteQuestsCount(), 2);
-    EXPECT_EQ(quests.ActiveQuests()[3].Goal(), 0);
-    EXPECT_TRUE(quests.ActiveQuests()[3].Completed());
+    EXPECT_EQ(quests.CompleteQuestsCount(), 1);
+    ASSERT_EQ(quests.ActiveQuests().size(), 4u);
+    EXPECT_EQ(quests.ActiveQuests()[3].id, "q_8");
 }
 
 TEST_F(QuestManagerTest, ADamagedStoredListDrawsWhatItCanInsteadOfSpinning) {

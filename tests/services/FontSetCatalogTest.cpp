@@ -26,6 +26,8 @@ TEST(FontSetCatalog, ShippedSetsResolveToInstalledFonts) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a listed font file is missing";
     EXPECT_EQ(std::filesystem::path(catalog.Files("Fonts/TH").front().path).filename(),
               "Waree.ttf");
+    EXPECT_FLOAT_EQ(catalog.Files("Fonts/TH").front().scale, 1.3f) << "Thai letters drawn larger";
+    EXPECT_FLOAT_EQ(catalog.Files("Fonts/DEF").front().scale, 1.f);
     const struct {
         const char* language;
         int face;
@@ -101,6 +103,8 @@ TEST_F(FontSetCatalogFiles, BrokenFilesNameTheFileAndThePlace) {
          "expected a non-empty string"},
         {"{" + def + "," + th + R"(, "Fonts/CJK": {"files": [{"path": "a.ttc", "face": 300}]}})",
          "/Fonts/CJK/files/0/face"},
+        {"{" + def + "," + th + R"(, "Fonts/CJK": {"files": [{"path": "a.ttc", "scale": 3}]}})",
+         "/Fonts/CJK/files/0/scale"},
         {"{" + def + "," + th + "," + cjkFiles + R"(, "fallback": "Fonts/X"}})",
          "expected the name of another font set"},
         {"{" + def +

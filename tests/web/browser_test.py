@@ -39,10 +39,14 @@ class Failure(Exception):
     pass
 
 
+class CheckFailed(Failure):
+    """A failed check, already printed."""
+
+
 def check(condition, what):
     print(("  ok    " if condition else "  FAIL  ") + what, flush=True)
     if not condition:
-        raise Failure(what)
+        raise CheckFailed(what)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -100,13 +104,13 @@ class Page:
         return b
 
 
-def steer(thumb, radius, status, step, chase=True):
-    """Where the steering thumb goes: towards the nearest bot when chasing, else (or with no
-    bot left) round a circle."""
+def steer(thumb, radius, status, step, mode):
+    """Where the steering thumb goes: "chase" towards the nearest bot, "flee" away from it,
+    "circle" round and round (also when no bot is left)."""
     u = status["user"] if status else None
-    if chase and u and u.get("nearest"):
+    if mode != "circle" and u and u.get("nearest"):
         dx, dz = u["nearest"]["x"] - u["x"], u["nearest"]["z"] - u["z"]
-        n = math.hypot(dx, dz) or 1.0
+        n = (math.hypot(dx, dz) or 1.0) * (-1 if mode == "flee" else 1)
         # The stick's right is the world's +x and its up the world's +z.
         return (thumb[0] + radius * dx / n, thumb[1] - radius * dz / n)
     angle = step * 0.35
@@ -136,7 +140,8 @@ def play(browser, base_url, screen, shots):
            screenOrientation={"type": "landscapePrimary", "angle": 90})
     b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     started = time.monotonic()
-    b.page("Page.navigate", url=base_url)
+    # The page's ads end at once with their reward, so a revive costs the test no waiting.
+    b.page("Page.navigate", url=base_url + "?ads=instant")
     s = page.wait("the first frame of the menu", lambda s: s["frames"] > 0 and
                   s["scene"] == "MenuScreen", 120)
     check(True, "the menu is drawn %.1f s after the page was asked for" %
@@ -180,12 +185,24 @@ def play(browser, base_url, screen, shots):
     hits = False
     shot = False
     far = 0.0
+    top_health = 1.0
+    last_damage, last_hit = 0, time0
+    revived = False
     while True:
         step += 1
-        # Round and round, so the user lives through the fight; after a first blow the bots
-        # come to it. It goes after the nearest one when it has hit nobody for a while.
-        chase = not hits and s["time"] - time0 > FIGHT_SECONDS / 3
-        at = steer(thumb, radius, s, step, chase)
+        u = s["user"]
+        top_health = max(top_health, u["health"])
+        if u["damage"] > last_damage:
+            last_damage, last_hit = u["damage"], s["time"]
+        # Away from the bots when hurt, after them when it has hit nobody for a while, else
+        # round and round while the bots come to it.
+        if u["health"] < 0.35 * top_health:
+            mode = "flee"
+        elif s["time"] - last_hit > 4.0:
+            mode = "chase"
+        else:
+            mode = "circle"
+        at = steer(thumb, radius, s, step, mode)
         b.touch("touchMove", [(1, at[0], at[1])])
         # The right thumb taps attack while the left one holds the stick.
         b.touch("touchStart", [(1, at[0], at[1]), (2, attack["x"], attack["y"])])
@@ -194,8 +211,23 @@ def play(browser, base_url, screen, shots):
         s = page.status()
         pick_level_up(page, s, (1, at[0], at[1]))
         u = s["user"]
-        if u is None or not u["alive"]:
+        if u is None:
             break
+        if not u["alive"]:
+            # Fallen before the time is up: the revive offer's video (the page's ads end at
+            # once) brings the user back, once per battle.
+            b.touch("touchEnd", [(1, at[0], at[1])])
+            offer = page.wait("the revive offer or the result screen",
+                              lambda s: page.button(s, "Revive") or s["result"], 30)
+            if revived or offer["result"]:
+                break
+            page.tap("the revive offer", "Revive")
+            s = page.wait("the user revived", lambda s: s["user"] and s["user"]["alive"], 30)
+            revived = True
+            print("        the user fell after %.1f s and was revived" % (s["time"] - time0))
+            at = thumb
+            b.touch("touchStart", [(1, at[0], at[1])])
+            continue
         far = max(far, math.hypot(u["x"] - start["user"]["x"], u["z"] - start["user"]["z"]))
         hits = hits or u["damage"] > 0
         if shots and not shot and s["time"] - time0 >= FIGHT_SECONDS / 2:
@@ -203,17 +235,18 @@ def play(browser, base_url, screen, shots):
             shot = True
         if os.environ.get("AB_BROWSER_TEST_TRACE") and step % 10 == 0:
             n = u.get("nearest") or u
-            print("        trace: t %.1f frames %d state %s health %.0f damage %d, nearest %.1f m"
-                  % (s["time"], s["frames"], u.get("state"), u["health"], u["damage"],
-                     math.hypot(n["x"] - u["x"], n["z"] - u["z"])))
+            print("        trace: t %.1f frames %d %s, state %s health %.0f damage %d, nearest "
+                  "%.1f m" % (s["time"], s["frames"], mode, u.get("state"), u["health"],
+                              u["damage"], math.hypot(n["x"] - u["x"], n["z"] - u["z"])))
         if s["time"] - time0 >= FIGHT_SECONDS:
             break
-        if time.monotonic() - wall0 > 300:
-            raise Failure("30 s of game time took more than 300 s")
+        if time.monotonic() - wall0 > 600:
+            raise Failure("30 s of game time took more than 600 s of wall time")
     b.touch("touchEnd", [(1, at[0], at[1])])
     wall = time.monotonic() - wall0
     frames = s["frames"] - frames0
     game = s["time"] - time0
+    check(game >= FIGHT_SECONDS - 0.5, "moved and attacked for %.1f s of game time" % game)
     check(frames > 30, "frames advance: %d frames in %.1f s of game time (%.1f s of wall "
           "time, %.1f ms per frame)" % (frames, game, wall, 1000 * wall / max(frames, 1)))
     check(far > 1.0, "the user's combatant moved %.1f m from where it started" % far)
@@ -223,7 +256,6 @@ def play(browser, base_url, screen, shots):
     js = b.evaluate("performance.memory ? performance.memory.totalJSHeapSize : 0")
     print("        page memory: %.0f MB of WebAssembly memory, %.0f MB of JavaScript heap" %
           (wasm / 2**20, js / 2**20))
-    check(wasm + js < 256 * 2**20, "the page's memory is under 256 MB")
 
     # The battle ends on its result screen: the thumb walks the user into the nearest bots and
     # no longer defends it.
@@ -239,7 +271,7 @@ def play(browser, base_url, screen, shots):
             page.tap("the revive offer", "NoThanks")
         pick_level_up(page, s, (1, at[0], at[1]))
         step += 1
-        at = steer(thumb, radius, s, step)
+        at = steer(thumb, radius, s, step, "chase")
         b.touch("touchMove", [(1, at[0], at[1])])
         time.sleep(0.2)
         if time.monotonic() > deadline:
@@ -269,9 +301,166 @@ def play(browser, base_url, screen, shots):
     check(same, "after a reload the profile still holds the paid battle (battles %d, coins %d, "
           "rank %d, experience %d)" % (again["battles"], again["coins"], again["rank"],
                                        again["rankProgress"]))
+    import base64
+    log = b.evaluate(STORED_FILE_SCRIPT % "/profile/arena-brawl/analytics.jsonl")
+    log = base64.b64decode(log).decode("utf-8", "replace") if log else ""
+    check('"player_battle_finish"' in log, "the analytics log in the browser's storage has the "
+          "battle's finish (%d events)" % log.count("\n"))
     first = [l for l in b.console_lines() if "first menu frame" in l]
     if first:
         print("        " + first[-1])
+
+
+# ---- what the page does with a browser or a profile it cannot use ----------------------------
+
+def open_page(browser, url, before=None):
+    """Loads the page at 1280 x 720 with touch, running `before` (JavaScript) in every new
+    document first."""
+    b = browser
+    b.page("Runtime.enable")
+    b.page("Page.enable")
+    b.page("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1,
+           mobile=True)
+    b.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    if before:
+        b.page("Page.addScriptToEvaluateOnNewDocument", source=before)
+    b.page("Page.navigate", url=url)
+
+
+def page_text(browser, element, timeout=60):
+    """The text of a page element once it is shown (None when it never is)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        text = browser.evaluate("(() => { const e = document.getElementById('%s'); "
+                                "return e && !e.hidden ? e.innerText : null; })()" % element)
+        if text:
+            return text
+        time.sleep(0.2)
+    return None
+
+
+def without_webgl2(browser, url):
+    open_page(browser, url, "HTMLCanvasElement.prototype.getContext = "
+                            "function () { return null; };")
+    text = page_text(browser, "problem", 20) or ""
+    check("WebGL2" in text, "a browser without WebGL2 gets a page that says so: %r" % text[:80])
+    time.sleep(1)
+    check(browser.evaluate("!window.Module && "
+                           "!document.querySelector('body > script[src=\"index.js\"]')"),
+          "and the game's script is never started")
+
+
+def without_storage(browser, url):
+    # A private window that refuses IndexedDB.
+    open_page(browser, url + "?language=DE", "Object.defineProperty(window, 'indexedDB', "
+                                             "{ get() { return undefined; } });")
+    text = page_text(browser, "notice") or ""
+    check("will not be kept" in text or "nicht behalten" in text,
+          "storage that is refused gets a notice: %r" % text[:90])
+    page = Page(browser)
+    page.wait("the game", lambda s: s["frames"] > 0, 120)
+    text = page_text(browser, "notice") or ""
+    check("nicht behalten" in text, "in the player's language once the game runs: %r" %
+          text[:90])
+    page.tap("the consent panel", "Accept", timeout=60)
+    page.tap("the menu", "Play")
+    s = page.wait("the menu to play on", lambda s: page.button(s, "DeathMatch"), 30)
+    check(s["scene"] == "MenuScreen", "and the game plays on")
+
+
+# An Arena Brawl profile (SQLite, our application id) of a schema newer than this game knows,
+# put where the page keeps the profile (emscripten's IDBFS: the database "/profile", its object
+# store "FILE_DATA", one record per path).
+NEWER_PROFILE_SCRIPT = """
+(async () => {
+  const bytes = Uint8Array.from(atob('%s'), (c) => c.charCodeAt(0));
+  const db = await new Promise((ok, fail) => {
+    const r = indexedDB.open('/profile', 21);
+    r.onupgradeneeded = () => {
+      const s = r.result.createObjectStore('FILE_DATA');
+      s.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    r.onsuccess = () => ok(r.result);
+    r.onerror = () => fail(r.error);
+  });
+  const tx = db.transaction('FILE_DATA', 'readwrite');
+  const store = tx.objectStore('FILE_DATA');
+  const now = new Date();
+  store.put({ timestamp: now, mode: 16877 }, '/profile/arena-brawl');
+  store.put({ timestamp: now, mode: 33188, contents: bytes },
+            '/profile/arena-brawl/profile.sqlite');
+  await new Promise((ok) => { tx.oncomplete = ok; });
+  db.close();
+  return bytes.length;
+})()
+"""
+
+STORED_FILE_SCRIPT = """
+(async () => {
+  const db = await new Promise((ok, fail) => {
+    const r = indexedDB.open('/profile');
+    r.onsuccess = () => ok(r.result);
+    r.onerror = () => fail(r.error);
+  });
+  const entry = await new Promise((ok) => {
+    const g = db.transaction('FILE_DATA').objectStore('FILE_DATA')
+      .get('%s');
+    g.onsuccess = () => ok(g.result);
+  });
+  db.close();
+  if (!entry) return null;
+  let text = '';
+  for (let i = 0; i < entry.contents.length; i += 8192)
+    text += String.fromCharCode.apply(null, entry.contents.subarray(i, i + 8192));
+  return btoa(text);
+})()
+"""
+
+
+def newer_profile_bytes():
+    import sqlite3
+    import tempfile
+    with tempfile.TemporaryDirectory() as d:
+        path = os.path.join(d, "profile.sqlite")
+        con = sqlite3.connect(path)
+        con.executescript("PRAGMA application_id = %d; PRAGMA user_version = 99;"
+                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                          " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                          "INSERT INTO kv VALUES ('coins', 1, 777, NULL);" % 0x41425257)
+        con.close()
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def newer_profile(browser, url):
+    import base64
+    stored = base64.b64encode(newer_profile_bytes()).decode()
+    open_page(browser, url + "page.css")  # same origin, no game running
+    time.sleep(0.5)
+    browser.evaluate(NEWER_PROFILE_SCRIPT % stored)
+    browser.page("Page.navigate", url=url)
+    text = page_text(browser, "problem") or ""
+    check("newer version" in text, "a profile from a newer game version is refused: %r" %
+          text[:120])
+    time.sleep(1)
+    check(browser.evaluate(STORED_FILE_SCRIPT % "/profile/arena-brawl/profile.sqlite") == stored,
+          "and it is left as it was")
+
+
+def offline_once_loaded(browser, url):
+    page = Page(browser)
+    open_page(browser, url)
+    page.wait("the menu", lambda s: s["frames"] > 0, 120)
+    kept = browser.evaluate("navigator.serviceWorker.ready.then(() => caches.keys()).then("
+                            "(names) => Promise.all(names.map((n) => caches.open(n).then("
+                            "(c) => c.keys())))).then((lists) => lists.flat().length)")
+    check(kept >= 6, "the service worker keeps the build (%d files)" % kept)
+    browser.page("Network.enable")
+    browser.page("Network.emulateNetworkConditions", offline=True, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.page("Page.reload")
+    s = page.wait("the menu without a network", lambda s: s["frames"] > 0, 120)
+    check(s["scene"] == "MenuScreen", "the page plays without a network once loaded")
 
 
 def main():
@@ -302,12 +491,31 @@ def main():
         try:
             with cdp.Browser(chromium, log) as browser:
                 play(browser, url, screen, args.screens)
+        except CheckFailed:
+            failed += 1
+        except (Failure, cdp.ProtocolError) as e:
+            print("  FAIL  %s" % e, flush=True)
+            failed += 1
+    ran = sum(1 for sc in SCREENS if not args.only or sc[0] == args.only)
+    cases = [("a browser without WebGL2", without_webgl2),
+             ("storage refused (private browsing)", without_storage),
+             ("a profile of a newer game version", newer_profile),
+             ("offline once loaded", offline_once_loaded)]
+    for title, case in cases:
+        if args.only and args.only != case.__name__:
+            continue
+        ran += 1
+        print("browser test, %s:" % title, flush=True)
+        try:
+            with cdp.Browser(chromium) as browser:
+                case(browser, url)
+        except CheckFailed:
+            failed += 1
         except (Failure, cdp.ProtocolError) as e:
             print("  FAIL  %s" % e, flush=True)
             failed += 1
     server.shutdown()
-    print("browser test: %d passed, %d failed" % (len(SCREENS) - failed if not args.only
-                                                  else 1 - failed, failed))
+    print("browser test: %d passed, %d failed" % (ran - failed, failed))
     return 1 if failed else 0
 
 

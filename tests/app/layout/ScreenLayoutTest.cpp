@@ -47,8 +47,10 @@ namespace ab {
 namespace {
 
 // Window sizes of the check: a desktop window, a 1080p one, two phones held sideways (20:9 and
-// 19.5:9) and an old 4:3 screen.
-constexpr Vec2 kSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}, {2340, 1080}, {1024, 768}};
+// 19.5:9), an old 4:3 screen and the widest phones (21:9). A 3200 x 1440 phone lays out as
+// 2400 x 1080 does (the same shape, the canvas scaled).
+constexpr Vec2 kSizes[] = {{1280, 720},  {1920, 1080}, {2400, 1080},
+                           {2340, 1080}, {1024, 768},  {2520, 1080}};
 // A phone whose notch takes 200 points on the left, at 20:9.
 constexpr Vec2 kNotched{2400, 1080};
 constexpr Display::Insets kNotch{200, 0, 0, 0};

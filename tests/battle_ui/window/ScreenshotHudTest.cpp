@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "PngPicture.h"
@@ -76,6 +78,45 @@ TEST(ScreenshotHudTest, AnArenaShotUnderXvfbShowsTheSceneTheUsersRingAndHealthBa
         << "the user's green health bar above its head";
     EXPECT_LT(CountNear(shot, 0, 0, shot.width - 1, shot.height - 1, barRgb, 24), 4000)
         << "the green is the bar, not the floor";
+}
+
+// A shot at render scale 0.5 draws the scene at a quarter of the pixels and scales it up, but the
+// interface at the window's own resolution: the HUD's panels come out as at full scale, pixel for
+// pixel, where the scene does not. A shot without the option is at full scale.
+TEST(ScreenshotHudTest, AtHalfRenderScaleTheHudIsDrawnAsSharplyAsAtFullScale) {
+    std::string why;
+    const std::unique_ptr<XvfbDisplay> display = XvfbDisplay::Start(1280, 720, &why);
+    ASSERT_NE(display, nullptr) << why;
+    test::TempDir dir;
+    auto shoot = [&](std::vector<std::string> scale, const char* name) {
+        const std::string out = (dir / name).string();
+        std::vector<std::string> args{"--profile", (dir / "profile.sqlite").string(), "--seed",
+                                      "11"};
+        args.insert(args.end(), scale.begin(), scale.end());
+        for (const char* a :
+             {"screenshot", "--arena", "Arena_2_1", "--seconds", "2", "--size", "640x360", "--out"})
+            args.push_back(a);
+        args.push_back(out);
+        const test::ChildRun run =
+            test::RunChild(AB_APP_BINARY, args, {{"ASAN_OPTIONS", "detect_leaks=0"}});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return Picture::Read(out);
+    };
+    const Picture full = shoot({}, "full.png");
+    const Picture half = shoot({"--render-scale", "0.5"}, "half.png");
+    ASSERT_EQ(full.width, 640);
+    ASSERT_EQ(half.width, 640);
+    // Of a box, the share of pixels that are the same in both shots.
+    auto same = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += std::equal(full.At(x, y), full.At(x, y) + 3, half.At(x, y));
+        return static_cast<double>(n) / ((x1 - x0) * (y1 - y0));
+    };
+    EXPECT_GT(same(56, 15, 165, 37), 0.97) << "the level panel, top left";
+    EXPECT_GT(same(575, 15, 622, 32), 0.97) << "the coins, top right";
+    EXPECT_LT(same(0, 180, 640, 360), 0.5) << "the scene's lower half";
 }
 
 }  // namespace

@@ -55,6 +55,29 @@ TEST(AudioDevice, WithNoDriverAtAllTheGameKeepsRunningSilently) {
     engine.RemoveSystem(&audio);
 }
 
+TEST(AudioDevice, OpenedInTheBackgroundItIsUsedOnceOpenAndSilentBefore) {
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    for (const Case c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        SCOPED_TRACE(c.driver);
+        AudioDevice::Options o;
+        o.driver = c.driver;
+        o.fallbackDriver = "no-such-fallback";
+        o.inBackground = true;
+        AudioDevice device(o);
+        AudioSystem audio(&device);
+        EXPECT_EQ(device.sampleRate(), 48000) << "known before the device opens";
+        audio.Draw();  // whether it has opened yet or not, nothing breaks
+        EXPECT_EQ(device.WaitUntilOpened(), c.opens);
+        EXPECT_FALSE(device.opening());
+        audio.Draw();
+        EXPECT_EQ(audio.hasOutput(), c.opens);
+        EXPECT_EQ(device.QueuedFrames() > 0, c.opens) << "fed once it is open";
+    }
+}
+
 TEST(AudioSystem, WithADeviceItKeepsAboutTheLatencyQueued) {
     AudioDevice::Options o;
     o.driver = "dummy";

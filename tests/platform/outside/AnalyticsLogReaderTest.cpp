@@ -80,6 +80,40 @@ TEST(AnalyticsLogReader, SkipsEachMalformedLineByNumberAndKeepsTheRest) {
     }
 }
 
+// Reading keeps one line at a time: a line far longer than any event (a file filled with
+// garbage, a torn write without its newline) is skipped without being kept, and the lines after
+// it read.
+TEST(AnalyticsLogReader, AnOverlongLineIsSkippedAndTheRestStillReads) {
+    const std::string good = R"({"event":"rank_up","unix_time":1767225600,"parameters":[]})";
+    test::TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << good << "\n"
+            << std::string(4 * AnalyticsLogReader::kMaxLineBytes + 17, '{') << "\n"
+            << good << "\n"
+            << std::string(AnalyticsLogReader::kMaxLineBytes + 1, 'x');  // the torn last line
+    }
+    const auto read = AnalyticsLogReader::Read(file);
+    EXPECT_TRUE(read.error.empty()) << read.error;
+    EXPECT_EQ(read.entries.size(), 2u);
+    ASSERT_EQ(read.skipped.size(), 2u);
+    EXPECT_EQ(read.skipped[0].number, 2);
+    EXPECT_EQ(read.skipped[1].number, 4);
+    EXPECT_EQ(read.skipped[0].reason, "longer than 65536 bytes");
+}
+
+TEST(AnalyticsLogReader, ALogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "analytics.jsonl");
+    const auto folder = AnalyticsLogReader::Read(dir / "analytics.jsonl");
+    EXPECT_TRUE(folder.found);
+    EXPECT_EQ(folder.error, "it is a folder");
+    const auto missing = AnalyticsLogReader::Read(dir / "none.jsonl");
+    EXPECT_FALSE(missing.found);
+    EXPECT_TRUE(missing.error.empty());
+}
+
 TEST(AnalyticsLogReader, TheCalendarsEdgesAreTimesTheLogCanHold) {
     for (const std::int64_t t :
          {AnalyticsLogReader::kMinUnixTime, std::int64_t{0}, AnalyticsLogReader::kMaxUnixTime}) {

@@ -87,9 +87,11 @@ TEST(DbusNotificationDisplayTest, NoBusMeansNotAvailableAndNothingElse) {
 }
 
 // A bus that hangs: its socket takes the connection and never says a word.
+// A bus socket that takes connections and then never answers, or (`hangUp`) closes each one
+// at once.
 class SilentBus {
 public:
-    SilentBus() {
+    explicit SilentBus(bool hangUp = false) {
         fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
@@ -98,8 +100,15 @@ public:
         ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
               listen(fd_, 4) == 0;
         address_ = "unix:path=" + path;
+        if (ok_ && hangUp)
+            closer_ = std::thread([fd = fd_] {
+                const int c = accept(fd, nullptr, nullptr);
+                if (c >= 0) close(c);
+            });
     }
     ~SilentBus() {
+        if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);
+        if (closer_.joinable()) closer_.join();
         if (fd_ >= 0) close(fd_);
     }
     bool ok() const { return ok_; }
@@ -110,7 +119,35 @@ private:
     int fd_ = -1;
     bool ok_ = false;
     std::string address_;
+    std::thread closer_;
 };
+
+TEST(SessionBusTest, ABusThatIsSilentHangsUpOrIsNotThereIsToldApart) {
+    struct Case {
+        const char* what;
+        std::optional<bool> hangUp;  // none: nothing listens
+        const char* error;
+        bool silent;
+    };
+    const Case cases[] = {
+        {"silent", false, "no answer to the handshake in time", true},
+        {"hangs up", true, "hung up", true},
+        {"not there", std::nullopt, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<SilentBus> bus;
+        if (c.hangUp) bus.emplace(*c.hangUp);
+        const std::string address = bus ? bus->address() : "unix:path=/nonexistent/bus";
+        std::string error;
+        bool silent = true;
+        DBusConnection* connection =
+            SessionBus::Connect(address, SessionBus::Deadline(), error, silent);
+        EXPECT_EQ(connection, nullptr);
+        EXPECT_EQ(silent, c.silent);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
 
 TEST(DbusNotificationDisplayTest, ABusThatHangsCostsTheStartOnlyTheShortTimeOut) {
     SilentBus bus;
@@ -133,10 +170,10 @@ TEST(DbusNotificationDisplayTest, TheSessionAddressComesFromTheEnvironmentOnly) 
     const char* run = std::getenv("XDG_RUNTIME_DIR");
     const std::optional<std::string> keepRun = run ? std::optional<std::string>(run) : std::nullopt;
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/tmp/x", 1);
-    EXPECT_EQ(DbusNotificationDisplay::SessionBusAddress(), "unix:path=/tmp/x");
+    EXPECT_EQ(SessionBus::Address(), "unix:path=/tmp/x");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
-    EXPECT_EQ(DbusNotificationDisplay::SessionBusAddress(), "") << "no bus is started for us";
+    EXPECT_EQ(SessionBus::Address(), "") << "no bus is started for us";
     if (keep) setenv("DBUS_SESSION_BUS_ADDRESS", keep->c_str(), 1);
     if (keepRun)
         setenv("XDG_RUNTIME_DIR", keepRun->c_str(), 1);

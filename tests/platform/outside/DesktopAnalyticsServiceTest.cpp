@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,49 @@ TEST_F(DesktopAnalyticsTest, AFileDeletedWhileTheGameRunsIsStartedAgain) {
     service.Flush();
     ASSERT_EQ(Lines(file).size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Lines(file)[0])["parameters"][0]["int32"], 3);
+}
+
+// A crash or a full disk leaves a torn last line; the next event must not be glued onto it.
+TEST_F(DesktopAnalyticsTest, AfterATornLastLineTheNextEventStartsALineOfItsOwn) {
+    const auto file = dir / "analytics.jsonl";
+    const std::string good = R"({"event":"rank_up","unix_time":1767225600,"parameters":[]})";
+    std::ofstream(file, std::ios::binary) << good << "\n"
+                                          << R"({"event":"rank_up","unix_ti)";
+    {
+        DesktopAnalyticsService service(file);
+        service.Report(AnalyticsEvent("rank_up").Add("rank_number", 3));
+    }
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], good);
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["parameters"][0]["int32"], 3);
+}
+
+// The disk fills in the middle of a flush (here: the file may grow by 100 bytes only): what got
+// written is cut off again, and the next flush writes every event once, each on its own line.
+TEST_F(DesktopAnalyticsTest, AFlushThatFillsTheDiskLeavesNoHalfLineAndNoEventTwice) {
+    const auto file = dir / "analytics.jsonl";
+    DesktopAnalyticsService service(file);
+    service.Report(AnalyticsEvent("rank_up").Add("rank_number", 1));
+    service.Flush();
+    const auto size = std::filesystem::file_size(file);
+    for (int i = 2; i <= 4; ++i)
+        service.Report(AnalyticsEvent("rank_up").Add("rank_number", i));
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(size + 100), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    service.Flush();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(service.bufferedCount(), 3u);
+    EXPECT_EQ(std::filesystem::file_size(file), size) << "the part written was cut off";
+    service.Flush();
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(nlohmann::json::parse(lines[i])["parameters"][0]["int32"], i + 1);
 }
 
 TEST(DesktopAnalyticsPath, TheDefaultFileIsInTheUsersDataFolder) {

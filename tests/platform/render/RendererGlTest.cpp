@@ -15,6 +15,7 @@
 #include "art/models/CharacterModels.h"
 #include "art/models/WeaponModels.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -77,31 +78,37 @@ protected:
         return n;
     }
 
+    // A knight with a sword on a desert floor between a red ring (right) and a blue one (left).
+    Camera* RingScene() {
+        const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Desert);
+        ArenaThemes::BuildSun(engine_, nullptr, theme);
+        ArenaProps::BuildFloor(engine_, nullptr, theme, {0, 0, 0}, {30, 0.5f, 30});
+        GameObject* hero = CharacterModels::Build(engine_, nullptr, "Knight");
+        WeaponModels::Build(engine_, CharacterModels::FindJoint(hero->transform(), "RightHand"),
+                            "Sword1");
+        GameObject* red = engine_.CreateObject("RedRing");
+        red->transform().SetPosition({2.5f, 0, 0});
+        EffectLooks::BuildGroundRing(engine_, &red->transform(), Color{1, 0, 0, 1});
+        GameObject* blue = engine_.CreateObject("BlueRing");
+        blue->transform().SetPosition({-2.5f, 0, 0});
+        EffectLooks::BuildGroundRing(engine_, &blue->transform(), Color{0, 0, 1, 1});
+        GameObject* camObject = engine_.CreateObject("Main Camera");
+        camObject->SetTag(std::string(Camera::kMainCameraTag));
+        camObject->transform().SetPosition({0, 7, -6});
+        camObject->transform().LookAt({0, 0.5f, 0});
+        Camera* cam = camObject->AddComponent<Camera>();
+        ArenaThemes::ApplySky(*cam, theme);
+        return cam;
+    }
+
     Engine engine_;
     Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(RendererGl, DrawsACharacterOnAFloorWithRingsWhereTheCameraProjectsThem) {
+    Camera* cam = RingScene();
     const ArenaTheme& theme = ArenaThemes::Get(ArenaThemeId::Desert);
-    ArenaThemes::BuildSun(engine_, nullptr, theme);
-    ArenaProps::BuildFloor(engine_, nullptr, theme, {0, 0, 0}, {30, 0.5f, 30});
-    GameObject* hero = CharacterModels::Build(engine_, nullptr, "Knight");
-    WeaponModels::Build(engine_, CharacterModels::FindJoint(hero->transform(), "RightHand"),
-                        "Sword1");
-    GameObject* red = engine_.CreateObject("RedRing");
-    red->transform().SetPosition({2.5f, 0, 0});
-    EffectLooks::BuildGroundRing(engine_, &red->transform(), Color{1, 0, 0, 1});
-    GameObject* blue = engine_.CreateObject("BlueRing");
-    blue->transform().SetPosition({-2.5f, 0, 0});
-    EffectLooks::BuildGroundRing(engine_, &blue->transform(), Color{0, 0, 1, 1});
-    GameObject* camObject = engine_.CreateObject("Main Camera");
-    camObject->SetTag(std::string(Camera::kMainCameraTag));
-    camObject->transform().SetPosition({0, 7, -6});
-    camObject->transform().LookAt({0, 0.5f, 0});
-    Camera* cam = camObject->AddComponent<Camera>();
-    ArenaThemes::ApplySky(*cam, theme);
-
     const PixelImage img = Frames(5);
     ASSERT_EQ(img.width, kWidth);
     ASSERT_EQ(img.height, kHeight);
@@ -240,6 +247,65 @@ TEST_F(RendererGl, ASilhouetteShowsOnlyWhereSomethingElseHidesTheParts) {
         expect({-3.2f, 2.8f, -2.5f}, 0, 0, 255, "the wall away from the fighter");
         expect({2, 0.5f, 0}, 0, 255, 0, "a fighter in the open, over its own hidden part");
     }
+}
+
+// Below scale 1 the scene is drawn into a smaller target and scaled up over the whole window,
+// where it lands as it does at full size; what draws after it (the interface) draws into the
+// window at its own resolution, pixel for pixel.
+TEST_F(RendererGl, AtHalfScaleTheSceneIsScaledUpAndWhatFollowsDrawsAtFullSize) {
+    RingScene();
+    const PixelImage full = Frames(5);
+    EXPECT_EQ(renderer_->stats().sceneWidth, kWidth);
+    EXPECT_EQ(renderer_->stats().renderScale, 1.f);
+
+    renderer_->SetRenderScale(RenderScale::Fixed(0.5f));
+    engine_.Step(1.0 / 60);
+    const RenderStats& st = renderer_->stats();
+    EXPECT_EQ(st.sceneWidth, kWidth / 2);
+    EXPECT_EQ(st.sceneHeight, kHeight / 2);
+    EXPECT_EQ(st.pixelWidth, kWidth);
+    EXPECT_EQ(st.renderScale, 0.5f);
+    // An interface line one pixel wide, drawn after the scene as the UI is.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(301, 0, 1, kHeight);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const PixelImage half = renderer_->CaptureFrame();
+    window_->SwapBuffers();
+    ASSERT_EQ(half.width, kWidth);
+    ASSERT_EQ(half.height, kHeight);
+
+    int white = 0, whiteBeside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        white +=
+            half.At(301, y)[0] == 255 && half.At(301, y)[1] == 255 && half.At(301, y)[2] == 255;
+        for (int x : {300, 302})
+            whiteBeside +=
+                half.At(x, y)[0] == 255 && half.At(x, y)[1] == 255 && half.At(x, y)[2] == 255;
+    }
+    EXPECT_EQ(white, kHeight) << "the line is whole";
+    EXPECT_LT(whiteBeside, kHeight / 10) << "and one pixel wide: not drawn small and scaled up";
+    // The scene fills the window, the rings where they are at full size.
+    EXPECT_GT(CountNear(half, 255, 0, 0, 0.5f, 1.f), 100);
+    EXPECT_EQ(CountNear(half, 255, 0, 0, 0.f, 0.45f), 0);
+    EXPECT_GT(CountNear(half, 0, 0, 255, 0.f, 0.47f), 100);
+    long difference = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (x < 300 || x > 302) difference += std::abs(full.At(x, y)[1] - half.At(x, y)[1]);
+    const double mean = static_cast<double>(difference) / (kWidth * kHeight);
+    EXPECT_GT(mean, 0.05) << "drawn at a quarter of the pixels, it is not the same picture";
+    EXPECT_LT(mean, 12.0) << "but nearly";
+
+    renderer_->SetRenderScale(RenderScale::Fixed(1.f));  // back to the window's own buffer
+    const PixelImage again = Frames(2);
+    EXPECT_EQ(renderer_->stats().sceneWidth, kWidth);
+    // As at first, but for what moved since (the rings pulse): a few hundred bytes.
+    int differ = 0;
+    for (size_t i = 0; i < full.rgba.size(); ++i)
+        differ += full.rgba[i] != again.rgba[i];
+    EXPECT_LT(differ, static_cast<int>(full.rgba.size() / 200));
 }
 
 TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {

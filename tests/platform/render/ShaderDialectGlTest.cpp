@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/SceneShaders.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/ShaderPrelude.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -98,6 +100,40 @@ TEST_F(EsShaders, TheSceneShaderAndEveryVariantBuildAsOpenGlEs3) {
                         << "shading " << shading << " pattern " << pattern << " highlight "
                         << highlight << " fog " << fog << ": " << error;
                 }
+}
+
+// The scaled scene's target under ES rules: a multisampled colour and depth buffer resolved into
+// a texture of the same size (colour only), then scaled up over another framebuffer.
+TEST_F(EsShaders, TheSceneTargetDrawsResolvesAndScalesUpUnderOpenGlEs3) {
+    SceneTarget target;
+    std::string error;
+    ASSERT_TRUE(target.Init(&error, ShaderDialect::Es300)) << error;
+    GLuint screen = 0,
+           screenTexture = 0;  // stands in for the window: a surfaceless context has none
+    glGenTextures(1, &screenTexture);
+    glBindTexture(GL_TEXTURE_2D, screenTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 128, 72, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenTexture, 0);
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        ASSERT_TRUE(target.Bind(64, 36, samples));
+        EXPECT_EQ(target.samples() > 0, samples > 0);
+        glClearColor(0.f, 1.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        target.Present(screen, 128, 72);
+        std::vector<std::uint8_t> pixels(128 * 72 * 4);
+        glReadPixels(0, 0, 128, 72, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        int green = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            green += pixels[i] == 0 && pixels[i + 1] == 255 && pixels[i + 2] == 0;
+        EXPECT_EQ(green, 128 * 72);
+    }
+    target.Release();
+    glDeleteFramebuffers(1, &screen);
+    glDeleteTextures(1, &screenTexture);
 }
 
 TEST_F(EsShaders, ADesktopOnlyShaderIsRefusedWithTheDriversReason) {

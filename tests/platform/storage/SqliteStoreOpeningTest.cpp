@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/storage/SqliteStore.h"
 #include "support/FileText.h"
@@ -206,6 +208,106 @@ TEST(SqliteStoreOpening, AReadOnlyProfileOrFolderSaysSo) {
     EXPECT_NE(AsPlainUser(open(dir / "new.sqlite")).find(folderMessage), std::string::npos);
     chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(test::ReadFileText(file), before);
+}
+
+// What only reads opens a profile it may not write: a read-only file, or a file in a read-only
+// folder (where SQLite cannot make the index of the write-ahead log), and leaves it as it was.
+TEST(SqliteStoreOpening, AReadOnlyProfileOpensForReading) {
+    test::TempDir dir;
+    const auto file = dir / "profile.sqlite";
+    {
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        ASSERT_NE(store, nullptr) << error;
+        ASSERT_TRUE(store->SetInt("coins", 1234));
+    }
+    chmod(dir.path().c_str(), 0777);
+    if (AsPlainUser([&dir] {
+            return access(dir.path().c_str(), W_OK) == 0 ? "reachable" : "no";
+        }) != "reachable")
+        GTEST_SKIP() << "an unprivileged user cannot reach " << dir.path() << " here";
+    const std::string before = test::ReadFileText(file);
+    const auto read = [&file] {
+        std::string error;
+        auto store = SqliteStore::Open(file, error, SqliteStore::Access::ReadOnly);
+        return store ? std::to_string(store->GetInt("coins")) : error;
+    };
+    struct Case {
+        const char* what;
+        mode_t file, folder;
+    };
+    for (const Case c :
+         {Case{"a read-only file", 0444, 0777}, Case{"a read-only folder", 0666, 0555}}) {
+        SCOPED_TRACE(c.what);
+        chmod(file.c_str(), c.file);
+        chmod(dir.path().c_str(), c.folder);
+        EXPECT_EQ(AsPlainUser(read), "1234");
+        chmod(dir.path().c_str(), 0777);
+    }
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(test::ReadFileText(file), before);
+    std::string error;
+    EXPECT_EQ(SqliteStore::Open(dir / "none.sqlite", error, SqliteStore::Access::ReadOnly),
+              nullptr);
+    EXPECT_NE(error.find("there is no such file"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.sqlite")) << "reading creates nothing";
+}
+
+// Three copies of the game started at the same moment on a data folder without a profile: each
+// opens the one profile and writes to it, a hundred times over. None may take another's
+// half-made profile for someone else's database, or fail to set it up.
+TEST(SqliteStoreOpening, ThreeCopiesCreatingOneProfileAtOnceAllOpenIt) {
+    constexpr int kCopies = 3;
+    constexpr int kRounds = 100;
+    test::TempDir dir;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto file = dir / ("round" + std::to_string(round)) / "profile.sqlite";
+        int gate[2];
+        int report[2];
+        ASSERT_EQ(pipe(gate), 0);
+        ASSERT_EQ(pipe(report), 0);
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(gate[1]);
+                close(report[0]);
+                char go = 0;
+                if (read(gate[0], &go, 1) < 0) _exit(4);  // all start when the gate opens
+                std::string error;
+                auto store = SqliteStore::Open(file, error);
+                if (store && !store->SetInt("copy" + std::to_string(copy), copy))
+                    error = "the write failed";
+                if (!store || !error.empty()) {
+                    error += "\n";
+                    if (write(report[1], error.data(), error.size()) < 0) _exit(5);
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            children.push_back(child);
+        }
+        close(gate[0]);
+        close(report[1]);
+        close(gate[1]);  // the gate opens: every copy starts at once
+        std::string errors;
+        char buf[512];
+        for (ssize_t n; (n = read(report[0], buf, sizeof buf)) > 0;)
+            errors.append(buf, static_cast<size_t>(n));
+        close(report[0]);
+        int failed = 0;
+        for (pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ASSERT_EQ(failed, 0) << "round " << round << ": " << errors;
+        std::string error;
+        auto store = SqliteStore::Open(file, error);
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_EQ(store->Keys().size(), static_cast<size_t>(kCopies)) << "round " << round;
+    }
 }
 
 }  // namespace

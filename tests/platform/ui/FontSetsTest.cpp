@@ -47,6 +47,32 @@ TEST(FontSets, EachSetHoldsTheGlyphsOfTheGameTextsItsFontHas) {
     EXPECT_FALSE(cjk->FindGlyphNoFallback(0x4E00)) << "only the listed characters are built";
 }
 
+TEST(FontSets, AScaledSetDrawsLargerOnTheSameLineAsTheOthers) {
+    if (!Have(kDejaVu) || !Have(kThai)) GTEST_SKIP() << "system fonts not installed";
+    const std::string thai = kTexts[1];
+    const auto build = [&](ImFontAtlas& atlas, FontSets& sets, float scale) {
+        ASSERT_TRUE(sets.Build(
+            atlas, {{"Fonts/DEF", {{kDejaVu, 0}}}, {"Fonts/TH", {{kThai, 0, scale}, {kDejaVu, 0}}}},
+            kTexts, 32.f));
+    };
+    ImFontAtlas plainAtlas, scaledAtlas;
+    FontSets plain, scaled;
+    build(plainAtlas, plain, 1.f);
+    build(scaledAtlas, scaled, 1.3f);
+    EXPECT_NEAR(scaled.Width("Fonts/TH", 40.f, thai), 1.3f * plain.Width("Fonts/TH", 40.f, thai),
+                0.01f * plain.Width("Fonts/TH", 40.f, thai));
+    EXPECT_FLOAT_EQ(scaled.Width("Fonts/DEF", 40.f, "Menu"),
+                    plain.Width("Fonts/DEF", 40.f, "Menu"));
+    // The consonant's foot (on the baseline) sits where a Latin letter's does.
+    const auto footOf = [](const ImFont* f, ImWchar c) {
+        const ImFontGlyph* g = f->FindGlyphNoFallback(c);
+        return g ? g->Y1 * 40.f / f->FontSize : 0.f;  // at 40 points
+    };
+    const float latin = footOf(scaled.Find("Fonts/DEF"), 'n');
+    EXPECT_NEAR(footOf(scaled.Find("Fonts/TH"), 0x0E19), latin, 2.f)
+        << "Thai no nu on the baseline";
+}
+
 TEST(FontSets, BadFilesAreReportedAndTheSetFallsBackWithoutStopping) {
     if (!Have(kDejaVu)) GTEST_SKIP() << "system fonts not installed";
     const auto dir = std::filesystem::temp_directory_path() / "ab_fontsets_test";

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/LayoutAudit.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
 
@@ -79,6 +80,8 @@ TEST_F(LayoutAuditTest, LettersUnderAControlAreReportedButNotTheEmptyPartOfTheir
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(Has(problems, "text Canvas/Panel/Hint \"Go\" lies under Canvas/Panel/Yes"))
         << problems[0];
+    hint->transform().SetSiblingIndex(4);  // drawn last, over the button: as bad
+    EXPECT_TRUE(Has(Problems(), "text Canvas/Panel/Hint \"Go\" lies over Canvas/Panel/Yes"));
 }
 
 TEST_F(LayoutAuditTest, OverlappingOrCoveredControlsAreReported) {
@@ -108,6 +111,19 @@ TEST_F(LayoutAuditTest, AControlOutsideTheSafeAreaIsReported) {
     const auto problems = Problems(notched);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(Has(problems, "Canvas/Panel/Yes reaches 65 points outside")) << problems[0];
+}
+
+TEST_F(LayoutAuditTest, APanelOffTheWindowIsReportedButABackdropIsNot) {
+    panel->GetComponent<RectTransform>()->anchoredPosition = Vec2{700, 0};  // to x = 2060
+    auto problems = Problems();
+    EXPECT_TRUE(Has(problems, "Canvas/Panel reaches 140 points off the window")) << problems[0];
+    panel->GetComponent<RectTransform>()->anchoredPosition = Vec2{0};
+    GameObject* shade = Widget("Shade", {0.5f, 0.5f}, {0, 0}, {10, 10}, panel);
+    shade->AddComponent<Image>();
+    shade->AddComponent<ScreenFill>();  // the whole window, past the panel's edges
+    shade->transform().SetSiblingIndex(0);
+    problems = Problems();
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(LayoutAuditTest, AFocusStopHiddenUnderAPanelIsReported) {

@@ -55,13 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A notch on the left of a landscape phone and a home bar below.
         SafeAreaCase{
             "Notched", {128.f, 36.f, 64.f, 72.f}, {0.1f, 0.1f}, {0.95f, 0.95f}, 0.95f, 0.1f},
-        // Insets wider than the window leave an empty strip, never an inverted panel.
-        SafeAreaCase{"TooWide",
-                     {1000.f, 0.f, 1000.f, 0.f},
-                     {1000.f / 1280.f, 0.f},
-                     {1000.f / 1280.f, 1.f},
-                     1.f,
-                     0.f}),
+        // Insets wider than the window are scaled down to half of it: the controls keep room.
+        SafeAreaCase{"TooWide", {1000.f, 0.f, 1000.f, 0.f}, {0.25f, 0.f}, {0.75f, 1.f}, 1.f, 0.f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SafeAreaController, ThePanelFollowsAResizeAndNewInsets) {
@@ -86,12 +81,22 @@ TEST(DisplayTest, SafeAreaInsetsParseFromFourPixelCounts) {
     const auto insets = Display::ParseInsets("40,0,20,30", &error);
     ASSERT_TRUE(insets) << error;
     EXPECT_EQ(*insets, (Display::Insets{40.f, 0.f, 20.f, 30.f}));
-    for (const char* bad :
-         {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "-1,0,0,0", "1,,2,3", "1.5,0,0,0"}) {
+    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "-1,0,0,0", "1,,2,3", "1.5,0,0,0",
+                            "4001,0,0,0", "99999999,0,0,0"}) {
         error.clear();
         EXPECT_FALSE(Display::ParseInsets(bad, &error)) << bad;
         EXPECT_NE(error.find("L,T,R,B"), std::string::npos) << bad;
     }
+}
+
+TEST(DisplayTest, InsetsNeverTakeMoreThanHalfOfAnAxis) {
+    Display::SetInsets({1500, 0, 500, 100});  // asked for a window far wider than 1280
+    const Display::SafeRect r = Display::SafeArea({1280, 720});
+    EXPECT_FLOAT_EQ(r.xMin, 480.f) << "scaled down together, 3 : 1";
+    EXPECT_FLOAT_EQ(r.xMax, 1120.f);
+    EXPECT_FLOAT_EQ(r.yMin, 100.f) << "a bar within its share keeps its size";
+    EXPECT_FLOAT_EQ(r.yMax, 720.f);
+    Display::SetInsets({});
 }
 
 }  // namespace

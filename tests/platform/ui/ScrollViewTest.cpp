@@ -82,6 +82,25 @@ TEST_F(ScrollViewTest, TheWheelScrollsByNotchesWithinTheContent) {
     EXPECT_FALSE(view->track->gameObject().activeSelf());
 }
 
+TEST_F(ScrollViewTest, WithFootRoomTheViewIsAsTallAsItsContentUpToItsParentsFoot) {
+    // Hung from the top of a 1000-unit panel, 100 down; the content is 1000 tall.
+    GameObject* panel = Widget("panel", {0.5f, 0.5f}, {0, 0}, {400, 1000});
+    GameObject* v = Widget("grid", {0.5f, 1.f}, {0, -100}, {300, 10}, panel);
+    v->GetComponent<RectTransform>()->pivot = Vec2{0.5f, 1.f};
+    auto* grid = v->AddComponent<ScrollView>();
+    grid->footRoom = 50.f;
+    grid->content =
+        Widget("cards", {0.5f, 1.f}, {0, 0}, {0, 1000}, v)->GetComponent<RectTransform>();
+    Step();
+    EXPECT_FLOAT_EQ(v->GetComponent<RectTransform>()->sizeDelta.y, 850.f)
+        << "down to 50 above the foot";
+    EXPECT_FLOAT_EQ(grid->maxScroll(), 150.f);
+    grid->content->sizeDelta.y = 600.f;  // fewer rows: the view shrinks to them
+    Step();
+    EXPECT_FLOAT_EQ(v->GetComponent<RectTransform>()->sizeDelta.y, 600.f);
+    EXPECT_FLOAT_EQ(grid->maxScroll(), 0.f);
+}
+
 TEST_F(ScrollViewTest, TheFocusMovingOntoAHiddenCardScrollsItIntoViewAndTheBarFollows) {
     const auto inView = [&](int i) {
         const UiRect r = RectOf(buttons[static_cast<size_t>(i)]), v = RectOf(view);

@@ -4,6 +4,8 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/BuiltinSprites.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Text.h"
 
 namespace ab {
@@ -77,6 +79,41 @@ TEST_F(UiDrawTest, CanvasesDrawWorldFirstThenBySortingOrderAndChildrenAfterParen
     }
     Step();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"far", "near", "parent", "child", "overlay"}));
+}
+
+TEST_F(UiDrawTest, TheFocusRingIsDrawnWithItsCanvasSoACanvasAboveCoversIt) {
+    GameObject* panel = Widget("menu", {0.5f, 0.5f}, {0, 0}, {600, 400});
+    panel->AddComponent<FocusGroup>();
+    GameObject* play = Widget("play", {0.5f, 0.5f}, {0, 0}, {200, 100}, panel);
+    play->AddComponent<Image>(Color{1.f, 0.7f, 0.1f, 1.f});  // gold, as PLAY is
+    play->AddComponent<Button>()->normalTint = Color{1.f, 1.f, 1.f, 1.f};
+    input.state().TapKey(Key::Tab);  // the ring shows
+    Step();
+    const auto ringColours = [&] {
+        int white = 0;
+        for (const Color& c : painter.colors)
+            white += c == Color{1.f, 1.f, 1.f, 1.f} ? 1 : 0;
+        return white;
+    };
+    EXPECT_EQ(ringColours(), 4) << "a white band on each side of the button";
+    const UiRect button{{860, 490}, {1060, 590}};
+    for (size_t i = 0; i < painter.rects.size(); ++i) {
+        if (painter.colors[i] == Color{1.f, 1.f, 1.f, 1.f}) {
+            EXPECT_TRUE(painter.rects[i].Intersect(button).empty()) << "around it, not over it";
+        }
+    }
+
+    // A loading screen over it: its curtain is drawn after the ring, so it covers it.
+    GameObject* overlay = engine.CreateObject("Loading");
+    overlay->AddComponent<Canvas>()->sortingOrder = 100;
+    GameObject* curtain = engine.CreateObject("Curtain", &overlay->transform());
+    curtain->AddComponent<RectTransform>()->Stretch();
+    curtain->AddComponent<Image>(Color{0.1f, 0.1f, 0.2f, 1.f});
+    painter.calls.clear();
+    painter.colors.clear();
+    Step();
+    ASSERT_EQ(ringColours(), 4);
+    EXPECT_EQ(painter.colors.back(), (Color{0.1f, 0.1f, 0.2f, 1.f})) << "the curtain comes last";
 }
 
 TEST_F(UiDrawTest, ClippingWidgetsClipTheirChildrenOnly) {
