@@ -191,6 +191,7 @@ def play(browser, base_url, screen, shots):
     top_health = 1.0
     last_damage, last_hit = 0, time0
     revived = False
+    fell_again = False  # fallen a second time: the battle is over before the time is up
     while True:
         step += 1
         u = s["user"]
@@ -230,6 +231,7 @@ def play(browser, base_url, screen, shots):
             offer = page.wait("the revive offer or the result screen",
                               lambda s: page.button(s, "Revive") or s["result"], 30)
             if revived or offer["result"]:
+                fell_again = True
                 break
             page.tap("the revive offer", "Revive")
             s = page.wait("the user revived", lambda s: s["user"] and s["user"]["alive"], 30)
@@ -260,7 +262,13 @@ def play(browser, base_url, screen, shots):
     wall = time.monotonic() - wall0
     frames = s["frames"] - frames0
     game = s["time"] - time0
-    check(game >= FIGHT_SECONDS - 0.5, "moved and attacked for %.1f s of game time" % game)
+    if fell_again:
+        # The bots won the fight (the user fell again after the revive): a real outcome of a
+        # battle, not a fault of the page. The touch play still has to have lasted a while.
+        check(game >= FIGHT_SECONDS / 3, "moved and attacked for %.1f s of game time, until "
+              "the user fell a second time" % game)
+    else:
+        check(game >= FIGHT_SECONDS - 0.5, "moved and attacked for %.1f s of game time" % game)
     check(frames > 30, "frames advance: %d frames in %.1f s of game time (%.1f s of wall "
           "time, %.1f ms per frame)" % (frames, game, wall, 1000 * wall / max(frames, 1)))
     check(far > 1.0, "the user's combatant moved %.1f m from where it started" % far)
