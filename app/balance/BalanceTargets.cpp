@@ -66,8 +66,8 @@ BalanceTargets::Result Missing(const BalanceTargets::Target& t, const char* file
 }
 
 BalanceTargets::Result ZoneClearRate(const BalanceTargets::Target& t, const Json& summary) {
-    const double least = t.spec["at_least"].get<double>();
-    const int minRuns = t.spec.value("min_runs", kDefaultMinRuns);
+    const double least = t.rule["at_least"].get<double>();
+    const int minRuns = t.rule.value("min_runs", kDefaultMinRuns);
     std::string worst = "no zone with enough runs";
     double lowest = 1;
     bool any = false;
@@ -88,9 +88,9 @@ BalanceTargets::Result ZoneClearRate(const BalanceTargets::Target& t, const Json
 }
 
 BalanceTargets::Result Milestone(const BalanceTargets::Target& t, const Json& summary) {
-    const std::string name = t.spec["milestone"].get<std::string>();
-    const int within = t.spec["within_battles"].get<int>();
-    const double share = t.spec["share_of_seeds"].get<double>();
+    const std::string name = t.rule["milestone"].get<std::string>();
+    const int within = t.rule["within_battles"].get<int>();
+    const double share = t.rule["share_of_seeds"].get<double>();
     const Json& perSeed = summary.at("milestones").at(name).at("per_seed");
     int inTime = 0;
     for (const Json& v : perSeed)
@@ -106,12 +106,12 @@ BalanceTargets::Result Milestone(const BalanceTargets::Target& t, const Json& su
 }
 
 BalanceTargets::Result CoinShare(const BalanceTargets::Target& t, const Json& summary) {
-    const std::string flow = t.spec["flow"].get<std::string>();
+    const std::string flow = t.rule["flow"].get<std::string>();
     const Json& coins = summary.at("coins");
     const bool sink = flow == "buying" || flow == "upgrading";
     const double share = coins.at(sink ? "sinks" : "sources").at(flow).at("share").get<double>();
-    const bool most = t.spec.contains("at_most");
-    const double bound = t.spec[most ? "at_most" : "at_least"].get<double>();
+    const bool most = t.rule.contains("at_most");
+    const double bound = t.rule[most ? "at_most" : "at_least"].get<double>();
     return {
         t.name, most ? share <= bound : share >= bound,
         TextFormat::F("{0}: {1} of the coins {2}", flow, Percent(share), sink ? "spent" : "earned"),
@@ -119,7 +119,7 @@ BalanceTargets::Result CoinShare(const BalanceTargets::Target& t, const Json& su
 }
 
 BalanceTargets::Result Dominated(const BalanceTargets::Target& t, const Json& items) {
-    const int most = t.spec["at_most"].get<int>();
+    const int most = t.rule["at_most"].get<int>();
     std::vector<std::string> names;
     for (const Json& d : items.at("dominated")) {
         const std::string name = d.at("name").get<std::string>();
@@ -155,7 +155,7 @@ BalanceTargets BalanceTargets::Read(const nlohmann::json& doc, const std::string
         target.name = t["name"].NonEmptyString();
         target.kind = kKinds[static_cast<size_t>(t["kind"].OneOf(kKinds))];
         Validate(t, target.kind);
-        target.spec = t.raw();
+        target.rule = t.raw();
         out.targets_.push_back(std::move(target));
     }
     return out;

@@ -33,7 +33,7 @@ class BalanceTargets {
 public:
     struct Target {
         std::string name, kind;
-        nlohmann::json spec;  // the target's own object, validated
+        nlohmann::json rule;  // the target's own object, validated
     };
     struct Result {
         std::string name;
