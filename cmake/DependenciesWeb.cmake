@@ -1,5 +1,5 @@
 # The browser's libraries, built for WebAssembly by scripts/web.sh from Debian's source packages
-# (SQLite, Recast/Detour, SDL2, Dear ImGui) and the header-only ones copied from the installed
+# (SQLite, Recast/Detour, SDL2, Dear ImGui, zlib) and the header-only ones copied from the installed
 # Debian -dev packages, all into one prefix in the user's cache. Emscripten's own downloaded
 # "ports" are never used.
 set(AB_WEB_PREFIX "" CACHE PATH "Where scripts/web.sh put the libraries built for the browser")
@@ -31,6 +31,7 @@ endfunction()
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 ab_web_library(SQLite::SQLite3 STATIC libsqlite3.a)
+ab_web_library(ZLIB::ZLIB STATIC libz.a)
 ab_web_library(nlohmann_json::nlohmann_json)
 ab_web_library(glm::glm)
 ab_web_library(CLI11::CLI11)

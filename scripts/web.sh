@@ -156,6 +156,25 @@ build_sqlite() {
     mark_built sqlite3 "$v"
 }
 
+# zlib's deflate and inflate (replay files), compiled file by file as SQLite is; the gz* file
+# functions are left out (the game never calls them).
+build_zlib() {
+    local v=${VERSION[zlib]} src=${SRC[zlib]}
+    say "building zlib $v"
+    local b=$CACHE/build/zlib
+    rm -rf "$b" && mkdir -p "$b"
+    local f objs=()
+    for f in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
+        logged "zlib-$f" emcc $DEP_CFLAGS -DZ_HAVE_UNISTD_H -I"$src" -c "$src/$f.c" -o "$b/$f.o"
+        objs+=("$b/$f.o")
+    done
+    logged zlib-archive emar rcs "$b/libz.a" "${objs[@]}"
+    mkdir -p "$PREFIX/lib" "$PREFIX/include"
+    cp "$b/libz.a" "$PREFIX/lib/"
+    cp "$src/zlib.h" "$src/zconf.h" "$PREFIX/include/"
+    mark_built zlib "$v"
+}
+
 # emcmake with the flags every library shares; $1 names the log.
 configure_cmake() {
     local name=$1 src=$2 b=$3; shift 3
@@ -251,10 +270,11 @@ build_dependencies() {
     local name
     # Downloads one at a time; then SDL2's configuration, slow and single-threaded, runs beside
     # the other builds.
-    for name in libsdl2 sqlite3 recastnavigation imgui; do prepare "$name"; done
+    for name in libsdl2 sqlite3 recastnavigation imgui zlib; do prepare "$name"; done
     local sdl_job=""
     if [ -n "${SRC[libsdl2]:-}" ]; then build_sdl2 & sdl_job=$!; fi
     if [ -n "${SRC[sqlite3]:-}" ]; then build_sqlite; fi
+    if [ -n "${SRC[zlib]:-}" ]; then build_zlib; fi
     if [ -n "${SRC[recastnavigation]:-}" ]; then build_recast; fi
     if [ -n "$sdl_job" ]; then wait "$sdl_job" || die "SDL2 was not built"; fi
     if [ -n "${SRC[imgui]:-}" ]; then build_imgui; fi
