@@ -5,6 +5,7 @@
 #include "ads_analytics/AnalyticsProfile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/outside/AdService.h"
 #include "platform/outside/NetworkReachability.h"
 #include "profile/Preferences.h"
@@ -60,11 +61,18 @@ void AdsIntegration::InitializeAds() {
 void AdsIntegration::InitializeInterstitialAds() {
     lastInterstitialAd = Clock::Current().UnixSeconds();
     if (!service) return;
+    SubscribeInterstitial();
+    LoadInterstitial();
+}
+
+void AdsIntegration::SubscribeInterstitial() {
+    adsInitialized_ = true;
     Ref<AdsIntegration> self(this);
     service->SetInterstitialListener({
         .loadFailed =
             [self](const std::string&, AdLoadError) {
-                if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(false));
+                if (AdsIntegration* a = self.get())
+                    a->StartRoutine(a->RetryLoad(false, kLoadRetrySeconds));
             },
         .displayFailed =
             [self](const std::string&) {
@@ -79,16 +87,22 @@ void AdsIntegration::InitializeInterstitialAds() {
                 if (AdsIntegration* a = self.get()) a->OnInterstitialClosed();
             },
     });
-    LoadInterstitial();
 }
 
 void AdsIntegration::InitializeRewardedAds() {
     if (!service) return;
+    SubscribeRewarded();
+    LoadRewardedAd();
+}
+
+void AdsIntegration::SubscribeRewarded() {
+    adsInitialized_ = true;
     Ref<AdsIntegration> self(this);
     service->SetRewardedListener({
         .loadFailed =
             [self](const std::string&, AdLoadError) {
-                if (AdsIntegration* a = self.get()) a->StartRoutine(a->RetryLoad(true));
+                if (AdsIntegration* a = self.get())
+                    a->StartRoutine(a->RetryLoad(true, kLoadRetrySeconds));
             },
         .displayFailed =
             [self](const std::string&) {
@@ -107,7 +121,6 @@ void AdsIntegration::InitializeRewardedAds() {
                 if (AdsIntegration* a = self.get()) a->OnRewardReceived();
             },
     });
-    LoadRewardedAd();
 }
 
 void AdsIntegration::LoadInterstitial() {
@@ -118,12 +131,44 @@ void AdsIntegration::LoadRewardedAd() {
     if (service) service->Load(AdKind::Rewarded, RewardedAdUnitId);
 }
 
-Routine AdsIntegration::RetryLoad(bool rewarded) {
-    co_await Seconds(kLoadRetrySeconds);
+Routine AdsIntegration::RetryLoad(bool rewarded, double seconds) {
+    const std::pair<bool, double> retry{rewarded, Time::timeAsDouble() + seconds};
+    retries_.push_back(retry);
+    co_await Seconds(seconds);
+    for (auto it = retries_.begin(); it != retries_.end(); ++it)
+        if (*it == retry) {
+            retries_.erase(it);
+            break;
+        }
     if (rewarded)
         LoadRewardedAd();
     else
         LoadInterstitial();
+}
+
+AdsIntegration::Resumable AdsIntegration::Save() const {
+    Resumable r;
+    r.lastInterstitialAd = lastInterstitialAd;
+    r.adsInitialized = adsInitialized_;
+    r.consentShown = gdpr && gdpr->activeSelf();
+    r.placement = placement;
+    r.clicked = clicked;
+    for (const auto& [rewarded, due] : retries_)
+        r.retries.push_back({rewarded, due - Time::timeAsDouble()});
+    return r;
+}
+
+void AdsIntegration::Resume(const Resumable& saved) {
+    if (service && saved.adsInitialized) {
+        SubscribeInterstitial();
+        SubscribeRewarded();
+    }
+    lastInterstitialAd = saved.lastInterstitialAd;
+    placement = saved.placement;
+    clicked = saved.clicked;
+    if (GameObject* panel = gdpr.get()) panel->SetActive(saved.consentShown);
+    for (const auto& [rewarded, left] : saved.retries)
+        StartRoutine(RetryLoad(rewarded, left));
 }
 
 bool AdsIntegration::Connection() const {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ads_analytics/AdEvents.h"
 #include "platform/scene/PersistentService.h"
@@ -85,6 +87,22 @@ public:
     // consent panel on a first launch or initialises both ad kinds.
     void Start() override;
 
+    // What a replay needs to begin its battle with the wrapper as it was (the service keeps its
+    // own, DesktopAdService::Snapshot): the fields above, whether both ad kinds were
+    // initialised, whether the consent panel was up, and the retries of failed loads still to
+    // come (rewarded or not, game seconds left).
+    struct Resumable {
+        std::int64_t lastInterstitialAd = 0;
+        bool adsInitialized = false;
+        bool consentShown = false;
+        std::string placement;
+        bool clicked = false;
+        std::vector<std::pair<bool, double>> retries;
+    };
+    Resumable Save() const;
+    // After Start: the wrapper as saved, its listeners set again (without asking for loads).
+    void Resume(const Resumable& saved);
+
 private:
     void OnServiceStarted();
     void OnInterstitialDisplayFailed();
@@ -92,7 +110,12 @@ private:
     void OnRewardedDisplayFailed();
     void OnRewardReceived();
     void OnRewardedClosed();
-    Routine RetryLoad(bool rewarded);
+    void SubscribeInterstitial();
+    void SubscribeRewarded();
+    Routine RetryLoad(bool rewarded, double seconds);
+    // Failed loads waiting to be asked again: rewarded or not, the game time they are due.
+    std::vector<std::pair<bool, double>> retries_;
+    bool adsInitialized_ = false;
     void Report(AdEvents::AdType type, std::string_view result) const;
     bool Connection() const;
 };

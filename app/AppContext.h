@@ -38,6 +38,7 @@ struct GlobalOptions {
     std::optional<int> msaa;              // window anti-aliasing samples; none: by the renderer
     std::optional<int> threads;           // the crowd's worker threads; none: the machine's
     std::optional<float> renderScale;     // the 3D scene's size against the window's; none: auto
+    std::optional<std::string> record;  // a replay file of the battles played (game, sim, autoplay)
 };
 
 // What the commands share: the parsed global options and the profile store, opened on first use.

@@ -20,7 +20,9 @@
 #include "combat/SessionUpgrades.h"
 #include "league/Zoning.h"
 #include "platform/core/Time.h"
+#include "platform/input/ControlMap.h"
 #include "platform/input/Key.h"
+#include "platform/input/StickDirection.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/ui/Button.h"
@@ -67,24 +69,36 @@ bool AuraActive(const Player& p) {
 }  // namespace
 
 void Autopilot::Release() {
-    arena_.input().SetPadAxis(PadAxis::LeftX, 0);
-    arena_.input().SetPadAxis(PadAxis::LeftY, 0);
+    Push(Vec2{0});
+}
+
+void Autopilot::Push(Vec2 stick) {
+    if (!coarseStick) {
+        arena_.input().SetPadAxis(PadAxis::LeftX, stick.x);
+        arena_.input().SetPadAxis(PadAxis::LeftY, stick.y);
+        return;
+    }
+    // All the way in one of the stick's directions, or at rest: a push within the stick's dead
+    // zone moves nobody, and any push beyond it moves at full speed.
+    const float length = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    const std::optional<int> direction =
+        length > ControlMap::kStickDeadZone ? StickDirection::Nearest(stick) : std::nullopt;
+    const Vec2 v = direction ? StickDirection::Of(*direction) : Vec2{0};
+    arena_.input().SetPadAxis(PadAxis::LeftX, v.x);
+    arena_.input().SetPadAxis(PadAxis::LeftY, v.y);
 }
 
 void Autopilot::WalkTo(const Vec3& target) {
     const Player* user = arena_.user();
     if (!user || user->IsDead || !user->Info) return Release();
-    HandleUpgrades(*user);
-    const Vec2 stick = Unstick(*user, Steer(*user, target));
-    arena_.input().SetPadAxis(PadAxis::LeftX, stick.x);
-    arena_.input().SetPadAxis(PadAxis::LeftY, stick.y);
+    HandleUpgrades();
+    Push(Unstick(*user, Steer(*user, target)));
 }
 
 void Autopilot::Drive() {
-    InputState& input = arena_.input();
     const Player* user = arena_.user();
     if (!user || user->IsDead || !user->Info) return Release();
-    HandleUpgrades(*user);
+    HandleUpgrades();
 
     const Goal goal = ChooseGoal(*user);
     const Vec3 here = user->transform().position();
@@ -133,8 +147,7 @@ void Autopilot::Drive() {
         if (Mathf::Distance(here, focus->position()) <= reach) swing = true;
 
     stick = Unstick(*user, stick);
-    input.SetPadAxis(PadAxis::LeftX, stick.x);
-    input.SetPadAxis(PadAxis::LeftY, stick.y);
+    Push(stick);
     if (swing) Press(0);
     if (cast) {
         const auto& buttons = arena_.controls().abilities;
@@ -437,13 +450,12 @@ Vec2 Autopilot::Unstick(const Player& user, Vec2 stick) {
     return stick;
 }
 
-void Autopilot::HandleUpgrades(const Player& user) {
+void Autopilot::HandleUpgrades() {
     SessionUpgrades* panel = arena_.upgrades();
     if (!panel) return;
     if (!panel->IsShown()) {
-        // As the battle flow does: a pending choice opens an offer while the panel is hidden.
-        if (opensOffers && user.Info->AvailableUpgrades > 0) panel->GenerateUpgrades();
-        return;  // the card is tapped once the offer has been on screen for a frame
+        if (opensOffers) arena_.OpenPendingOffer();
+        return;  // the card is pressed once the offer has been on screen for a frame
     }
     int best = 0;
     size_t bestRank = SIZE_MAX;
@@ -459,8 +471,9 @@ void Autopilot::HandleUpgrades(const Player& user) {
             best = static_cast<int>(k);
         }
     }
-    if (Button* card = arena_.levelUpCards()[static_cast<size_t>(best)]; card && card->Press())
-        ++cardsPicked_;
+    // Pressed directly, as it always was (a tap would land a frame later and play otherwise);
+    // a replay's recorder hears of the press (HeadlessArena::onCardPressed).
+    if (arena_.PressLevelUpCard(best)) ++cardsPicked_;
 }
 
 void Autopilot::Press(int button) {

@@ -16,8 +16,9 @@ class Player;
 // Plays the user's side of a headless arena run through the user's own controls only: every
 // frame it writes the controller's left stick and taps its buttons into the input state (the
 // ControlsRouter turns them into joystick axes and button clicks, so PlayerController moves,
-// swings and casts exactly as for a person), and it answers level-up offers by tapping a card
-// (SessionUpgrades::Submit), generating offers the way the battle flow does.
+// swings and casts exactly as for a person), and it answers level-up offers by pressing a card
+// (HeadlessArena::PressLevelUpCard), generating offers the way the battle flow does. A replay
+// keeps its input and its card presses: it needs nothing else.
 //
 // It may read the world to decide: the combatants, runes, chests, the safe zone and the
 // navigation mesh (to walk around obstacles).
@@ -101,6 +102,11 @@ public:
     // Whether the autopilot opens a pending level-up offer itself. A bare arena run (sim) has
     // no battle flow to open it; in the whole game the battle flow does, so it is left to it.
     bool opensOffers = true;
+    // Whether the stick goes all the way in the nearest of StickDirection's directions (or
+    // rests), which a replay keeps in about a byte a frame, instead of exactly as steered (a
+    // pair of floats a frame). A run recorded with --record (sim, autoplay) sets it, so it plays
+    // otherwise than an unrecorded run of the same seed, whose outcomes stay as they were.
+    bool coarseStick = false;
 
     int cardsPicked() const { return cardsPicked_; }
 
@@ -139,8 +145,11 @@ private:
     // The stick direction (x right, y forward) that walks the route towards `target`.
     Vec2 Steer(const Player& user, const Vec3& target);
     Vec2 Unstick(const Player& user, Vec2 stick);
-    void HandleUpgrades(const Player& user);
+    void HandleUpgrades();
     void Press(int button);  // 0 attack, 1..3 abilities
+    // The left stick as steered, or (coarseStick) all the way in the nearest of its
+    // directions or at rest.
+    void Push(Vec2 stick);
 
     HeadlessArena& arena_;
     std::vector<Seen> field_;  // this frame's opponents (SeeField), the buffer reused

@@ -2,6 +2,9 @@
 
 #include "app/AppContext.h"
 #include "app/BattleContent.h"
+#include "app/replay/GameRecorder.h"
+#include "app/replay/InputFrameCodec.h"
+#include "app/replay/ReplayFile.h"
 #include "platform/core/Log.h"
 #include "platform/input/ControllerRumble.h"
 #include "platform/render/Renderer.h"
@@ -12,6 +15,20 @@
 namespace ab {
 
 namespace {
+
+// Frames are stepped in whole ticks (a tenth of a millisecond, the rest carried to the next
+// frame), which a replay keeps in a byte or two.
+using Tick = std::chrono::duration<long long, std::ratio<1, 10000>>;
+static_assert(InputFrameCodec::kTick == 1e-4);
+
+void WriteReplay(const GameRecorder& recorder, const std::string& file) {
+    if (recorder.battles().empty()) return;
+    try {
+        recorder.File(false).Write(file);
+    } catch (const ReplayError& e) {
+        Log::Error("game: {}", e.what());
+    }
+}
 
 // The profile is bound first: the world reads it while it is built.
 std::shared_ptr<const ArenaContent> BindProfileAndLoad(AppContext& ctx) {
@@ -28,6 +45,7 @@ GameSession::GameSession(AppContext& ctx)
                                        .rng = nullptr}),
       reminders_(world_.engine(), ctx.SharedStore(), ctx.options.fromReminder),
       audio_(world_.engine(), true),
+      recordFile_(ctx.options.record),
       startedAt_(ctx.startedAt) {
     // The desktop's vibrator: the game controllers' rumble.
     VibrationHandler::SetDevice([](int milliseconds) { ControllerRumble::Vibrate(milliseconds); });
@@ -39,12 +57,24 @@ std::unique_ptr<GameSession> GameSession::Open(AppContext& ctx, std::string* err
     if (!s->view_) return nullptr;
     s->view_->window().SetTitle("Arena Brawl");
     s->view_->renderer().ScaleForGame();
+    if (s->recordFile_) {
+        GameSession* self = s.get();
+        self->recorder_ = std::make_unique<GameRecorder>(self->world_, "window", true);
+        self->recorder_->onBattle = [self](const ReplayBattle&) {
+            WriteReplay(*self->recorder_, *self->recordFile_);
+        };
+    }
     if (!s->world_.Start()) throw AppError("cannot load the menu scene");
     s->last_ = SteadyClock::now();
     return s;
 }
 
 GameSession::~GameSession() {
+    if (recorder_) {
+        recorder_->Finish();
+        WriteReplay(*recorder_, *recordFile_);
+        recorder_.reset();
+    }
     view_.reset();  // the window's systems leave the engine before the world goes
     VibrationHandler::SetDevice(nullptr);
 }
@@ -52,9 +82,9 @@ GameSession::~GameSession() {
 bool GameSession::Frame() {
     Engine& engine = world_.engine();
     if (engine.quitRequested()) return false;
-    const auto now = SteadyClock::now();
-    engine.Step(std::chrono::duration<double>(now - last_).count());
-    last_ = now;
+    const auto ticks = std::chrono::duration_cast<Tick>(SteadyClock::now() - last_);
+    engine.Step(static_cast<double>(ticks.count()) * InputFrameCodec::kTick);
+    last_ += ticks;
     view_->Present();
     if (frames_++ == 0)
         Log::Info(

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameAudio.h"
@@ -13,12 +14,15 @@ namespace ab {
 
 class AppContext;
 class Engine;
+class GameRecorder;
 class KeyValueStore;
 
 // The windowed game while it runs: the whole game world, its sound, reminders and the view
 // that draws it, and one frame of all of them. Every platform's frame driver calls Frame: the
 // desktop's blocking loop between its paced sleeps, the browser once per animation frame (it
 // must never block there). Destroying the session closes the window before the world goes.
+// With --record, every battle's replay is written to the file as the battle ends (and the one
+// under way, as unfinished, when the session ends).
 class GameSession {
 public:
     // The world on its menu in a window; nullptr with the reason in `error` when no window
@@ -50,6 +54,8 @@ private:
     Reminders reminders_;  // before the sound and the window: it probes the session bus first
     GameAudio audio_;
     std::unique_ptr<GameView> view_;
+    std::unique_ptr<GameRecorder> recorder_;  // with --record; it goes before the world
+    std::optional<std::string> recordFile_;
     SteadyClock::time_point startedAt_;  // the program's start (the first frame's delay)
     SteadyClock::time_point last_;
     long frames_ = 0;

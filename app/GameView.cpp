@@ -49,10 +49,10 @@ std::unique_ptr<GameView> GameView::Open(Engine& engine, const WindowSettings& s
     Window* window = view->window_.get();
     input->onToggleFullscreen = [window] { window->ToggleFullscreen(); };
     input->onQuit = [&engine] { engine.RequestQuit(); };
-    // The UI draws over the scene: its Draw phase must come after the renderer's.
-    engine.RemoveSystem(ui);
-    engine.AddSystem(view->renderer_.get());
-    engine.AddSystem(ui);
+    // The UI draws over the scene: the renderer goes just before it, so the UI's phases keep
+    // their place among the other systems' (a click is handled before the ad service's clock
+    // runs, as it is headless).
+    engine.AddSystemBefore(view->renderer_.get(), ui);
     ui->SetPainter(view->painter_.get());
     return view;
 }

@@ -5,6 +5,7 @@
 #include "app/BattleDressing.h"
 #include "arena/ArenaContent.h"
 #include "arena/ArenaLayout.h"
+#include "league/LeagueManager.h"
 #include "menus/GameSettings.h"
 #include "menus/SceneOverlays.h"
 #include "platform/scene/Engine.h"
@@ -20,6 +21,19 @@ GameWorld::GameWorld(std::shared_ptr<const ArenaContent> content, OutsideService
     MenuScene::Register(
         engine().scenes(), [this](Engine& e) { BuildServices(e); },
         [this](const MenuSceneParts& parts) { menu_ = parts; });
+    engine().scenes().Register(std::string(kServicesScene),
+                               [this](Engine& e) { BuildServices(e); });
+    for (const auto& zone : LeagueManager::Arenas)
+        for (std::string_view arena : zone) {
+            const std::string name(arena);
+            const SceneRegistry::Builder* build = engine().scenes().Find(name);
+            if (!build) continue;
+            engine().scenes().Register(name, [this, name, built = *build](Engine& e) {
+                if (onArenaBuild) onArenaBuild(name, false);
+                built(e);
+                if (onArenaBuild) onArenaBuild(name, true);
+            });
+        }
 }
 
 GameWorld::~GameWorld() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ class ArenaContent;
 class GameWorld {
 public:
     static constexpr double kFrameSeconds = HeadlessArena::kFrameSeconds;
+    // A scene of the scene services alone (what every scene starts with): a replay starts here,
+    // so the services are kept across the load of its battle's arena as they are in the game.
+    static constexpr std::string_view kServicesScene = "Services";
 
     explicit GameWorld(std::shared_ptr<const ArenaContent> content,
                        OutsideServices::Options outside = {
@@ -54,6 +58,9 @@ public:
     OutsideServices& outside() { return *outside_; }
 
     const std::string& activeScene() { return engine().activeSceneName(); }
+    // Hears of every arena scene's build, just before it (`done` false) and just after (true):
+    // a replay's recorder keeps the generator and the clock the battle's field was built with.
+    std::function<void(const std::string& scene, bool done)> onArenaBuild;
     // The menu's parts while "MenuScreen" is the active scene, else none.
     const MenuSceneParts* menu();
     // The battle's parts while the arena scene they were built for is active, else none.

@@ -8,7 +8,10 @@
 #include "combat/ArenaController.h"
 #include "combat/Player.h"
 #include "combat/PlayerController.h"
+#include "combat/PlayerInfo.h"
+#include "combat/SessionUpgrades.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 
 namespace ab {
 
@@ -56,6 +59,20 @@ bool HeadlessArena::Load(const std::string& sceneName) {
 void HeadlessArena::Step() {
     engine_.Step(kFrameSeconds);
     if (scene_.controller) placements_.Observe(*scene_.controller);
+}
+
+void HeadlessArena::OpenPendingOffer() {
+    const Player* u = user();
+    if (!upgrades_ || upgrades_->IsShown() || !u || u->IsDead || !u->Info) return;
+    if (u->Info->AvailableUpgrades > 0) upgrades_->GenerateUpgrades();
+}
+
+bool HeadlessArena::PressLevelUpCard(int card) {
+    if (card < 0 || card >= static_cast<int>(levelUpCards_.size())) return false;
+    Button* button = levelUpCards_[static_cast<size_t>(card)];
+    if (!button || !button->Press()) return false;
+    if (onCardPressed) onCardPressed(card);
+    return true;
 }
 
 Player* HeadlessArena::user() const {

@@ -61,9 +61,18 @@ public:
     void FollowUser();
     // One frame of kFrameSeconds, then the placement records are brought up to date.
     void Step();
+    // As the battle flow does where there is none (a bare arena run): a level the user has
+    // not spent yet opens an offer while the level-up panel is hidden. Between frames.
+    void OpenPendingOffer();
+    // Presses level-up card `card` (0 to 2) as a computer player does: directly, between
+    // frames, not through the frame's input. True when the card took the press; then
+    // onCardPressed hears of it (a replay's recorder keeps it with the next frame's input).
+    bool PressLevelUpCard(int card);
+    std::function<void(int card)> onCardPressed;
 
     Engine& engine() { return engine_; }
     InputState& input() { return input_.state(); }
+    InputSystem& inputSystem() { return input_; }
     const ArenaScene& scene() const { return scene_; }
     ArenaController* arena() const { return scene_.controller; }
     Player* user() const;

@@ -12,6 +12,7 @@
 // from zone and stage (--arena may name it instead, or must agree). The run reads the profile
 // (the stored character, weapon, nickname, rank and armory) and never writes it: the game's
 // writes during the run go to a copy in memory. With --seed the run repeats byte for byte.
+// With the global --record FILE it also writes the run's replay (`arena-brawl replay FILE`).
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -24,16 +25,15 @@
 #include "app/CommandRegistry.h"
 #include "app/FirstNickname.h"
 #include "app/HeadlessArena.h"
-#include "app/SimReport.h"
+#include "app/SimRun.h"
+#include "app/replay/InputRecorder.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayState.h"
 #include "arena/ArenaContent.h"
-#include "combat/ArenaController.h"
-#include "combat/Player.h"
-#include "league/LeagueManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Paths.h"
-#include "platform/core/Time.h"
-#include "platform/storage/MemoryStore.h"
+#include "platform/core/Rng.h"
 #include "profile/Preferences.h"
 #include "services/Localization.h"
 
@@ -43,111 +43,43 @@ namespace {
 // A seeded run's clock starts here: 2026-01-01T00:00:00 UTC.
 const DateTime kSeededStart{2026, 1, 1, 0, 0, 0};
 
-struct SimOptions {
-    std::optional<std::string> arena;
-    std::string mode = "deathmatch";
-    std::optional<int> league, zone, stage;  // 1-based
-    double seconds = 0;
+struct SimArgs {
+    SimOptions sim;
     bool json = false;
-    bool zoneRun = false;
 };
 
-// The longest run asked for: a day of game time (the user dies long before).
-constexpr double kMaxSeconds = 86400;
-
-// Frames a cleared stage may take to hand the league on to the next one (the match controller
-// advances the campaign in its own next update).
-constexpr int kHandOverFrames = 10;
-
-std::string SceneName(int zone, int stage) {  // both 1-based
-    return std::string(
-        LeagueManager::Arenas[static_cast<size_t>(zone - 1)][static_cast<size_t>(stage - 1)]);
-}
-
-// The 1-based zone and stage of a scene name, or none when it is not an arena.
-std::optional<std::pair<int, int>> ArenaPosition(const std::string& name) {
-    for (int z = 1; z <= LeagueManager::ZoneCount; ++z)
-        for (int a = 1; a <= LeagueManager::ArenasPerZone; ++a)
-            if (SceneName(z, a) == name) return std::pair{z, a};
-    return std::nullopt;
-}
-
-std::string KnownArenas() {
-    return SceneName(1, 1) + " ... " +
-           SceneName(LeagueManager::ZoneCount, LeagueManager::ArenasPerZone);
-}
-
-void CheckRange(const std::optional<int>& value, int high, const char* option) {
-    if (value && (*value < 1 || *value > high))
-        throw AppError(std::string(option) + " must be 1 to " + std::to_string(high) + ", not " +
-                       std::to_string(*value));
-}
-
-// Validates the options and returns the scene to run.
-std::string ResolveScene(SimOptions& o) {
-    if (!(o.seconds > 0 && o.seconds <= kMaxSeconds))
-        throw AppError("--seconds must be above 0 and at most " +
-                       std::to_string(static_cast<int>(kMaxSeconds)) + " (a day of game time)");
-    if (o.mode != "deathmatch" && o.mode != "league")
-        throw AppError("--mode must be deathmatch or league, not \"" + o.mode + "\"");
-    CheckRange(o.league, LeagueManager::MaxLeague, "--league");
-    CheckRange(o.zone, LeagueManager::ZoneCount, "--zone");
-    CheckRange(o.stage, LeagueManager::ArenasPerZone, "--stage");
-    std::optional<std::pair<int, int>> named;
-    if (o.arena) {
-        named = ArenaPosition(*o.arena);
-        if (!named)
-            throw AppError("unknown arena \"" + *o.arena + "\" (known: " + KnownArenas() + ")");
+// The autopilot plays every stage; a recorder, when there is one, keeps the input it gives
+// and the level-up cards it presses (the stick then pushed in one of its directions, which
+// the replay keeps in about a byte a frame).
+class AutopilotDriver final : public SimDriver {
+public:
+    explicit AutopilotDriver(InputRecorder* recorder) : recorder_(recorder) {}
+    void Built(HeadlessArena& world) override {
+        if (!recorder_) return;
+        world.inputSystem().SetFilter(recorder_);
+        world.onCardPressed = [r = recorder_](int card) { r->CardPressed(card); };
     }
-    if (o.mode == "deathmatch") {
-        if (!o.arena) throw AppError("--arena is needed in death match");
-        if (o.zoneRun) throw AppError("--zone-run belongs to --mode league");
-        if (o.league || o.zone || o.stage)
-            throw AppError("--league, --zone and --stage belong to --mode league");
-        return *o.arena;
+    void Stage(HeadlessArena& world) override {
+        pilot_ = std::make_unique<Autopilot>(world);
+        pilot_->coarseStick = recorder_ != nullptr;
     }
-    if (named) {
-        if ((o.zone && *o.zone != named->first) || (o.stage && *o.stage != named->second))
-            throw AppError("--arena " + *o.arena + " is not zone " +
-                           std::to_string(o.zone.value_or(named->first)) + ", stage " +
-                           std::to_string(o.stage.value_or(named->second)));
-        o.zone = named->first;
-        o.stage = named->second;
+    bool BeforeFrame(HeadlessArena&, bool handOver) override {
+        if (!handOver) pilot_->Drive();
+        return true;
     }
-    return SceneName(o.zone.value_or(1), o.stage.value_or(1));
-}
 
-// The profile as stored, copied into memory: the run reads it and writes nothing back.
-std::shared_ptr<KeyValueStore> ProfileSnapshot(const KeyValueStore& profile) {
-    auto copy = std::make_shared<MemoryStore>();
-    for (const std::string& key : profile.Keys()) {
-        if (auto i = profile.FindInt(key)) {
-            copy->SetInt(key, *i);
-        } else if (auto s = profile.FindString(key)) {
-            copy->SetString(key, *s);
-        }
-    }
-    return copy;
-}
-
-// Puts the league campaign on the asked stage, as the league map does before a run.
-void PrepareLeague(const SimOptions& o) {
-    LeagueManager& league = LeagueManager::Instance();
-    if (o.league) league.SetActiveLeague(*o.league - 1);
-    league.SetActiveZone(o.zone.value_or(1) - 1);
-    league.PrepareForBattle();
-    // The campaign has no way to jump to a later stage but winning the ones before it.
-    for (int s = 1; s < o.stage.value_or(1); ++s)
-        league.NextStage();
-}
+private:
+    InputRecorder* recorder_;
+    std::unique_ptr<Autopilot> pilot_;
+};
 
 SimReport Run(AppContext& ctx, SimOptions o) {
-    const std::string scene = ResolveScene(o);
+    SimRun::ResolveScene(o);  // bad options stop here, before the profile is touched
     if (ctx.options.seed)
         Clock::SetCurrent(std::make_shared<GameTimeClock>(UnixFromUtc(kSeededStart)));
     Preferences::Bind(ctx.SharedStore());
     FirstNickname::Ensure();  // the one value a run stores: the name the menu would give
-    Preferences::Bind(ProfileSnapshot(ctx.Store()));
+    Preferences::Bind(SimRun::Snapshot(ctx.Store()));
 
     std::shared_ptr<const ArenaContent> content;
     try {
@@ -156,54 +88,34 @@ SimReport Run(AppContext& ctx, SimOptions o) {
     } catch (const ContentError& e) {
         throw AppError(e.what());
     }
-    ArenaController::mode = o.mode == "league" ? Mode::League : Mode::DeathMatch;
-    if (ArenaController::mode == Mode::League) PrepareLeague(o);
-
-    SimReport report;
-    report.mode = o.mode;
-    report.ended = "time";
-    const int firstStage = o.stage.value_or(1);
-    const int lastStage = o.zoneRun ? LeagueManager::ArenasPerZone : firstStage;
-    if (o.zoneRun) report.stages = lastStage - firstStage + 1;
-    // One world for the whole run, as the game has one: a stage loads into it the way the
-    // portal's scene change does, so the game clock runs on and the times the carried record
-    // keeps (its last damage and regeneration tick) stay on the clock they were taken on.
-    HeadlessArena world(content);
-    for (int stage = firstStage; stage <= lastStage; ++stage) {
-        const std::string name = stage == firstStage ? scene : SceneName(o.zone.value_or(1), stage);
-        if (!world.Load(name)) throw AppError("cannot load the arena \"" + name + "\"");
-        world.FollowUser();
-        Autopilot pilot(world);
-        report.arena = name;
-        report.ended = "time";
-        const double start = Time::timeAsDouble();
-        const double deadline = start + o.seconds;
-        while (Time::timeAsDouble() + Time::kDeadlineTolerance < deadline) {
-            pilot.Drive();
-            world.Step();
-            const ArenaController* arena = world.arena();
-            const Player* user = world.user();
-            if (!arena || !user) throw AppError("the arena lost the user's combatant");
-            if (user->IsDead) {
-                report.ended = "died";
-                break;
-            }
-            if (arena->RoundIsOver()) {
-                report.ended = "cleared";
-                break;
-            }
+    // A replay begins here: the profile as the run reads it, then the campaign's position
+    // (Prepare), the generator, the clock and the game time.
+    ReplayBattle recorded;
+    if (ctx.options.record) {
+        recorded.start["sim"] = o.Json();
+        recorded.start["profile"] = ReplayState::Profile(Preferences::Instance().Store());
+    }
+    SimRun::Prepare(o);
+    std::unique_ptr<InputRecorder> recorder;
+    if (ctx.options.record) {
+        recorder = std::make_unique<InputRecorder>();
+        recorded.start["rng"] = ReplayState::RngState(Rng::Shared().state());
+        recorded.start["clock"] = ReplayState::ClockNow();
+        recorded.start["time"] = ReplayState::TimeNow(0, 0);
+    }
+    AutopilotDriver driver(recorder.get());
+    const SimReport report = SimRun::Run(o, std::move(content), driver);
+    if (recorder) {
+        recorded.frameCount = recorder->frameCount();
+        recorded.frames = recorder->Bytes();
+        recorded.summary = ReplayBattle::Kept(nlohmann::ordered_json::parse(report.Json()));
+        ReplayFile file = ReplayFile::ForThisGame("sim", "sim");
+        file.battles.push_back(std::move(recorded));
+        try {
+            file.Write(*ctx.options.record);
+        } catch (const ReplayError& e) {
+            throw AppError(e.what());
         }
-        report.gameTime = Time::timeAsDouble() - start;  // the stage's own
-        report.combatants = world.placements().Rows();
-        if (report.ended != "cleared") break;
-        if (o.zoneRun) ++report.stagesCleared;
-        if (stage == lastStage) break;
-        // As on the bonus island: the campaign moves on, the user's record stays with it.
-        LeagueManager& league = LeagueManager::Instance();
-        for (int f = 0; f < kHandOverFrames && league.ActiveArenaIndex() < stage; ++f)
-            world.Step();
-        if (league.ActiveArenaIndex() < stage)
-            throw AppError("the cleared stage did not hand the league on");
     }
     return report;
 }
@@ -211,22 +123,22 @@ SimReport Run(AppContext& ctx, SimOptions o) {
 const CommandRegistrar kSim{
     {"sim", "Run one arena headless with the user on autopilot and print a summary",
      [](CLI::App& cmd, AppContext& ctx) {
-         auto o = std::make_shared<SimOptions>();
-         cmd.add_option("--arena", o->arena, "Arena scene, Arena_1_1 to Arena_5_3");
-         cmd.add_option("--mode", o->mode, "deathmatch (default) or league");
-         cmd.add_option("--league", o->league,
+         auto a = std::make_shared<SimArgs>();
+         SimOptions& o = a->sim;
+         cmd.add_option("--arena", o.arena, "Arena scene, Arena_1_1 to Arena_5_3");
+         cmd.add_option("--mode", o.mode, "deathmatch (default) or league");
+         cmd.add_option("--league", o.league,
                         "League 1 to 3 (league mode; default: the stored one)");
-         cmd.add_option("--zone", o->zone, "Zone 1 to 5 (league mode; default 1)");
-         cmd.add_option("--stage", o->stage, "Arena of the zone, 1 to 3 (league mode; default 1)");
-         cmd.add_option("--seconds", o->seconds, "Game time to run at most, in seconds")
-             ->required();
-         cmd.add_flag("--zone-run", o->zoneRun,
+         cmd.add_option("--zone", o.zone, "Zone 1 to 5 (league mode; default 1)");
+         cmd.add_option("--stage", o.stage, "Arena of the zone, 1 to 3 (league mode; default 1)");
+         cmd.add_option("--seconds", o.seconds, "Game time to run at most, in seconds")->required();
+         cmd.add_flag("--zone-run", o.zoneRun,
                       "League mode: play the zone's stages in a row from --stage, the user's "
                       "state carried from stage to stage");
-         cmd.add_flag("--json", o->json, "Print the summary as one JSON object");
-         cmd.callback([o, &ctx] {
-             const SimReport report = Run(ctx, *o);
-             std::cout << (o->json ? report.Json() : report.Table());
+         cmd.add_flag("--json", a->json, "Print the summary as one JSON object");
+         cmd.callback([a, &ctx] {
+             const SimReport report = Run(ctx, a->sim);
+             std::cout << (a->json ? report.Json() : report.Table());
          });
      }}};
 

@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
                    "Pixels of the window's edges kept free of controls, L,T,R,B (as on a notched "
                    "phone)");
 
+    app.add_option("--record", o.record,
+                   "Write a replay of the battles played to this file (the windowed game, sim, "
+                   "autoplay)");
     app.add_option("--msaa", o.msaa,
                    "Window anti-aliasing samples, 0 (off) to 16; default: off under a software "
                    "renderer, 4 on a GPU");
@@ -77,6 +80,11 @@ int main(int argc, char** argv) {
     app.parse_complete_callback([&] {
         if (o.profile && o.profile->empty())
             throw ab::AppError("--profile: the file name is empty");
+        if (o.record && o.record->empty()) throw ab::AppError("--record: the file name is empty");
+        for (const CLI::App* sub : app.get_subcommands())
+            if (o.record && sub->get_name() != "sim" && sub->get_name() != "autoplay")
+                throw ab::AppError("--record is for the windowed game, sim and autoplay, not " +
+                                   sub->get_name());
         std::string error;
         if (!ab::Log::Configure(*ab::Log::ParseLevel(o.logLevel), o.logFile, &error))
             throw ab::AppError("cannot open the log file " + *o.logFile + ": " + error);

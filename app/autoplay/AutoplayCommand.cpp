@@ -10,7 +10,9 @@
 // ShopPlayer (what it buys and upgrades), BattlePlayer (the fight, the in-battle menu, revive,
 // the bonus island), ResultPlayer (payment, double reward, rank-up, the way out) and AdPlayer
 // (consent, ads, waiting for videos). Lines and the summary go to stdout and repeat byte for
-// byte in a seeded run; notes about the run (the temporary profile) go to stderr.
+// byte in a seeded run; notes about the run (the temporary profile) go to stderr. With the
+// global --record FILE every battle's replay goes to FILE; when a check stops the run inside a
+// battle, that battle's replay is written (to FILE, or beside the profile) and named.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -28,9 +30,12 @@
 #include "app/GameWorld.h"
 #include "app/autoplay/AutoplayClock.h"
 #include "app/autoplay/AutoplayPolicy.h"
+#include "app/autoplay/AutoplayReplays.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/BattlePlayer.h"
+#include "app/replay/GameRecorder.h"
+#include "app/replay/ReplayFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonNode.h"
 #include "platform/outside/DesktopAnalyticsService.h"
@@ -140,7 +145,8 @@ int LocalOffsetSeconds() {
 }
 
 int Run(AppContext& ctx, const AutoplayArgs& args) {
-    const AutoplayOptions options = Validate(args);
+    AutoplayOptions options = Validate(args);
+    options.coarseStick = ctx.options.record.has_value();
     const std::int64_t startUnix = ctx.options.seed
                                        ? AutoplayClock::kSeededStart
                                        : std::chrono::duration_cast<std::chrono::seconds>(
@@ -171,6 +177,9 @@ int Run(AppContext& ctx, const AutoplayArgs& args) {
         GameWorld world(BattleContent::Load(), {.adMode = ctx.AdMode(false),
                                                 .dataFolder = ctx.ProfilePath().parent_path(),
                                                 .rng = nullptr});
+        // Every battle is recorded as it is played: all of them for --record, else the one
+        // under way, for the replay of a battle a check stops in.
+        GameRecorder recorder(world, "autoplay", ctx.options.record.has_value());
         Autoplayer player(world, options, clock.get());
         player.onBattle = [&args, &options](const BattleRecord& b) {
             if (!args.json) std::cout << AutoplayReport::Line(b) << std::flush;
@@ -196,6 +205,17 @@ int Run(AppContext& ctx, const AutoplayArgs& args) {
                           << temporary->folder().string() << "\n";
             }
             code = 1;
+        }
+        try {
+            if (ok && ctx.options.record) recorder.File(false).Write(*ctx.options.record);
+            if (!ok)
+                if (const auto file = AutoplayReplays::WriteFailure(
+                        recorder, ctx.options.record, ctx.ProfilePath().parent_path()))
+                    std::cerr << "autoplay: the battle it stopped in is replayed by: "
+                                 "arena-brawl replay "
+                              << file->string() << " --window\n";
+        } catch (const ReplayError& e) {
+            throw AppError(e.what());
         }
     }
     NotificationsManager::Bind(nullptr);

@@ -22,6 +22,9 @@ struct AutoplayOptions {
     // battle ends (a careful autopilot can outlast a Death match for a long time).
     double giveUpSeconds = 180.0;
     AutoplayPolicy policy;
+    // The autopilot's stick in one of its directions (Autopilot::coarseStick): a run recorded
+    // with --record, whose replays stay small.
+    bool coarseStick = false;
 };
 
 // Where the menu's coins between two battles came from or went.

@@ -39,7 +39,8 @@ bool Autoplayer::Frame() {
             session_.Wait("a scene to load");
     }
     if (session_.failed()) return false;  // what broke stays as it was found
-    world_.Step();
+    world_.Step(frameLength ? frameLength() : GameWorld::kFrameSeconds);
+    if (afterFrame) afterFrame();
     session_.AfterFrame();
     if (session_.idleSeconds() > kStuckSeconds && !session_.failed())
         session_.Fail(

@@ -37,6 +37,10 @@ public:
 
     // Hears of every battle as it ends (after the clock skipped its days).
     std::function<void(const BattleRecord&)> onBattle;
+    // The length of each frame (default: GameWorld::kFrameSeconds), and what follows each
+    // frame (nothing): a run in a window draws its frames and steps them as they come.
+    std::function<double()> frameLength;
+    std::function<void()> afterFrame;
 
     AutoplaySession& session() { return session_; }
     const AdPlayer& ads() const { return ads_; }

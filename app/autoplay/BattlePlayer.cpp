@@ -54,6 +54,7 @@ void BattlePlayer::NewScene(AutoplaySession& s, const BattleSceneParts& b) {
     scene_ = b.flow.controller;
     pilot_ = std::make_unique<Autopilot>(s.world.arena());
     pilot_->opensOffers = false;
+    pilot_->coarseStick = s.options.coarseStick;
     result_.Reset();
     sceneStart_ = AutoplaySession::Now();
     reviveTried_ = offerTried_ = menuExpected_ = false;

@@ -100,4 +100,13 @@ glm::vec2 Rng::InsideUnitCircle() {
     }
 }
 
+Rng::State Rng::state() const {
+    return {s_[0], s_[1], s_[2], s_[3]};
+}
+
+void Rng::SetState(const State& state) {
+    for (size_t i = 0; i < state.size(); ++i)
+        s_[i] = state[i];
+}
+
 }  // namespace ab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,12 @@ public:
 
     void Seed(std::uint64_t seed);
     std::uint64_t NextU64();
+
+    // The generator's whole state, and putting one back: the numbers after SetState(State())
+    // are the numbers that would have come (a replay starts a battle from the state it had).
+    using State = std::array<std::uint64_t, 4>;
+    State state() const;
+    void SetState(const State& state);
 
     // Uniform integer over [low, high); returns low when high <= low.
     int Range(int low, int high);

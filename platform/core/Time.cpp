@@ -25,4 +25,12 @@ void Time::EndFixedStep() {
     inFixedStep_ = false;
 }
 
+void Time::Restore(double timeSeconds, std::int64_t frameCount) {
+    time_ = timeSeconds;
+    fixedTime_ = timeSeconds;
+    deltaTime_ = 0.0;
+    inFixedStep_ = false;
+    frameCount_ = frameCount;
+}
+
 }  // namespace ab

@@ -22,6 +22,8 @@ public:
     }
     static float fixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
     static float unscaledDeltaTime() { return static_cast<float>(deltaTime_); }
+    // This frame's length as the loop gave it (after the engine's clamp), in full precision.
+    static double frameSecondsAsDouble() { return deltaTime_; }
     static std::int64_t frameCount() { return frameCount_; }
     static bool inFixedStep() { return inFixedStep_; }
 
@@ -30,6 +32,8 @@ public:
     static void BeginFrame(double frameSeconds);
     static void BeginFixedStep(double stepTime);
     static void EndFixedStep();
+    // Puts the clock where a replayed battle began: game time and frames counted so far.
+    static void Restore(double timeSeconds, std::int64_t frameCount);
 
 private:
     static inline double time_ = 0.0;

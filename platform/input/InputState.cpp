@@ -72,27 +72,32 @@ void InputState::ReleaseAll() {
 }
 
 void InputState::NextFrame() {
-    held_ = liveHeld_;
-    down_ = std::exchange(pendingDown_, {});
-    up_ = std::exchange(pendingUp_, {});
-    padHeld_ = livePadHeld_;
-    padDown_ = std::exchange(pendingPadDown_, {});
-    padUp_ = std::exchange(pendingPadUp_, {});
-    axes_ = liveAxes_;
-    pointerEvents_ = std::exchange(pendingPointerEvents_, {});
-    pointersDown_.clear();
+    InputFrame& f = frame_;
+    f.held = liveHeld_;
+    f.down = std::exchange(pendingDown_, {});
+    f.up = std::exchange(pendingUp_, {});
+    f.padHeld = livePadHeld_;
+    f.padDown = std::exchange(pendingPadDown_, {});
+    f.padUp = std::exchange(pendingPadUp_, {});
+    f.axes = liveAxes_;
+    // The buffers are kept from frame to frame (a swap, then the fed list is emptied).
+    f.pointerEvents.swap(pendingPointerEvents_);
+    pendingPointerEvents_.clear();
+    f.pointersDown.clear();
     for (const Pointer& p : livePointers_)
-        pointersDown_.push_back(p.id);
-    text_ = std::exchange(pendingText_, {});
-    wheel_ = std::exchange(pendingWheel_, 0.f);
-    quit_ = std::exchange(pendingQuit_, false);
-    screen_ = pendingScreen_;
-    hover_ = pendingHover_;
-    padCount_ = pendingPadCount_;
+        f.pointersDown.push_back(p.id);
+    f.text.swap(pendingText_);
+    pendingText_.clear();
+    f.wheel = std::exchange(pendingWheel_, 0.f);
+    f.quit = std::exchange(pendingQuit_, false);
+    f.screen = pendingScreen_;
+    f.hover = pendingHover_;
+    f.padCount = pendingPadCount_;
 }
 
 bool InputState::IsPointerDown(std::int64_t id) const {
-    return std::find(pointersDown_.begin(), pointersDown_.end(), id) != pointersDown_.end();
+    return std::find(frame_.pointersDown.begin(), frame_.pointersDown.end(), id) !=
+           frame_.pointersDown.end();
 }
 
 }  // namespace ab

@@ -14,6 +14,24 @@
 
 namespace ab {
 
+// One frame's input as the game reads it: what InputState::NextFrame made of everything fed
+// since the frame before. A replay keeps these, frame by frame, and puts them back.
+struct InputFrame {
+    std::bitset<kKeyCount> held, down, up;
+    std::bitset<kPadButtonCount> padHeld, padDown, padUp;
+    std::array<float, kPadAxisCount> axes{};
+    std::vector<PointerEvent> pointerEvents;  // in the order they happened
+    std::vector<std::int64_t> pointersDown;   // ids of the pointers down at the frame's end
+    std::string text;
+    float wheel = 0.f;  // notches turned, over the hover position
+    Vec2 screen{1280, 720};
+    std::optional<Vec2> hover;
+    int padCount = 0;
+    bool quit = false;
+
+    bool operator==(const InputFrame&) const = default;
+};
+
 // The raw state of the keyboard, the pointers and the game controllers, frame by frame, with
 // no window behind it: the SDL pump feeds it in the windowed game; tests and the autopilot feed
 // it by hand. Everything fed between two NextFrame() calls becomes visible together at the
@@ -54,24 +72,29 @@ public:
 
     // ---- the frame boundary --------------------------------------------------------------
     void NextFrame();
+    // The whole of this frame's input (what the readers below read).
+    const InputFrame& frame() const { return frame_; }
+    // Replaces this frame's input, as NextFrame made it, with `frame` (a replay's); what was
+    // fed and not yet made a frame's stays for the next NextFrame.
+    void ReplaceFrame(const InputFrame& frame) { frame_ = frame; }
 
     // ---- reading (this frame) ------------------------------------------------------------
-    bool GetKey(Key key) const { return held_.test(Index(key)); }
-    bool GetKeyDown(Key key) const { return down_.test(Index(key)); }
-    bool GetKeyUp(Key key) const { return up_.test(Index(key)); }
-    bool GetPadButton(PadButton b) const { return padHeld_.test(Index(b)); }
-    bool GetPadButtonDown(PadButton b) const { return padDown_.test(Index(b)); }
-    float GetPadAxis(PadAxis axis) const { return axes_[Index(axis)]; }
-    int padCount() const { return padCount_; }
+    bool GetKey(Key key) const { return frame_.held.test(Index(key)); }
+    bool GetKeyDown(Key key) const { return frame_.down.test(Index(key)); }
+    bool GetKeyUp(Key key) const { return frame_.up.test(Index(key)); }
+    bool GetPadButton(PadButton b) const { return frame_.padHeld.test(Index(b)); }
+    bool GetPadButtonDown(PadButton b) const { return frame_.padDown.test(Index(b)); }
+    float GetPadAxis(PadAxis axis) const { return frame_.axes[Index(axis)]; }
+    int padCount() const { return frame_.padCount; }
     // Pointer steps of this frame in the order they happened.
-    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    const std::vector<PointerEvent>& pointerEvents() const { return frame_.pointerEvents; }
     bool IsPointerDown(std::int64_t id) const;
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return frame_.text; }
     // Wheel notches turned this frame, over the hover position.
-    float wheel() const { return wheel_; }
-    bool quitRequested() const { return quit_; }
-    Vec2 screenSize() const { return screen_; }
-    const std::optional<Vec2>& hoverPosition() const { return hover_; }
+    float wheel() const { return frame_.wheel; }
+    bool quitRequested() const { return frame_.quit; }
+    Vec2 screenSize() const { return frame_.screen; }
+    const std::optional<Vec2>& hoverPosition() const { return frame_.hover; }
 
 private:
     template <typename E>
@@ -96,18 +119,7 @@ private:
     int pendingPadCount_ = 0;
     bool pendingQuit_ = false;
 
-    // This frame's values.
-    std::bitset<kKeyCount> held_, down_, up_;
-    std::bitset<kPadButtonCount> padHeld_, padDown_, padUp_;
-    std::array<float, kPadAxisCount> axes_{};
-    std::vector<PointerEvent> pointerEvents_;
-    std::vector<std::int64_t> pointersDown_;
-    std::string text_;
-    float wheel_ = 0.f;
-    Vec2 screen_{1280, 720};
-    std::optional<Vec2> hover_;
-    int padCount_ = 0;
-    bool quit_ = false;
+    InputFrame frame_;  // this frame's values
 };
 
 }  // namespace ab

@@ -7,6 +7,7 @@ namespace ab {
 void InputSystem::PollInput() {
     if (source_) source_->Pump(state_);
     state_.NextFrame();
+    if (filter_) filter_->Filter(state_);
     controls_ = ControlMap::Read(state_, !keyboardCaptured_);
     if (state_.quitRequested() && onQuit) onQuit();
     if (state_.GetKeyDown(Key::F11) && onToggleFullscreen) onToggleFullscreen();

@@ -12,9 +12,17 @@ namespace ab {
 
 class Engine;
 
+// Sees each frame's input as soon as it is made, before anything reads it: a replay's recorder
+// keeps it, a replay's player puts the recorded frame in its place (InputState::ReplaceFrame).
+class InputFilter {
+public:
+    virtual ~InputFilter() = default;
+    virtual void Filter(InputState& state) = 0;
+};
+
 // The input phase of the frame. PollInput drains the source (the SDL pump in the windowed game,
-// none headless), makes the fed events this frame's (InputState::NextFrame), maps them to the
-// game's controls and raises the window-level requests:
+// none headless), makes the fed events this frame's (InputState::NextFrame), lets the filter
+// see or replace them, maps them to the game's controls and raises the window-level requests:
 //   onQuit               the window was closed (or the OS asked the program to end)
 //   onToggleFullscreen   F11 went down
 // The app wires both (engine.RequestQuit(), Window::ToggleFullscreen()).
@@ -26,6 +34,9 @@ public:
     explicit InputSystem(InputSource* source = nullptr) : source_(source) {}  // non-owning
 
     void SetSource(InputSource* source) { source_ = source; }
+    // Non-owning, may be null; it must outlive its use.
+    void SetFilter(InputFilter* filter) { filter_ = filter; }
+    InputFilter* filter() const { return filter_; }
     InputState& state() { return state_; }
     const InputState& state() const { return state_; }
     // This frame's controls from keyboard and controller (the on-screen widgets are the UI's).
@@ -52,6 +63,7 @@ public:
 
 private:
     InputSource* source_;
+    InputFilter* filter_ = nullptr;
     InputState state_;
     Controls controls_;
     bool keyboardCaptured_ = false;

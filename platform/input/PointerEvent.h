@@ -17,6 +17,8 @@ struct PointerEvent {
     std::int64_t id = kMouse;
     Phase phase = Phase::Down;
     Vec2 position{0};
+
+    bool operator==(const PointerEvent&) const = default;
 };
 
 }  // namespace ab

@@ -110,9 +110,7 @@ void DesktopAdService::Advance(double seconds) {
         if (startSecondsLeft_ <= 0) {
             starting_ = false;
             started_ = true;
-            queue_.push_back([this] {
-                if (onStarted_) onStarted_();
-            });
+            queue_.push_back({Event::Started, false, {}, AdLoadError::NoAdToGive});
         }
     }
     for (Unit& u : units_) {
@@ -134,25 +132,46 @@ void DesktopAdService::Advance(double seconds) {
         }
     }
     // Listeners may call back into the service: what they queue waits for the next frame.
-    std::vector<std::function<void()>> due;
+    std::vector<Pending> due;
     due.swap(queue_);
-    for (auto& deliver : due)
-        deliver();
+    for (const Pending& p : due)
+        Deliver(p);
 }
 
 void DesktopAdService::Queue(bool rewarded, Event event, std::string adUnitId, AdLoadError error) {
-    queue_.push_back([this, rewarded, event, id = std::move(adUnitId), error] {
-        Deliver(rewarded, event, id, error);
-    });
+    queue_.push_back({event, rewarded, std::move(adUnitId), error});
 }
 
-void DesktopAdService::Deliver(bool rewarded, Event event, const std::string& id,
-                               AdLoadError error) const {
+void DesktopAdService::Deliver(const Pending& p) const {
+    if (p.event == Event::Started) {
+        if (onStarted_) {
+            const std::function<void()> call = onStarted_;  // it may set another
+            call();
+        }
+        return;
+    }
     // Copies: a listener may replace the listeners while it runs.
-    if (rewarded)
-        Call(RewardedListener(rewarded_), event, id, error);
+    if (p.rewarded)
+        Call(RewardedListener(rewarded_), p.event, p.adUnitId, p.error);
     else
-        Call(InterstitialListener(interstitial_), event, id, error);
+        Call(InterstitialListener(interstitial_), p.event, p.adUnitId, p.error);
+}
+
+DesktopAdService::Snapshot DesktopAdService::Save() const {
+    return {consent_,      ageRestricted_, starting_, started_, startSecondsLeft_,
+            loadsStarted_, units_,         shown_,    queue_};
+}
+
+void DesktopAdService::Restore(const Snapshot& s) {
+    consent_ = s.consent;
+    ageRestricted_ = s.ageRestricted;
+    starting_ = s.starting;
+    started_ = s.started;
+    startSecondsLeft_ = s.startSecondsLeft;
+    loadsStarted_ = s.loadsStarted;
+    units_ = s.units;
+    shown_ = s.shown;
+    queue_ = s.queue;
 }
 
 template <typename Listener>
@@ -177,6 +196,8 @@ void DesktopAdService::Call(const Listener& l, Event event, const std::string& i
         case Event::RewardEarned:
             if constexpr (std::is_same_v<Listener, RewardedListener>) call(l.rewardEarned);
             break;
+        case Event::Started:
+            break;  // delivered by Deliver
     }
 }
 

@@ -71,6 +71,37 @@ public:
     void Advance(double seconds);
     void PollInput() override;
 
+    // What the service holds between two frames, as plain values: a replay starts its battle
+    // with the service as it was (the listeners are the game's to set again; the "started"
+    // notification still due, if any, goes to the one Start gave).
+    enum class UnitState { Empty, Loading, Ready };
+    struct Unit {
+        bool rewarded = false;
+        std::string id;
+        UnitState state = UnitState::Empty;
+        double secondsLeft = 0;  // while Loading
+        // What the load ends with; none: it succeeds.
+        std::optional<AdLoadError> failure = std::nullopt;
+    };
+    enum class Event { LoadFailed, DisplayFailed, Clicked, Closed, RewardEarned, Started };
+    struct Pending {
+        Event event = Event::Closed;
+        bool rewarded = false;
+        std::string adUnitId;
+        AdLoadError error = AdLoadError::NoAdToGive;
+    };
+    struct Snapshot {
+        bool consent = false, ageRestricted = false;
+        bool starting = false, started = false;
+        double startSecondsLeft = 0;
+        int loadsStarted = 0;
+        std::vector<Unit> units;
+        std::optional<Shown> shown;
+        std::vector<Pending> queue;  // events waiting for the next frame, in order
+    };
+    Snapshot Save() const;
+    void Restore(const Snapshot& snapshot);
+
     // AdService
     void SetApplicationKey(std::string_view key) override { applicationKey_ = key; }
     void Start(std::function<void()> started) override;
@@ -84,22 +115,11 @@ public:
     void Show(AdKind kind, std::string_view adUnitId) override;
 
 private:
-    enum class UnitState { Empty, Loading, Ready };
-    struct Unit {
-        bool rewarded = false;
-        std::string id;
-        UnitState state = UnitState::Empty;
-        double secondsLeft = 0;  // while Loading
-        // What the load ends with; none: it succeeds.
-        std::optional<AdLoadError> failure = std::nullopt;
-    };
-    enum class Event { LoadFailed, DisplayFailed, Clicked, Closed, RewardEarned };
-
     Unit& UnitFor(bool rewarded, std::string_view id);
     const Unit* FindUnit(bool rewarded, std::string_view id) const;
     void Queue(bool rewarded, Event event, std::string adUnitId,
                AdLoadError error = AdLoadError::NoAdToGive);
-    void Deliver(bool rewarded, Event event, const std::string& adUnitId, AdLoadError error) const;
+    void Deliver(const Pending& pending) const;
     template <typename Listener>
     static void Call(const Listener& listener, Event event, const std::string& adUnitId,
                      AdLoadError error);
@@ -120,7 +140,7 @@ private:
     std::vector<Unit> units_;
     std::optional<Shown> shown_;
     // Events waiting for the next delivery, in the order they happened.
-    std::vector<std::function<void()>> queue_;
+    std::vector<Pending> queue_;
 };
 
 }  // namespace ab

@@ -413,6 +413,12 @@ void Engine::AddSystem(EngineSystem* system) {
     sceneDrawers_ += system->DrawsScene();
 }
 
+void Engine::AddSystemBefore(EngineSystem* system, EngineSystem* next) {
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.insert(std::find(systems_.begin(), systems_.end(), next), system);
+    sceneDrawers_ += system->DrawsScene();
+}
+
 void Engine::RemoveSystem(EngineSystem* system) {
     const auto it = std::find(systems_.begin(), systems_.end(), system);
     if (it == systems_.end()) return;

@@ -93,8 +93,34 @@ public:
     bool inFrame() const { return inFrame_; }
     int physicsStepsLastFrame() const { return stepsLastFrame_; }
 
+    // Where the fixed steps stand: frame time not yet stepped, and the time of the last step.
+    // A replay puts them back as they were when its battle began (with Time::Restore).
+    struct StepClock {
+        double accumulator = 0;
+        double fixedTime = 0;
+    };
+    StepClock stepClock() const { return {accumulator_, fixedTime_}; }
+    void RestoreStepClock(const StepClock& clock) {
+        accumulator_ = clock.accumulator;
+        fixedTime_ = clock.fixedTime;
+    }
+    // Starts the components created outside a frame now (Start hooks), as the end of a frame
+    // does, rather than at the next frame's beginning: a scene loaded between frames then
+    // starts at the time it was loaded, as a scene switched in by a frame does.
+    void StartNewComponents() { FlushStarts(); }
+    // A scene switched in between frames in the two steps a frame's end takes, for a replay
+    // that must start a scene as the game did: build it staged (its objects wait, asleep, as
+    // LoadSceneAsync builds them), then switch it in (they wake; Start follows with
+    // StartNewComponents). Build is false for an unknown name.
+    bool BuildStagedNow(const std::string& name);
+    void ActivateStagedNow();
+
     // Non-owning; a system must outlive the engine or be removed first.
     void AddSystem(EngineSystem* system);
+    // The same, placed just before `next` (at the end when `next` is not registered): a
+    // renderer goes before the UI, so the UI draws over the scene while every other phase keeps
+    // its order.
+    void AddSystemBefore(EngineSystem* system, EngineSystem* next);
     void RemoveSystem(EngineSystem* system);
     // True while a registered system draws the scene (EngineSystem::DrawsScene): a headless
     // run draws nothing, so purely visual work can be skipped.

@@ -60,6 +60,17 @@ void Engine::AdvanceLoads() {
     if (load.allowSceneActivation && Time::frameCount() > load.builtFrame_) ActivateStaged();
 }
 
+bool Engine::BuildStagedNow(const std::string& name) {
+    if (!scenes_.Find(name)) return false;
+    asyncLoad_ = std::make_shared<SceneLoad>(name);
+    AdvanceLoads();  // not built yet: this builds it, staged
+    return true;
+}
+
+void Engine::ActivateStagedNow() {
+    if (asyncLoad_ && asyncLoad_->built_) ActivateStaged();
+}
+
 void Engine::ActivateStaged() {
     std::shared_ptr<SceneLoad> load = std::move(asyncLoad_);
     DestroyImmediateAll(false);
@@ -69,6 +80,8 @@ void Engine::ActivateStaged() {
     for (auto& o : objects_)
         if (o->keepOnLoad_ && o->slot_ == SceneSlot::Current && !o->destroyRequested_)
             DontDestroyOnLoad(o.get());
+    for (EngineSystem* s : systems_)
+        s->SceneActivating(load->name_);
     activeScene_ = load->name_;
     std::vector<Component*> staged;
     staged.swap(stagedAwake_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ab {
 
 class GameObject;
@@ -19,6 +21,9 @@ public:
     virtual void Draw() {}
     // Called after a scene switch, once the new scene's objects are awake.
     virtual void SceneActivated() {}
+    // A scene built staged (LoadSceneAsync) is about to be switched in: the scene before is
+    // gone, the new one's objects are not awake yet.
+    virtual void SceneActivating(const std::string& /*sceneName*/) {}
     // An object's layer changed (GameObject::SetLayer), at once: for systems that keep a copy.
     virtual void LayerChanged(GameObject& /*object*/) {}
     // True for a system that draws the scene's models (a renderer): looks that only show on

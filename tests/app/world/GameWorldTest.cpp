@@ -25,7 +25,7 @@ using GameWorldTest = test::GameWorldFixture;
 
 TEST_F(GameWorldTest, TheGameStartsInTheMenuWithTheSceneServices) {
     const std::vector<std::string> names = world->engine().scenes().Names();
-    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.size(), 17u) << "the menu, the 15 arenas and the services alone (replays)";
     for (std::string_view arena : LoadingScreen::GameScreens)
         EXPECT_TRUE(world->engine().scenes().Has(std::string(arena))) << arena;
 
