@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<ImGuiPainter> painter_;
     std::unique_ptr<SdlEventPump> pump_;
     std::optional<double> lastCpuMs_;  // the process's CPU time at the last Present
+    std::optional<std::chrono::steady_clock::time_point> lastShownAt_;  // and the wall's
 };
 
 }  // namespace ab
