@@ -14,10 +14,10 @@
 #   scripts/web.sh help                    this text
 #
 # Everything comes from Debian's archive: emscripten and the tools through apt-get, the libraries
-# (SQLite, Recast/Detour, SDL2, Dear ImGui) from Debian's source packages built for wasm, and the
-# header-only ones (nlohmann-json, glm, CLI11, fmt, spdlog, stb) copied from the installed -dev
-# packages. Emscripten's "ports" download from the internet and are never used. The sources and
-# the built libraries live in a cache outside the checkout, AB_WEB_CACHE (by default
+# (SQLite, Recast/Detour, SDL2, Dear ImGui, zlib) from Debian's source packages built for wasm,
+# and the header-only ones (nlohmann-json, glm, CLI11, fmt, spdlog, stb) copied from the
+# installed -dev packages. Emscripten's "ports" download from the internet and are never used.
+# The sources and the built libraries live in a cache outside the checkout, AB_WEB_CACHE (by default
 # ${XDG_CACHE_HOME:-~/.cache}/arena-brawl-web); each library is built once, and again only when
 # its package version or its build flags change (a stamp file per library says which).
 set -euo pipefail

@@ -1,8 +1,21 @@
 #include "app/replay/ReplayBytes.h"
 
-#include <bit>
+#include <cstring>
 
 namespace ab {
+namespace {
+
+// The bits of a float or a double and back (std::bit_cast, which the browser's C++ library
+// lacks).
+template <typename To, typename From>
+To BitCopy(From v) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &v, sizeof(To));
+    return to;
+}
+
+}  // namespace
 
 void ReplayWriter::Unsigned(std::uint64_t v) {
     while (v >= 0x80) {
@@ -17,13 +30,13 @@ void ReplayWriter::Signed(std::int64_t v) {
 }
 
 void ReplayWriter::Float(float v) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t bits = BitCopy<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i)
         Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
 void ReplayWriter::Double(double v) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const std::uint64_t bits = BitCopy<std::uint64_t>(v);
     for (int i = 0; i < 8; ++i)
         Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
@@ -61,14 +74,14 @@ float ReplayReader::Float() {
     std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
         bits |= static_cast<std::uint32_t>(Byte()) << (8 * i);
-    return std::bit_cast<float>(bits);
+    return BitCopy<float>(bits);
 }
 
 double ReplayReader::Double() {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i)
         bits |= static_cast<std::uint64_t>(Byte()) << (8 * i);
-    return std::bit_cast<double>(bits);
+    return BitCopy<double>(bits);
 }
 
 std::string ReplayReader::Text() {

@@ -48,9 +48,10 @@ Rng::State ReplayState::RngState(const Json& words) {
 
 ReplayState::Json ReplayState::ClockNow() {
     const Clock& clock = Clock::Current();
-    const std::int64_t unix = clock.UnixSeconds();
+    const std::int64_t unixSeconds = clock.UnixSeconds();
     const std::int64_t local = UnixFromUtc(clock.LocalNow());
-    return {{"unix", unix}, {"local_offset", local - unix}, {"at", Time::timeAsDouble()}};
+    return {
+        {"unix", unixSeconds}, {"local_offset", local - unixSeconds}, {"at", Time::timeAsDouble()}};
 }
 
 void ReplayState::RestoreClock(const Json& clock) {
