@@ -29,21 +29,26 @@ std::string Ending(const std::string& ended) {
 
 }  // namespace
 
+nlohmann::ordered_json SimReport::CombatantsJson(const std::vector<PlacementLog::Row>& rows) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const PlacementLog::Row& r : rows)
+        out.push_back({{"nick", r.nick},
+                       {"tag", r.tag},
+                       {"level", r.level},
+                       {"kills", r.kills},
+                       {"coins", r.coins},
+                       {"chests", r.chests},
+                       {"damage_done", r.damageDone},
+                       {"healed", r.healed},
+                       {"runes", r.runes},
+                       {"abilities", r.abilities},
+                       {"alive", r.alive}});
+    return out;
+}
+
 std::string SimReport::Json() const {
     using Json = nlohmann::ordered_json;
-    Json rows = Json::array();
-    for (const PlacementLog::Row& r : combatants)
-        rows.push_back({{"nick", r.nick},
-                        {"tag", r.tag},
-                        {"level", r.level},
-                        {"kills", r.kills},
-                        {"coins", r.coins},
-                        {"chests", r.chests},
-                        {"damage_done", r.damageDone},
-                        {"healed", r.healed},
-                        {"runes", r.runes},
-                        {"abilities", r.abilities},
-                        {"alive", r.alive}});
+    const Json rows = CombatantsJson(combatants);
     Json j{{"ended", ended}, {"game_time", Rounded(gameTime)}};
     if (stages > 0) {
         j["stages"] = stages;

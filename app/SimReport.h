@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/PlacementLog.h"
 
 namespace ab {
@@ -25,6 +27,8 @@ struct SimReport {
 
     std::string Json() const;
     std::string Table() const;
+    // The "combatants" list as the JSON holds it (a replayed battle's summary lists them so).
+    static nlohmann::ordered_json CombatantsJson(const std::vector<PlacementLog::Row>& rows);
 };
 
 }  // namespace ab

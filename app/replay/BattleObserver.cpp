@@ -4,6 +4,7 @@
 
 #include "app/BattleFlowWiring.h"
 #include "app/GameWorld.h"
+#include "app/SimReport.h"
 #include "app/autoplay/AutoplayChecks.h"
 #include "battle_ui/GameResultController.h"
 #include "combat/ArenaController.h"
@@ -92,20 +93,7 @@ nlohmann::ordered_json BattleObserver::Summary(bool finished) const {
     j["experience_paid"] = experienceAfter_ - experienceBefore_;
     j["game_time"] = std::round((lastTime_ - startTime_) * kTimeResolution) / kTimeResolution;
     j["frames"] = frames_;
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const PlacementLog::Row& r : placements_.Rows())
-        rows.push_back({{"nick", r.nick},
-                        {"tag", r.tag},
-                        {"level", r.level},
-                        {"kills", r.kills},
-                        {"coins", r.coins},
-                        {"chests", r.chests},
-                        {"damage_done", r.damageDone},
-                        {"healed", r.healed},
-                        {"runes", r.runes},
-                        {"abilities", r.abilities},
-                        {"alive", r.alive}});
-    j["combatants"] = rows;
+    j["combatants"] = SimReport::CombatantsJson(placements_.Rows());
     return j;
 }
 
