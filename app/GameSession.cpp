@@ -60,6 +60,7 @@ std::unique_ptr<GameSession> GameSession::Open(AppContext& ctx, std::string* err
     if (s->recordFile_) {
         GameSession* self = s.get();
         self->recorder_ = std::make_unique<GameRecorder>(self->world_, "window", true);
+        self->recorder_->seed = ctx.options.seed;
         self->recorder_->onBattle = [self](const ReplayBattle&) {
             WriteReplay(*self->recorder_, *self->recordFile_);
         };

@@ -110,6 +110,7 @@ SimReport Run(AppContext& ctx, SimOptions o) {
         recorded.frames = recorder->Bytes();
         recorded.summary = ReplayBattle::Kept(nlohmann::ordered_json::parse(report.Json()));
         ReplayFile file = ReplayFile::ForThisGame("sim", "sim");
+        file.seed = ctx.options.seed;
         file.battles.push_back(std::move(recorded));
         try {
             file.Write(*ctx.options.record);

@@ -180,6 +180,7 @@ int Run(AppContext& ctx, const AutoplayArgs& args) {
         // Every battle is recorded as it is played: all of them for --record, else the one
         // under way, for the replay of a battle a check stops in.
         GameRecorder recorder(world, "autoplay", ctx.options.record.has_value());
+        recorder.seed = ctx.options.seed;
         Autoplayer player(world, options, clock.get());
         player.onBattle = [&args, &options](const BattleRecord& b) {
             if (!args.json) std::cout << AutoplayReport::Line(b) << std::flush;

@@ -93,6 +93,7 @@ void GameRecorder::Finish() {
 
 ReplayFile GameRecorder::File(bool withCurrent) const {
     ReplayFile file = ReplayFile::ForThisGame("game", recordedBy_);
+    file.seed = seed;
     file.battles = battles_;
     if (withCurrent)
         if (std::optional<ReplayBattle> b = Current()) file.battles.push_back(std::move(*b));

@@ -33,6 +33,8 @@ public:
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
 
+    // The run's --seed, if it had one (the files say so).
+    std::optional<std::uint64_t> seed;
     // Hears of each battle as it ends.
     std::function<void(const ReplayBattle&)> onBattle;
 

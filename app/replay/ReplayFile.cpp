@@ -80,7 +80,8 @@ std::string ReplayFile::Bytes() const {
                                      {"game_version", gameVersion},
                                      {"content_hash", contentHash},
                                      {"kind", kind},
-                                     {"recorded_by", recordedBy}}
+                                     {"recorded_by", recordedBy},
+                                     {"seed", seed ? nlohmann::json(*seed) : nlohmann::json()}}
                   .dump());
     body.Unsigned(battles.size());
     for (const ReplayBattle& b : battles) {
@@ -143,6 +144,8 @@ ReplayFile ReplayFile::FromBytes(const std::string& bytes, const std::string& na
         f.contentHash = header.at("content_hash").get<std::string>();
         f.kind = header.at("kind").get<std::string>();
         f.recordedBy = header.at("recorded_by").get<std::string>();
+        if (header.contains("seed") && !header.at("seed").is_null())
+            f.seed = header.at("seed").get<std::uint64_t>();
         const std::uint64_t count = r.Unsigned();
         for (std::uint64_t i = 0; i < count && !r.failed(); ++i) {
             ReplayBattle b;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
 
     std::string kind;        // "sim" (a sim run) or "game" (battles of the whole game)
     std::string recordedBy;  // "sim", "autoplay" or "window"
+    // The recording run's --seed, if it had one: for people (each battle begins from the
+    // generator's state it recorded, seeded or not).
+    std::optional<std::uint64_t> seed;
     std::string gameVersion;
     std::string contentHash;
     std::vector<ReplayBattle> battles;

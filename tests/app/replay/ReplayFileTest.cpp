@@ -91,6 +91,7 @@ TEST(ReplayCodecTest, EveryFrameComesBackAsItWasWritten) {
 
 ReplayFile Sample() {
     ReplayFile f = ReplayFile::ForThisGame("sim", "sim");
+    f.seed = 18446744073709551615u;  // the largest --seed
     ReplayBattle b;
     b.start = {{"sim", {{"mode", "deathmatch"}}}};
     b.frameCount = 2;
@@ -104,6 +105,7 @@ TEST(ReplayFileTest, AFileReadsBackWithItsBattlesAndASummaryIsKeptShort) {
     const ReplayFile read = ReplayFile::FromBytes(Sample().Bytes(), "r.replay");
     ASSERT_EQ(read.battles.size(), 1u);
     EXPECT_EQ(read.kind, "sim");
+    EXPECT_EQ(read.seed, 18446744073709551615u);
     EXPECT_EQ(read.battles[0].frames, Sample().battles[0].frames);
     EXPECT_EQ(read.battles[0].summary["combatants"], 1);
     EXPECT_TRUE(read.battles[0].EndsWith({{"ended", "died"}, {"combatants", {{{"nick", "A"}}}}}));
