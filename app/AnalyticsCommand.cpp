@@ -71,18 +71,20 @@ void Run(AppContext& ctx, const Options& o) {
     const auto file = ctx.AnalyticsPath();
     // The log is read as a stream: every event is printed as it is read, or with --tail only
     // the last N are kept, so any size of log reads in little memory.
-    std::deque<std::string> last;
+    std::deque<AnalyticsLogReader::Entry> last;
     SkippedLines skipped;
+    const auto print = [&o](const AnalyticsLogReader::Entry& e) {
+        std::cout << (o.json ? e.line : Row(e)) << "\n";
+    };
     const auto entry = [&](AnalyticsLogReader::Entry&& e) {
         if (o.event && e.event.name() != *o.event) return;
-        std::string text = o.json ? std::move(e.line) : Row(e);
         if (!o.tail) {
-            std::cout << text << "\n";
+            print(e);
             return;
         }
         if (*o.tail == 0) return;
         if (last.size() == static_cast<size_t>(*o.tail)) last.pop_front();
-        last.push_back(std::move(text));
+        last.push_back(std::move(e));
     };
     const AnalyticsLogReader::Status status = AnalyticsLogReader::Scan(
         file, entry, [&](AnalyticsLogReader::SkippedLine&& s) { skipped.Add(std::move(s)); });
@@ -90,8 +92,8 @@ void Run(AppContext& ctx, const Options& o) {
         if (!o.json) std::cout << "No analytics events recorded yet (" << file.string() << ")\n";
         return;
     }
-    for (const std::string& text : last)
-        std::cout << text << "\n";
+    for (const AnalyticsLogReader::Entry& e : last)
+        print(e);
     skipped.Report(file);
     if (!status.error.empty())
         throw AppError("cannot read the analytics log " + file.string() + ": " + status.error);

@@ -125,16 +125,18 @@ void GameView::Present() {
     // Thai or CJK font with them when they need it), so the next frame draws them.
     LoadMissingGlyphs();
     // What the frame cost, for a dynamic render scale: the CPU time of every thread since the
-    // last frame (the rasteriser's included), or where no such clock exists the wall time from
-    // the scene's drawing to the end of the swap.
+    // last frame (the rasteriser's included). The browser has no such clock and draws in
+    // another process, after the swap has returned: there the time from one shown frame to
+    // the next is all there is.
     const auto cpu = ProcessCpuMilliseconds();
+    const auto now = std::chrono::steady_clock::now();
     if (cpu && lastCpuMs_)
         renderer_->FrameCost(*cpu - *lastCpuMs_);
-    else if (!cpu)
-        renderer_->FrameCost(std::chrono::duration<double, std::milli>(
-                                 std::chrono::steady_clock::now() - renderer_->drawStartedAt())
-                                 .count());
+    else if (!cpu && lastShownAt_)
+        renderer_->FrameInterval(
+            std::chrono::duration<double, std::milli>(now - *lastShownAt_).count());
     lastCpuMs_ = cpu;
+    lastShownAt_ = now;
 }
 
 PixelImage GameView::Capture() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,7 @@ private:
     std::vector<std::string> typedTexts_;  // typed texts that needed a rebuild
     std::string checkedNick_;              // the nickname the atlas was last checked against
     std::optional<double> lastCpuMs_;      // the process's CPU time at the last Present
+    std::optional<std::chrono::steady_clock::time_point> lastShownAt_;  // and the wall's
 };
 
 }  // namespace ab

@@ -73,7 +73,7 @@ nlohmann::json User(GameWorld& world) {
 
 }  // namespace
 
-std::string PageStatus::Json(GameWorld& world, long frames) {
+std::string PageStatus::Json(GameWorld& world, long frames, float renderScale) {
     const BattleSceneParts* battle = world.battle();
     const GameResultController* result = battle ? battle->flow.result.controller : nullptr;
     const UiSystem* ui = world.engine().Service<UiSystem>();
@@ -94,6 +94,7 @@ std::string PageStatus::Json(GameWorld& world, long frames) {
         {"rankProgress", profile.GetRankProgress()},
         {"questDeathMatches", quests.deathMatchPlayed},
         {"questDamage", quests.damage},
+        {"renderScale", renderScale},
     };
     return status.dump();
 }

@@ -24,9 +24,10 @@ class GameWorld;
 //               with the experience inside it
 //   "questDeathMatches", "questDamage"   what paid battles added to the quests' counters since
 //               the quests were last replaced (a battle is paid on its result screen)
+//   "renderScale"   the share of the window's size the 3D scene was last drawn at (0.5-1)
 class PageStatus {
 public:
-    static std::string Json(GameWorld& world, long frames);
+    static std::string Json(GameWorld& world, long frames, float renderScale = 1.f);
 };
 
 }  // namespace ab

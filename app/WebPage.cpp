@@ -6,8 +6,10 @@
 
 #include "ads_analytics/Analytics.h"
 #include "app/GameSession.h"
+#include "app/GameView.h"
 #include "app/PageStatus.h"
 #include "platform/device/Display.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/SqliteStore.h"
 #include "platform/ui/UiSystem.h"
@@ -81,8 +83,10 @@ extern "C" {
 // PageStatus as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ab_web_status() {
     static std::string json;
-    json = ab::g_session ? ab::PageStatus::Json(ab::g_session->world(), ab::g_session->frames())
-                         : std::string("null");
+    json = ab::g_session
+               ? ab::PageStatus::Json(ab::g_session->world(), ab::g_session->frames(),
+                                      ab::g_session->view().renderer().stats().renderScale)
+               : std::string("null");
     return json.c_str();
 }
 

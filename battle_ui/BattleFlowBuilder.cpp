@@ -4,6 +4,7 @@
 #include "battle_ui/CoveredHud.h"
 #include "battle_ui/GameController.h"
 #include "battle_ui/GameResultController.h"
+#include "battle_ui/PortalGuide.h"
 #include "battle_ui/RankUpController.h"
 #include "battle_ui/ReviveController.h"
 #include "battle_ui/StageIndicator.h"
@@ -64,6 +65,7 @@ BattleFlowBuilder::Flow BattleFlowBuilder::Build(Engine& e, const SceneParts& pa
     c.menu = f.menu.menu;
     c.gameResultController = f.result.controller;
     c.stageIndicator = hud.stageIndicator;
+    c.portalGuide = hud.portalGuide;
     c.bonusAdsOfferPerk = f.perk.controller;
     c.bonusAdsOfferHeal = f.heal.controller;
     c.alive = f.top.alive;

@@ -10,12 +10,14 @@
 #include "battle_ui/KillFeedListener.h"
 #include "battle_ui/NameLabelLayout.h"
 #include "battle_ui/NpcUi.h"
+#include "battle_ui/PortalGuide.h"
 #include "battle_ui/StageIndicator.h"
 #include "battle_ui/Summary.h"
 #include "battle_ui/TransparentWall.h"
 #include "battle_ui/UiKit.h"
 #include "battle_ui/ZoneCompletedController.h"
 #include "combat/PlayerController.h"
+#include "league/Portal.h"
 #include "league/Vendor.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -107,10 +109,14 @@ BattleHudBuilder::Hud BattleHudBuilder::BuildScreen(Engine& e, bool killFeedList
 BattleHudBuilder::Hud BattleHudBuilder::Build(Engine& e, const SceneParts& parts) {
     Engine::BuildScope scope(e);
     Hud hud = BuildScreen(e, parts.killFeedListener);
-    if (parts.camera) AttachCamera(*parts.camera, parts.controller);
+    CameraController* follow =
+        parts.camera ? AttachCamera(*parts.camera, parts.controller) : nullptr;
     if (parts.walls) AttachSeeThrough(*parts.walls);
     if (parts.obstacles) AttachSeeThrough(*parts.obstacles);
-    if (parts.island) AttachVendorLabels(*parts.island);
+    if (parts.island) {
+        AttachVendorLabels(*parts.island);
+        hud.portalGuide = AttachPortalGuide(*parts.island, follow);
+    }
     // Made after the combatants, so it lays their names out once they have followed them.
     e.CreateObject("NameLabels")->AddComponent<NameLabelLayout>();
     return hud;
@@ -133,6 +139,14 @@ int BattleHudBuilder::AttachSeeThrough(Transform& group) {
         ++count;
     }
     return count;
+}
+
+PortalGuide* BattleHudBuilder::AttachPortalGuide(GameObject& root, CameraController* camera) {
+    const std::vector<Portal*> portals = root.GetComponentsInChildren<Portal>(true);
+    if (portals.empty()) return nullptr;
+    auto* guide = portals.front()->gameObject().AddComponent<PortalGuide>();
+    guide->camera = camera;
+    return guide;
 }
 
 int BattleHudBuilder::AttachVendorLabels(GameObject& root) {

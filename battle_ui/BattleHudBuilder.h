@@ -9,6 +9,7 @@ class GameObject;
 class HideWalls;
 class KillFeedListener;
 class PlayerController;
+class PortalGuide;
 class StageIndicator;
 class Summary;
 class Transform;
@@ -28,6 +29,7 @@ public:
         KillFeedListener* flow = nullptr;                  // on it, unless the battle flow is
         StageIndicator* stageIndicator = nullptr;          // hidden until shown
         ZoneCompletedController* zoneCompleted = nullptr;  // hidden until shown
+        PortalGuide* portalGuide = nullptr;                // on the island's portal, if any
     };
     // What of an arena scene the HUD attaches to (any may be missing).
     struct SceneParts {
@@ -55,6 +57,9 @@ public:
     static int AttachSeeThrough(Transform& group);
     // A name label over every vendor under `root` (the bonus island). Returns how many.
     static int AttachVendorLabels(GameObject& root);
+    // The guide to the portal under `root` (the bonus island), with the camera that keeps it in
+    // view; nullptr without a portal.
+    static PortalGuide* AttachPortalGuide(GameObject& root, CameraController* camera);
 };
 
 }  // namespace ab

@@ -18,17 +18,30 @@ class PlayerController;
 //
 // The user is the one `playerController` drives; without a controller (or before it found the
 // user) it is the Player on the object tagged "Player".
+//
+// With `keepInView` (the bonus island's portal) the camera also looks towards that place: it
+// follows the point kKeepInViewShare of the way from the user to it on the ground, at most
+// kMaxLookAheadMeters from the user, so both stay on the screen. The look ahead changes at
+// kLookAheadSpeed, so the view glides to it instead of jumping.
 class CameraController : public Component {
 public:
+    static constexpr float kKeepInViewShare = 0.5f;
+    static constexpr float kMaxLookAheadMeters = 3.5f;
+    static constexpr float kLookAheadSpeed = 6.f;  // metres per second
+
     Ref<PlayerController> playerController;
     Vec3 offset{0};
     Ref<Camera> cam;
+    Ref<Transform> keepInView;
 
     // The user's combatant, or nullptr.
     Player* User() const;
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    Vec3 ahead_{0};  // the look ahead now, on the ground
 };
 
 }  // namespace ab

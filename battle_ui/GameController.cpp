@@ -8,6 +8,7 @@
 #include "ads_analytics/BattleEvents.h"
 #include "battle_ui/BonusAdsOfferController.h"
 #include "battle_ui/GameResultController.h"
+#include "battle_ui/PortalGuide.h"
 #include "battle_ui/ReviveController.h"
 #include "battle_ui/StageIndicator.h"
 #include "battle_ui/Summary.h"
@@ -152,8 +153,13 @@ void GameController::ShowStageIndicators() {
     if (!indicator) return;
     const ArenaController* match = arenaController.get();
     Ref<Player> user(match ? match->Player() : nullptr);
-    indicator->Show([user] {
+    // On the island the stage is over: the count of those still standing gives way to the
+    // portal behind it, which is pointed to once the flags are gone.
+    if (GameObject* group = alive.get()) group->SetActive(false);
+    Ref<PortalGuide> guide = portalGuide;
+    indicator->Show([user, guide] {
         if (Player* p = user.get()) p->StopDancing();
+        if (PortalGuide* g = guide.get()) g->Point();
     });
 }
 

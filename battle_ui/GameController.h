@@ -20,6 +20,7 @@ class ReviveController;
 class SessionPerk;
 class SessionUpgrades;
 class Slider;
+class PortalGuide;
 class StageIndicator;
 class Summary;
 class Template;
@@ -50,6 +51,7 @@ public:
     Ref<GameObject> menu;
     Ref<GameResultController> gameResultController;
     Ref<StageIndicator> stageIndicator;
+    Ref<PortalGuide> portalGuide;  // the way off the bonus island (optional)
     Ref<BonusAdsOfferController> bonusAdsOfferPerk;
     Ref<BonusAdsOfferController> bonusAdsOfferHeal;
     Ref<GameObject> alive;

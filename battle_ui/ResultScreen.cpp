@@ -157,9 +157,10 @@ ResultScreen::Widgets ResultScreen::Build(Engine& e, const Actions& actions,
                                       Vec2{1600, 130});
     screen.title = UiKit::ShadowedLabel(e, title, texts.Translate("battle_over"),
                                         L::kTitleSize * 1.3f, L::kGold);
-    GameObject* notSaved = UiKit::Widget(e, &root->transform(), "NotSaved", Vec2{0.5f, 1},
-                                         Vec2{0, -215}, Vec2{1600, 60});
-    UiKit::ShadowedLabel(e, notSaved, texts.Translate("reward_not_saved"), L::kBodySize, L::kLoss);
+    // Under the buttons, where the screen keeps a strip free.
+    GameObject* notSaved = UiKit::Widget(e, &root->transform(), "NotSaved", Vec2{0.5f, 0},
+                                         Vec2{0, 45}, Vec2{1600, 50});
+    UiKit::ShadowedLabel(e, notSaved, texts.Translate("reward_not_saved"), L::kSmallSize, L::kLoss);
     notSaved->SetActive(false);
     screen.notSaved = notSaved;
 

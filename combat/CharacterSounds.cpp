@@ -23,10 +23,11 @@ std::shared_ptr<const Template> SourceTemplate(const char* name, float spatialBl
 
 // Plays `clip` on a fresh copy of `t` under `parent` (or at `position` at the root).
 void PlayOnCopy(Engine& e, const Template& t, Transform* parent, const Vec3& position,
-                const ClipPtr& clip) {
+                const ClipPtr& clip, float level) {
     GameObject* o = parent ? t.Instantiate(e, parent) : t.Instantiate(e, nullptr, position);
     if (AudioSource* source = o->GetComponent<AudioSource>()) {
         source->clip = clip;
+        source->volume = level;
         source->Play();
     }
     e.Destroy(o, clip->length() + CharacterSounds::kClipTailSeconds);
@@ -56,6 +57,28 @@ std::string_view EnumName(CombatClip clip) {
             return "ChestOpen";
     }
     return "";
+}
+
+float CharacterSounds::Level(CombatClip clip) {
+    switch (clip) {
+        case CombatClip::Step:
+            return 0.22f;
+        case CombatClip::Swing:
+            return 0.35f;
+        case CombatClip::Hit:
+            return 0.5f;
+        case CombatClip::DamageRune:
+        case CombatClip::HasteRune:
+        case CombatClip::HealRune:
+            return 0.5f;
+        case CombatClip::Death:
+            return 0.6f;
+        case CombatClip::ChestHit:
+            return 0.4f;
+        case CombatClip::ChestOpen:
+            return 0.55f;
+    }
+    return 0.5f;
 }
 
 std::shared_ptr<const Template> CharacterSounds::PlayerSourceTemplate() {
@@ -101,14 +124,14 @@ ClipPtr CharacterSounds::ClipFor(CombatClip clip) {
 void CharacterSounds::Play(CombatClip clip) {
     if (!AudioManager::isSoundsOn || !sourceTemplate_) return;
     if (const ClipPtr chosen = ClipFor(clip))
-        PlayOnCopy(engine(), *sourceTemplate_, &transform(), Vec3{0}, chosen);
+        PlayOnCopy(engine(), *sourceTemplate_, &transform(), Vec3{0}, chosen, Level(clip));
 }
 
 void CharacterSounds::PlayAt(CombatClip clip, const Vec3& position) {
     AudioManager* audio = AudioManager::Instance();
     if (!AudioManager::isSoundsOn || !audio) return;
     if (const ClipPtr chosen = ClipFor(clip))
-        PlayOnCopy(audio->engine(), *BotSourceTemplate(), nullptr, position, chosen);
+        PlayOnCopy(audio->engine(), *BotSourceTemplate(), nullptr, position, chosen, Level(clip));
 }
 
 }  // namespace ab

@@ -38,6 +38,11 @@ public:
     static constexpr float kHeardFullWithin = 12.f;
     static constexpr float kHeardUpTo = 45.f;
 
+    // Each sound's level in the mix (its player's volume, 0..1): footsteps well under the
+    // blows, a blow landing over its swing, a death over both, so a crowd's many sounds leave
+    // room on the master bus (the mixer also keeps only its nearest and loudest).
+    static float Level(CombatClip clip);
+
     // Scene data: the two player templates (an object with an AudioSource). By default the
     // user's sounds are heard the same wherever the camera is, the bots' from where they are.
     std::shared_ptr<const Template> playerAudioSource = PlayerSourceTemplate();

@@ -23,8 +23,11 @@ declare -A SMOKE_RUNS=(
     [text_format]=400000
     [content]=40000
     [animator]=80000
+    [analytics_log]=60000
+    [profile_state]=4000
 )
-TARGETS=(base64 string_array int_array stored_json date text_format content animator)
+TARGETS=(base64 string_array int_array stored_json date text_format content animator analytics_log
+         profile_state)
 
 usage() {
     echo "usage: $0 TARGET SECONDS | smoke | list   (targets: ${TARGETS[*]})" >&2

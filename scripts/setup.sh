@@ -13,7 +13,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libimgui-dev
     librecast-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libgl-dev libegl-dev
     libasound2-dev libgl1-mesa-dri fonts-dejavu-core fonts-thai-tlwg fonts-noto-cjk xvfb xauth
-    libdbus-1-dev dbus-daemon clang libclang-rt-dev libplplot-dev plplot-driver-cairo)
+    libdbus-1-dev dbus-daemon locales clang libclang-rt-dev libplplot-dev plplot-driver-cairo)
 
 deps() {
     local missing=()

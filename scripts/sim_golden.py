@@ -5,7 +5,6 @@
                                                    for byte with the stored one; exit 1 on a
                                                    difference, naming the runs and their first
                                                    differing line
-    scripts/sim_golden.py check --allow-apart ...  the same, a run noted "apart" only reported
     scripts/sim_golden.py update [--app COMMAND]   store what COMMAND prints now (after a change
                                                    that is meant to move seeded outcomes)
 
@@ -50,8 +49,6 @@ def main():
     parser.add_argument("mode", choices=["check", "update"])
     parser.add_argument("--app", default="build/app/arena-brawl")
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--allow-apart", action="store_true",
-                        help='report a differing run that has an "apart" note without failing')
     opts = parser.parse_args()
     app = opts.app.split()
     with open(RUNS, encoding="utf-8") as f:
@@ -66,17 +63,11 @@ def main():
             f.write("\n")
         print(f"stored the output of {len(outputs)} runs in {os.path.relpath(RUNS, ROOT)}")
         return 0
-    differ = [r for r, out in zip(table["runs"], outputs) if out != r["stdout"]]
-    failed = 0
-    for r, out in zip(table["runs"], outputs):
-        if out == r["stdout"]:
-            continue
-        known = opts.allow_apart and "apart" in r
-        failed += not known
-        print(f"{r['name']}{' (known: ' + r['apart'] + ')' if known else ''}: "
-              f"{first_difference(r['stdout'], out)}")
+    differ = [(r, out) for r, out in zip(table["runs"], outputs) if out != r["stdout"]]
+    for r, out in differ:
+        print(f"{r['name']}: {first_difference(r['stdout'], out)}")
     print(f"{len(outputs) - len(differ)} of {len(outputs)} runs print the stored bytes")
-    return 1 if failed else 0
+    return 1 if differ else 0
 
 
 if __name__ == "__main__":

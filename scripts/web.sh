@@ -309,17 +309,15 @@ run_node() {
 
 # ---- the same game on both -------------------------------------------------------------------
 # Seeded runs whose output must be the same bytes from the native build and from the wasm build
-# under node: the arguments of each run, one run a line. A run marked "libm" is known to differ;
-# such a run is reported, and counted as skipped when it differs. The game's sines, powers and
-# logarithms are its own now (the same bits on both), and the one run still marked differs for
-# another cause, still looked for: an agent turns another way at 2.9 s with every position and
-# the random generator still the same.
+# under node: the arguments of each run, one run a line. Every run must match: the game's sines,
+# powers and logarithms are its own (platform/core/Elementary.h), and so is the qsort Detour
+# orders its polygons with (platform/navigation/DetourSortLink.cpp).
 COMPARE_RUNS=(
-    "libm --seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
+    "--seed 1 sim --arena Arena_1_1 --mode deathmatch --seconds 60"
     "--seed 2 sim --arena Arena_1_2 --mode deathmatch --seconds 60 --json"
     "--seed 3 sim --arena Arena_1_3 --mode deathmatch --seconds 60"
     "--seed 4 sim --arena Arena_2_1 --mode deathmatch --seconds 60"
-    "libm --seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
+    "--seed 5 sim --arena Arena_2_2 --mode deathmatch --seconds 60 --json"
     "--seed 6 sim --arena Arena_2_3 --mode deathmatch --seconds 60"
     "--seed 7 sim --arena Arena_3_1 --mode deathmatch --seconds 60"
     "--seed 8 sim --arena Arena_3_2 --mode deathmatch --seconds 60"
@@ -356,7 +354,7 @@ compare() {
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
         (
             local dir=$tmp/$i words settings=() side
-            read -ra words <<<"${COMPARE_RUNS[$i]#libm }"
+            read -ra words <<<"${COMPARE_RUNS[$i]}"
             while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} == *=* ]]; do
                 settings+=("${words[0]}")
                 words=("${words[@]:1}")
@@ -374,15 +372,11 @@ compare() {
         ) &
     done
     wait
-    local passed=0 failed=0 skipped=0
+    local passed=0 failed=0
     for i in "${!COMPARE_RUNS[@]}"; do
         local a=$tmp/$i/native b=$tmp/$i/node run=${COMPARE_RUNS[$i]}
         if [ "$(cat "$a.status")" = "$(cat "$b.status")" ] && cmp -s "$a.stdout" "$b.stdout"; then
             passed=$((passed + 1))
-            [ "${run%% *}" = libm ] && say "now the same, take the libm mark off: $run"
-        elif [ "${run%% *}" = libm ]; then
-            skipped=$((skipped + 1))
-            say "differs, as known (libm): ${run#libm }"
         else
             failed=$((failed + 1))
             say "differs: $run (exit $(cat "$a.status") native, $(cat "$b.status") node)"
@@ -391,10 +385,10 @@ compare() {
         fi
     done
     rm -rf "$tmp"
-    echo "native-vs-node: $passed passed, $failed failed, $skipped skipped"
+    echo "native-vs-node: $passed passed, $failed failed"
     # And the golden seeded runs of the suite print their stored bytes under node too.
     local golden=0
-    python3 scripts/sim_golden.py check --allow-apart --app "node --no-experimental-fetch $js" || golden=1
+    python3 scripts/sim_golden.py check --app "node --no-experimental-fetch $js" || golden=1
     [ "$failed" -eq 0 ] && [ "$golden" -eq 0 ]
 }
 

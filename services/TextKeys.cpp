@@ -82,6 +82,7 @@ constexpr TextKeyUse kUsed[] = {
 
     // league: stage flags, vendors, zone and league notices, the league map
     {"stage_cleared"},
+    {"portal_hint"},
     {"congratulations"},
     {"vendor_perk"},
     {"vendor_heal"},

@@ -42,12 +42,12 @@
     document.addEventListener(type, noDefault, { passive: false });
   }
 
-  // A few of the game's options may come with the address (?language=RU&ads=instant).
+  // A few of the game's options may come with the address (?language=RU&ads=instant&render-scale=0.5).
   function argumentsFromAddress() {
     const args = [];
     const query = new URLSearchParams(window.location.search);
     const allowed = { language: /^[A-Za-z-]{2,5}$/, ads: /^(fill|none|flaky|instant)$/,
-                      seed: /^[0-9]{1,19}$/ };
+                      seed: /^[0-9]{1,19}$/, 'render-scale': /^(0\.[0-9]{1,4}|1)$/ };
     for (const [key, pattern] of Object.entries(allowed)) {
       const value = query.get(key);
       if (value !== null && pattern.test(value)) args.push('--' + key, value);

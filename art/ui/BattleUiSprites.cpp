@@ -77,20 +77,29 @@ void Badge(UiPainter& p, const UiRect& r, const Color& c) {
     p.FillConvex(body, c);
 }
 
-// An arrow pointing down: a stem and a head, drawn over a dark rim a little larger, so it reads
-// on a bright floor as on a dark one.
-void Marker(UiPainter& p, const UiRect& r, const Color& c) {
+// An arrow pointing down (or up): a stem and a head, drawn over a dark rim a little larger, so
+// it reads on a bright floor as on a dark one.
+void Arrow(UiPainter& p, const UiRect& r, const Color& c, bool down) {
     const Square s(r);
+    const auto at = [&](float x, float y) { return s(x, down ? y : 1.f - y); };
     const auto arrow = [&](float grow, const Color& colour) {
-        const Vec2 head[] = {s(0.08f - grow, 0.4f - grow * 0.6f),
-                             s(0.92f + grow, 0.4f - grow * 0.6f), s(0.5f, 0.96f + grow)};
-        const Vec2 stem[] = {s(0.33f - grow, 0.04f - grow), s(0.67f + grow, 0.04f - grow),
-                             s(0.67f + grow, 0.45f), s(0.33f - grow, 0.45f)};
+        const Vec2 head[] = {at(0.08f - grow, 0.4f - grow * 0.6f),
+                             at(0.92f + grow, 0.4f - grow * 0.6f), at(0.5f, 0.96f + grow)};
+        const Vec2 stem[] = {at(0.33f - grow, 0.04f - grow), at(0.67f + grow, 0.04f - grow),
+                             at(0.67f + grow, 0.45f), at(0.33f - grow, 0.45f)};
         p.FillConvex(head, colour);
         p.FillConvex(stem, colour);
     };
     arrow(0.07f, Color{0.05f, 0.04f, 0.02f, 0.9f * c.a});
     arrow(0.f, c);
+}
+
+void Marker(UiPainter& p, const UiRect& r, const Color& c) {
+    Arrow(p, r, c, true);
+}
+
+void MarkerUp(UiPainter& p, const UiRect& r, const Color& c) {
+    Arrow(p, r, c, false);
 }
 
 // A ring inside the edge of the circle, so a control's outline never grows past its widget.
@@ -130,6 +139,7 @@ void BattleUiSprites::RegisterAll(SpriteRegistry& registry) {
         {kChest, Chest},
         {kBadge, Badge},
         {kMarker, Marker},
+        {kMarkerUp, MarkerUp},
         {kRim, Rim, RimOutline},
     });
 }

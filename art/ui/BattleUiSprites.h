@@ -17,6 +17,7 @@ class SpriteRegistry;
 //   BattleUi/Chest    a chest with a lid and a lock (chests broken)
 //   BattleUi/Badge    a shield-shaped rank badge
 //   BattleUi/Marker   a downward arrow with a dark rim (the user's own marker over its name)
+//   BattleUi/MarkerUp the same arrow pointing up (the way into the bonus island's portal)
 //   BattleUi/Rim      a thin ring along the edge of the largest centred circle (the outline of
 //                     the battle controls); fills showing it are cut to that circle
 class BattleUiSprites {
@@ -31,6 +32,7 @@ public:
     static constexpr std::string_view kChest = "BattleUi/Chest";
     static constexpr std::string_view kBadge = "BattleUi/Badge";
     static constexpr std::string_view kMarker = "BattleUi/Marker";
+    static constexpr std::string_view kMarkerUp = "BattleUi/MarkerUp";
     static constexpr std::string_view kRim = "BattleUi/Rim";
     // The rim's width, as a share of the circle's diameter, never below kRimMinPoints.
     static constexpr float kRimShare = 0.035f;

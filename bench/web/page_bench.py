@@ -29,6 +29,8 @@ def main():
     parser.add_argument("--size", default="1280x720", help="CSS pixels, WxH")
     parser.add_argument("--ratio", type=float, default=1.0, help="device pixel ratio")
     parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--render-scale", help="the 3D scene's fixed scale (default: the "
+                        "game's own dynamic scale)")
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split("x"))
     chromium = cdp.find_chromium()
@@ -37,6 +39,8 @@ def main():
         return 1
     server = browser_test.serve(args.build)
     url = "http://127.0.0.1:%d/?ads=instant&seed=1" % server.server_address[1]
+    if args.render_scale:
+        url += "&render-scale=" + args.render_scale
     with cdp.Browser(chromium) as b:
         page = browser_test.Page(b)
         b.page("Runtime.enable")
@@ -75,8 +79,8 @@ def main():
     if renderer:
         print(renderer[-1].split("] ", 2)[-1])
     print("first_menu_frame_s %.2f" % first)
-    print("battle_frame_ms %.1f (%d frames in %.1f s)" % (1000 * (t1 - t0) / frames, frames,
-                                                          t1 - t0))
+    print("battle_frame_ms %.1f (%d frames in %.1f s, the scene at %.2f of the canvas)" %
+          (1000 * (t1 - t0) / frames, frames, t1 - t0, s1.get("renderScale", 1.0)))
     print("page_memory_mb %.0f (WebAssembly %.0f, JavaScript %.0f)" %
           ((wasm + js) / 2**20, wasm / 2**20, js / 2**20))
     return 0

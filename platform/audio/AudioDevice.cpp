@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <system_error>
+
 #include <SDL.h>
 
 #if AB_HAVE_ALSA
@@ -8,6 +10,8 @@
 #include <cstdarg>
 #include <cstdio>
 #endif
+
+#include <system_error>
 
 #include "platform/core/Log.h"
 
@@ -45,14 +49,23 @@ AudioDevice::AudioDevice(const Options& options) : sampleRate_(options.sampleRat
     std::string driver = options.driver;
     if (driver.empty())
         if (const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER)) driver = hint;
-    if (!options.inBackground) {
-        Open(driver, options);
-        return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const bool background = false;  // the browser's one thread; its audio starts at once anyway
+#else
+    const bool background = options.inBackground;
+#endif
+    if (background) {
+        try {
+            opener_ = std::thread([this, driver, options] {
+                Open(driver, options);
+                SDL_TLSCleanup();  // SDL's per-thread error text: it frees only its own threads'
+            });
+            return;
+        } catch (const std::system_error& e) {
+            Log::Info("audio: no thread to open the device on ({}); opening it now", e.what());
+        }
     }
-    opener_ = std::thread([this, driver, options] {
-        Open(driver, options);
-        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only for its own threads
-    });
+    Open(driver, options);
 }
 
 AudioDevice::~AudioDevice() {

@@ -19,7 +19,8 @@ namespace ab {
 // wait for it. Until the device has opened, isOpen() is false (an AudioSystem then mixes
 // silently at the pace of game time and starts feeding the device once it is open). The opening
 // starts SDL's audio driver only (SDL_AudioInit), never a subsystem, so it shares nothing with
-// what the main thread starts meanwhile. One device per process.
+// what the main thread starts meanwhile. Where no thread can be started (the browser build) it
+// opens at once. One device per process.
 class AudioDevice {
 public:
     struct Options {

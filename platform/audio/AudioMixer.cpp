@@ -49,8 +49,22 @@ float AudioMixer::Level(MixGroup group) const {
     return levelsDb_[Slot(group)];
 }
 
+AudioMixer::Voice* AudioMixer::QuietestOverBudget() {
+    int sounds = 0;
+    Voice* quietest = nullptr;
+    for (Voice& v : voices_) {
+        if (!IsBudgeted(v)) continue;
+        ++sounds;
+        if (!quietest || v.gain < quietest->gain ||
+            (v.gain == quietest->gain && v.startOrder < quietest->startOrder))
+            quietest = &v;
+    }
+    return sounds >= kSoundVoices ? quietest : nullptr;
+}
+
 VoiceHandle AudioMixer::Play(ClipPtr clip, MixGroup group, float gain, float pan, bool loop) {
     if (!clip || clip->frames() == 0 || clip->sampleRate() <= 0) return {};
+    gain = std::max(0.f, gain);
     Voice* slot = nullptr;
     int copies = 0;
     Voice* oldestCopy = nullptr;
@@ -60,6 +74,12 @@ VoiceHandle AudioMixer::Play(ClipPtr clip, MixGroup group, float gain, float pan
             if (!oldestCopy || v.startOrder < oldestCopy->startOrder) oldestCopy = &v;
         }
     if (copies >= kMaxCopiesPerClip) slot = oldestCopy;  // the same sound stacked adds only noise
+    const bool budgeted = !loop && group == MixGroup::Sounds;
+    if (!slot && budgeted)
+        if (Voice* quietest = QuietestOverBudget()) {
+            if (quietest->gain > gain) return {};  // quieter than every sound heard now
+            slot = quietest;
+        }
     if (!slot)
         for (Voice& v : voices_)
             if (!v.clip) {
@@ -73,7 +93,7 @@ VoiceHandle AudioMixer::Play(ClipPtr clip, MixGroup group, float gain, float pan
     *slot = Voice{};
     slot->step = static_cast<double>(clip->sampleRate()) / sampleRate_;
     slot->clip = std::move(clip);
-    slot->gain = std::max(0.f, gain);
+    slot->gain = gain;
     slot->pan = std::clamp(pan, -1.f, 1.f);
     slot->group = group;
     slot->loop = loop;

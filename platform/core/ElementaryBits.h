@@ -1,9 +1,11 @@
 #pragma once
 
 // What the game's elementary functions (ElementaryTrig.cpp, ElementaryExp.cpp) share: bit access to
-// doubles and the checks that the compiler evaluates them as written. Private to those files.
+// doubles, polynomial evaluation and the checks that the compiler evaluates them as written.
+// Private to those files.
 
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -70,6 +72,15 @@ inline bool IsNan(float x) {
 }
 inline bool IsInf(float x) {
     return x == Infinity() || x == -Infinity();
+}
+
+// c[0] + c[1] z + c[2] z^2 + ..., in Horner's order: the order fixes the rounding.
+template <std::size_t N>
+double Horner(const double (&c)[N], double z) {
+    double p = c[N - 1];
+    for (std::size_t i = N - 1; i-- > 0;)
+        p = p * z + c[i];
+    return p;
 }
 
 }  // namespace ab::elementary_bits

@@ -37,14 +37,6 @@ constexpr double kLog[] = {
     0x1.7462b58e46ebep-4, 0x1.39fe42e9740a7p-4, 0x1.2b59b713616c9p-4,
 };
 
-template <std::size_t N>
-double Horner(const double (&c)[N], double z) {
-    double p = c[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;)
-        p = p * z + c[i];
-    return p;
-}
-
 double ExpKernel(double r) {
     return 1.0 + (r + r * r * Horner(kExp, r));
 }

@@ -52,14 +52,6 @@ constexpr double kAtan[] = {
     -0x1.ac7a216389ddfp-5, 0x1.74dbcb5c2167ap-5, -0x1.1b2e7e3386b79p-5, 0x1.0ac7d2dc4c828p-6,
 };
 
-template <std::size_t N>
-double Horner(const double (&c)[N], double z) {
-    double p = c[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;)
-        p = p * z + c[i];
-    return p;
-}
-
 double SinKernel(double r) {
     const double z = r * r;
     return r + r * z * Horner(kSin, z);

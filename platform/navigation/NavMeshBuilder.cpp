@@ -11,6 +11,7 @@
 #include "DetourNavMeshBuilder.h"
 #include "Recast.h"
 #include "platform/core/Mathf.h"
+#include "platform/navigation/DetourSortLink.h"
 
 namespace ab {
 
@@ -188,6 +189,9 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry,
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
+    // The tree's polygons are ordered by the game's own stable qsort on every platform; asking
+    // for the definition keeps it in the program.
+    static_cast<void>(DetourSortLink::Definition());
 
     unsigned char* data = nullptr;
     int dataSize = 0;

@@ -44,6 +44,7 @@ DependencyCheck DesktopAppServices::Check(const std::filesystem::path& dataFolde
                                           const std::filesystem::path& contentFolder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(contentFolder, ec)) return DependencyCheck::Missing;
+    if (dataFolder.empty()) return DependencyCheck::AllPresent;  // nothing is written
     if (!std::filesystem::is_directory(dataFolder, ec)) {
         std::filesystem::create_directories(dataFolder, ec);
         if (ec) return DependencyCheck::NoAccess;

@@ -12,7 +12,8 @@ namespace ab {
 // The desktop stand-in for the application-services SDK. Its dependency check runs on a
 // worker thread of its own and looks at what the desktop game needs of the machine: the
 // player's data folder exists (it is created when missing) and takes a file, and
-// the content folder can be read. The continuation runs on that worker thread.
+// the content folder can be read. A run that keeps no files (a screenshot, an in-memory
+// profile) has no data folder: an empty path, and only the content is checked. The continuation runs on that worker thread.
 //
 // Each check is a thread the service owns; the destructor joins them all, so no continuation
 // outlives the service. Start checks from the main thread only.

@@ -28,6 +28,7 @@ constexpr float kBinSlack = 1e-3f;
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    // Queries inside a frame take no allocation: the buffers have their room up front.
     candidates_.reserve(kReservedCandidates);
     flat_.reserve(kReservedCandidates);
     picked_.reserve(kReservedCandidates);

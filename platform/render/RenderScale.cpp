@@ -43,20 +43,42 @@ RenderScale RenderScale::ForStills() {
     return Fixed(Asked().value_or(kMax));
 }
 
-void RenderScale::FrameCost(double milliseconds) {
-    if (!dynamic_ || !std::isfinite(milliseconds) || milliseconds < 0) return;
-    if (++seen_ <= kWarmUpFrames) return;
+std::optional<double> RenderScale::WindowMedian(double milliseconds) {
+    if (++seen_ <= kWarmUpFrames) return std::nullopt;
     window_[static_cast<size_t>(filled_++)] = milliseconds;
-    if (filled_ < kWindowFrames) return;
+    if (filled_ < kWindowFrames) return std::nullopt;
     filled_ = 0;
     std::nth_element(window_.begin(), window_.begin() + kWindowFrames / 2, window_.end());
-    const double cost = window_[kWindowFrames / 2];
+    return window_[kWindowFrames / 2];
+}
+
+void RenderScale::FrameCost(double milliseconds) {
+    if (!dynamic_ || !std::isfinite(milliseconds) || milliseconds < 0) return;
+    const std::optional<double> cost = WindowMedian(milliseconds);
+    if (!cost) return;
     const double aim = kFrameBudgetMs * kTargetShare;
-    if (cost >= aim * kLowShare && cost <= aim * kHighShare) return;
+    if (*cost >= aim * kLowShare && *cost <= aim * kHighShare) return;
     // The pixels' share of the cost scales with the area: move by the square root.
-    const float wanted = scale_ * static_cast<float>(std::sqrt(aim / std::max(cost, 1e-3)));
+    const float wanted = scale_ * static_cast<float>(std::sqrt(aim / std::max(*cost, 1e-3)));
     const float step = std::clamp(wanted, scale_ - kMaxStepDown, scale_ + kMaxStepUp);
     scale_ = Clamp(std::round(step / kStep) * kStep);
+}
+
+void RenderScale::FrameInterval(double milliseconds) {
+    if (!dynamic_ || !std::isfinite(milliseconds) || milliseconds < 0 || milliseconds > kPauseMs)
+        return;
+    const std::optional<double> interval = WindowMedian(milliseconds);
+    if (!interval) return;
+    if (*interval > kFrameBudgetMs * kBehindShare) {
+        const float wanted = scale_ * static_cast<float>(std::sqrt(kFrameBudgetMs / *interval));
+        scale_ = Clamp(std::round(std::max(wanted, scale_ - kMaxStepDown) / kStep) * kStep);
+        hold_ = kHoldWindows;
+    } else if (*interval <= kFrameBudgetMs * kPaceShare) {
+        if (hold_ > 0)
+            --hold_;
+        else
+            scale_ = Clamp(scale_ + kStep);
+    }
 }
 
 }  // namespace ab

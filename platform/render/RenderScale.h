@@ -41,6 +41,17 @@ public:
     bool dynamic() const { return dynamic_; }
     // One frame drawn, and what it cost (milliseconds, see above). A fixed scale ignores it.
     void FrameCost(double milliseconds);
+    // Where the frame is drawn out of the program's sight (a browser's GPU process) there is no
+    // cost to read, only the time from one shown frame to the next (milliseconds), and a frame
+    // that keeps the display's pace cannot say how much room it has. So the scale comes down
+    // when the frames fall behind (a window's median past kBehindShare of the budget) and goes
+    // up one kStep a window while they keep pace (within kPaceShare), the first time no sooner
+    // than kHoldWindows windows after it last came down. Gaps over kPauseMs (a hidden tab, a
+    // scene load) are pauses, not frames. Use one of FrameCost or FrameInterval, not both.
+    void FrameInterval(double milliseconds);
+    static constexpr double kBehindShare = 1.2, kPaceShare = 1.08;
+    static constexpr int kHoldWindows = 8;
+    static constexpr double kPauseMs = 1000.0;
 
     // The scale asked for on the command line (--render-scale), for every window from now on;
     // none: the default (dynamic for the game, 1 for screenshots).
@@ -60,7 +71,11 @@ private:
     bool dynamic_ = false;
     int seen_ = 0;  // frames so far
     int filled_ = 0;
+    int hold_ = 0;  // windows to wait before a paced scale goes up again
     std::array<double, kWindowFrames> window_{};
+
+    // Adds a frame's figure; a full window's median, or none while the window fills.
+    std::optional<double> WindowMedian(double milliseconds);
 };
 
 }  // namespace ab

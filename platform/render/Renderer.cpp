@@ -98,7 +98,6 @@ void Renderer::SetCamera(Camera* camera) {
 
 void Renderer::Draw() {
     const auto start = std::chrono::steady_clock::now();
-    drawStartedAt_ = start;
     stats_ = RenderStats{};
     window_.DrawableSize(&width_, &height_);
     stats_.pixelWidth = width_;

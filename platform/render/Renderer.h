@@ -72,8 +72,8 @@ public:
     void ScaleForGame() { scale_ = RenderScale::ForGame(software_); }
     // What the frame just shown cost (RenderScale::FrameCost): a dynamic scale follows it.
     void FrameCost(double milliseconds) { scale_.FrameCost(milliseconds); }
-    // When the last Draw began.
-    std::chrono::steady_clock::time_point drawStartedAt() const { return drawStartedAt_; }
+    // Or, where the frame's cost cannot be read, the time between shown frames.
+    void FrameInterval(double milliseconds) { scale_.FrameInterval(milliseconds); }
     // The frame drawn so far, from the back buffer (call after Draw, before SwapBuffers).
     PixelImage CaptureFrame() const;
 
@@ -106,7 +106,6 @@ private:
     int framesSinceCollect_ = 0;
     Uniforms u_{};
     RenderScale scale_ = RenderScale::Fixed(RenderScale::kMax);
-    std::chrono::steady_clock::time_point drawStartedAt_{};
     SceneTarget target_;
     bool targetReady_ = false;  // its shader built: scales below 1 can be drawn
     bool software_ = false;     // a software rasteriser draws

@@ -49,7 +49,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error
     }
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     const int asked = MultisampleOverride().value_or(s.multisamples);
     bool made = w->Create(s, flags, std::max(asked, 0));
@@ -65,8 +64,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& s, std::string* error
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("Cannot create an " + GlContext::Name() + " context: " + why);
     }
-    w->fullscreen_ = s.fullscreen;
     SDL_GL_MakeCurrent(AsWindow(w->window_), w->context_);
+    if (s.fullscreen) w->ToggleFullscreen();
     if (std::string why; !GlContext::CheckVersion(&why)) return fail(why);
     if (SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) != 0 && s.vsync)
         Log::Info("render: vsync unavailable ({})", SDL_GetError());
@@ -122,13 +121,33 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(AsWindow(window_));
 }
 
+// Full screen is a borderless window over the whole display rather than the window system's
+// full-screen state: that state is granted by a window manager, and where none answers (a bare
+// X server, Xvfb) SDL would report the display's size for a window that kept its old one, so the
+// game drew a full-screen frame into the small window. A window's own size and position are
+// honoured everywhere; desktops treat a borderless window covering a display as full screen.
 bool Window::ToggleFullscreen() {
-    const Uint32 mode = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(AsWindow(window_), mode) != 0) {
+    SDL_Window* w = AsWindow(window_);
+    if (fullscreen_) {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, windowed_[2], windowed_[3]);
+        SDL_SetWindowPosition(w, windowed_[0], windowed_[1]);
+        fullscreen_ = false;
+        return true;
+    }
+    const int display = SDL_GetWindowDisplayIndex(w);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
         Log::Warn("render: cannot switch fullscreen: {}", SDL_GetError());
         return false;
     }
-    fullscreen_ = !fullscreen_;
+    SDL_GetWindowPosition(w, &windowed_[0], &windowed_[1]);
+    SDL_GetWindowSize(w, &windowed_[2], &windowed_[3]);
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, bounds.x, bounds.y);
+    SDL_SetWindowSize(w, bounds.w, bounds.h);
+    SDL_RaiseWindow(w);
+    fullscreen_ = true;
     return true;
 }
 

@@ -12,7 +12,7 @@ struct WindowSettings {
     std::string title = "Arena Brawl";
     int width = 1280;  // window points
     int height = 720;
-    bool fullscreen = false;  // desktop-sized borderless
+    bool fullscreen = false;  // a borderless window over the whole display
     bool vsync = true;        // wait for the display's refresh when swapping
     bool hidden = false;      // no visible window (screenshots, benchmarks)
     // Anti-aliasing samples; 0 = off (falls back to 0 when refused). kAutoMultisamples lets
@@ -47,7 +47,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     void SwapBuffers();
-    // Between windowed and desktop-fullscreen (F11). False, with a warning, when refused.
+    // Between windowed and full screen (F11): a borderless window over the display it is on,
+    // and back to the size and place it had. The window resizes; the drawable and the input's
+    // screen size follow through the window's size event. False, with a warning, when refused.
     bool ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
 
@@ -69,6 +71,7 @@ private:
     void* window_ = nullptr;   // SDL_Window*
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
+    int windowed_[4] = {0, 0, 0, 0};  // x, y, width, height to go back to (points)
     int samples_ = 0;
     // Creates window and context with `samples` (then without, when refused); false if none.
     bool Create(const WindowSettings& s, unsigned flags, int samples);

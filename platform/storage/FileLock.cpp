@@ -1,5 +1,6 @@
 #include "platform/storage/FileLock.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#endif
 
 namespace ab {
 
@@ -40,7 +42,9 @@ std::unique_ptr<FileLock> FileLock::Take(const std::filesystem::path& file, int 
 }
 
 FileLock::~FileLock() {
+#if !defined(__EMSCRIPTEN__)
     if (fd_ >= 0) close(fd_);  // closing releases the lock
+#endif
 }
 
 }  // namespace ab

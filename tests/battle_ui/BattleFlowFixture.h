@@ -21,6 +21,7 @@
 #include "combat/PlayerControlsHud.h"
 #include "combat/PlayerInfo.h"
 #include "combat/SessionUpgrades.h"
+#include "league/BonusIsland.h"
 #include "menus/FadeScreen.h"
 #include "menus/LoadingScreen.h"
 #include "menus/RateUsController.h"
@@ -69,6 +70,7 @@ protected:
             BattleHudBuilder::SceneParts hudParts;
             hudParts.camera = s.camera;
             hudParts.controller = controls.controller;
+            hudParts.island = s.bonusIsland ? &s.bonusIsland->gameObject() : nullptr;
             hudParts.killFeedListener = false;
             BattleFlowBuilder::SceneParts parts;
             parts.hud = BattleHudBuilder::Build(e, hudParts);

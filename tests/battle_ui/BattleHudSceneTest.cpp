@@ -18,6 +18,7 @@
 #include "battle_ui/SummaryRow.h"
 #include "battle_ui/TransparentWall.h"
 #include "combat/ArenaController.h"
+#include "combat/Character.h"
 #include "combat/CombatContent.h"
 #include "combat/Player.h"
 #include "combat/PlayerInfo.h"
@@ -26,6 +27,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/SeenThrough.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/VibrationHandler.h"
@@ -79,6 +81,18 @@ TEST_F(BattleHudSceneTest, EveryCombatantShowsItsBarAndTheUsersStandsOut) {
     for (const Player* p : arena.Players()) {
         const auto* ui = p->GetComponent<PlayerUi>();
         ASSERT_NE(ui, nullptr);
+        // Only the user's model and weapon show through what hides them, in its own colour.
+        const Character* rig = p->GetComponent<Character>();
+        ASSERT_NE(rig, nullptr);
+        for (const Transform* part : {rig->models, rig->rightHand}) {
+            const SeenThrough* seen = part->gameObject().GetComponent<SeenThrough>();
+            const bool shown = seen && seen->enabled();
+            EXPECT_EQ(shown, p == arena.Player()) << p->Info->nick;
+            if (shown) {
+                EXPECT_EQ(seen->color.r, p->Info->color.r);
+                EXPECT_EQ(seen->color.a, PlayerUi::kSilhouetteAlpha);
+            }
+        }
         EXPECT_EQ(p->playerUi, static_cast<const CombatantUi*>(ui)) << "the Player found it";
         ASSERT_TRUE(ui->barsIndicator);
         EXPECT_TRUE(ui->barsIndicator->gameObject().activeInHierarchy());

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BattleFlowFixture.h"
 #include "battle_ui/BonusAdsOfferController.h"
+#include "battle_ui/CameraController.h"
 #include "battle_ui/GameController.h"
 #include "battle_ui/GameResultController.h"
+#include "battle_ui/PortalGuide.h"
 #include "battle_ui/ReviveController.h"
 #include "battle_ui/Summary.h"
 #include "league/BonusIsland.h"
 #include "league/LeagueManager.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -212,6 +218,44 @@ TEST_F(IslandTest, APerkVendorIsInertAfterOneUseWhileTheHealerStillServes) {
     EXPECT_EQ(info().CurrentHealth, static_cast<float>(info().Health));
     island->VendorOfferAction(VendorType::Heal);
     EXPECT_FALSE(heal.isShowing());
+}
+
+// On the island nobody else is left: the count of those standing gives way to the portal
+// under it; once the flags are gone the camera brings the portal into view and an arrow points
+// into it until the user gets there.
+TEST_F(IslandTest, ArrivingShowsTheWayIntoThePortal) {
+    ASSERT_TRUE(user()->Agent->Warp(island->Spawn()));
+    Frames(1);
+    CameraController* follow = scene.camera->GetComponent<CameraController>();
+    ASSERT_NE(follow, nullptr);
+    const auto lookAhead = [&] {
+        const Vec3 d =
+            scene.camera->transform().position() - user()->transform().position() - follow->offset;
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    };
+    EXPECT_LT(lookAhead(), 0.01f) << "in the arena the camera follows the user only";
+    flow.controller->ShowStageIndicators();
+    EXPECT_FALSE(flow.top.alive->activeSelf());
+    PortalGuide* guide = flow.hud.portalGuide;
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->isPointing()) << "not over the stage flags";
+    Run(2.1);  // the flags' two seconds
+    EXPECT_TRUE(guide->isPointing());
+    EXPECT_LT(lookAhead(), 1.f) << "the view glides over, it does not jump";
+    Run(1.0);
+    const Vec3 toPortal = guide->transform().position() - user()->transform().position();
+    const Vec3 ahead =
+        scene.camera->transform().position() - user()->transform().position() - follow->offset;
+    const float apart = std::sqrt(toPortal.x * toPortal.x + toPortal.z * toPortal.z);
+    EXPECT_NEAR(
+        lookAhead(),
+        std::min(apart * CameraController::kKeepInViewShare, CameraController::kMaxLookAheadMeters),
+        0.05f)
+        << "half way to the portal, at most the most it looks ahead";
+    EXPECT_GT(ahead.x * toPortal.x + ahead.z * toPortal.z, 0.f) << "towards the portal";
+    user()->transform().SetPosition(guide->transform().position() + Vec3{0.5f, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(guide->isPointing()) << "gone once the user stands at the portal";
 }
 
 TEST_F(IslandTest, ThePortalLoadsTheNextArenaWithoutCountingABattle) {

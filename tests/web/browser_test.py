@@ -106,8 +106,10 @@ class Page:
 
 def steer(thumb, radius, status, step, mode):
     """Where the steering thumb goes: "chase" towards the nearest bot, "flee" away from it,
-    "circle" round and round (also when no bot is left)."""
+    "stand" at the stick's middle, "circle" round and round (also when no bot is left)."""
     u = status["user"] if status else None
+    if mode == "stand":
+        return thumb
     if mode != "circle" and u and u.get("nearest"):
         dx, dz = u["nearest"]["x"] - u["x"], u["nearest"]["z"] - u["z"]
         n = (math.hypot(dx, dz) or 1.0) * (-1 if mode == "flee" else 1)
@@ -185,21 +187,29 @@ def play(browser, base_url, screen, shots):
     hits = False
     shot = False
     far = 0.0
+    held = True  # the steering finger is down
     top_health = 1.0
     last_damage, last_hit = 0, time0
     revived = False
+    fell_again = False  # fallen a second time: the battle is over before the time is up
     while True:
         step += 1
         u = s["user"]
         top_health = max(top_health, u["health"])
         if u["damage"] > last_damage:
             last_damage, last_hit = u["damage"], s["time"]
-        # Away from the bots when hurt, after them when it has hit nobody for a while, else
-        # round and round while the bots come to it.
-        if u["health"] < 0.35 * top_health:
+        near = u.get("nearest")
+        reach = math.hypot(near["x"] - u["x"], near["z"] - u["z"]) if near else 99.0
+        # After the nearest bot until a first blow lands (standing to strike once within
+        # reach); then away from the bots when hurt and round and round while they come, the
+        # nearest one sought again after a while without a blow.
+        strike = "stand" if reach < 2.0 else "chase"
+        if not hits:
+            mode = "flee" if u["health"] < 0.3 * top_health else strike
+        elif u["health"] < 0.5 * top_health:
             mode = "flee"
-        elif s["time"] - last_hit > 4.0:
-            mode = "chase"
+        elif s["time"] - last_hit > 8.0 and u["health"] >= 0.7 * top_health:
+            mode = strike
         else:
             mode = "circle"
         at = steer(thumb, radius, s, step, mode)
@@ -217,9 +227,11 @@ def play(browser, base_url, screen, shots):
             # Fallen before the time is up: the revive offer's video (the page's ads end at
             # once) brings the user back, once per battle.
             b.touch("touchEnd", [(1, at[0], at[1])])
+            held = False
             offer = page.wait("the revive offer or the result screen",
                               lambda s: page.button(s, "Revive") or s["result"], 30)
             if revived or offer["result"]:
+                fell_again = True
                 break
             page.tap("the revive offer", "Revive")
             s = page.wait("the user revived", lambda s: s["user"] and s["user"]["alive"], 30)
@@ -227,6 +239,7 @@ def play(browser, base_url, screen, shots):
             print("        the user fell after %.1f s and was revived" % (s["time"] - time0))
             at = thumb
             b.touch("touchStart", [(1, at[0], at[1])])
+            held = True
             continue
         far = max(far, math.hypot(u["x"] - start["user"]["x"], u["z"] - start["user"]["z"]))
         hits = hits or u["damage"] > 0
@@ -238,15 +251,24 @@ def play(browser, base_url, screen, shots):
             print("        trace: t %.1f frames %d %s, state %s health %.0f damage %d, nearest "
                   "%.1f m" % (s["time"], s["frames"], mode, u.get("state"), u["health"],
                               u["damage"], math.hypot(n["x"] - u["x"], n["z"] - u["z"])))
-        if s["time"] - time0 >= FIGHT_SECONDS:
+        # 30 s of game time, longer (up to three times that) until a blow has landed: a slow
+        # machine gives the fight fewer frames.
+        if s["time"] - time0 >= FIGHT_SECONDS and (hits or s["time"] - time0 >= 3 * FIGHT_SECONDS):
             break
         if time.monotonic() - wall0 > 600:
             raise Failure("30 s of game time took more than 600 s of wall time")
-    b.touch("touchEnd", [(1, at[0], at[1])])
+    if held:
+        b.touch("touchEnd", [(1, at[0], at[1])])
     wall = time.monotonic() - wall0
     frames = s["frames"] - frames0
     game = s["time"] - time0
-    check(game >= FIGHT_SECONDS - 0.5, "moved and attacked for %.1f s of game time" % game)
+    if fell_again:
+        # The bots won the fight (the user fell again after the revive): a real outcome of a
+        # battle, not a fault of the page. The touch play still has to have lasted a while.
+        check(game >= FIGHT_SECONDS / 3, "moved and attacked for %.1f s of game time, until "
+              "the user fell a second time" % game)
+    else:
+        check(game >= FIGHT_SECONDS - 0.5, "moved and attacked for %.1f s of game time" % game)
     check(frames > 30, "frames advance: %d frames in %.1f s of game time (%.1f s of wall "
           "time, %.1f ms per frame)" % (frames, game, wall, 1000 * wall / max(frames, 1)))
     check(far > 1.0, "the user's combatant moved %.1f m from where it started" % far)

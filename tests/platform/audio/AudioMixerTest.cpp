@@ -139,16 +139,47 @@ TEST(AudioMixer, ClipsAtAnotherRateAreResampled) {
 TEST(AudioMixer, AFullMixerDropsTheOldestOneShotButNeverALoop) {
     AudioMixer m(kRate);
     const VoiceHandle music = m.Play(Constant(0.1f, 100), MixGroup::Music, 1.f, 0.f, true);
-    std::vector<VoiceHandle> shots;
+    std::vector<VoiceHandle> shots;  // music one-shots: outside the sounds' budget
     for (int i = 1; i < AudioMixer::kMaxVoices; ++i)
-        shots.push_back(m.Play(Constant(0.f, 100), MixGroup::Sounds));
+        shots.push_back(m.Play(Constant(0.f, 100), MixGroup::Music));
     EXPECT_EQ(m.activeVoices(), AudioMixer::kMaxVoices);
-    const VoiceHandle extra = m.Play(Constant(0.f, 100), MixGroup::Sounds);
+    const VoiceHandle extra = m.Play(Constant(0.f, 100), MixGroup::Music);
     EXPECT_TRUE(extra.valid());
     EXPECT_FALSE(m.IsPlaying(shots.front())) << "the oldest one-shot gave way";
     EXPECT_TRUE(m.IsPlaying(music));
     EXPECT_FALSE(m.Play(nullptr, MixGroup::Sounds).valid());
     EXPECT_FALSE(m.Play(Constant(1.f, 0), MixGroup::Sounds).valid());
+}
+
+// A crowd of sounds beyond the budget: the loudest (nearest) are heard. A new sound takes the
+// place of the quietest playing (the oldest of equals) when it is at least as loud, and is
+// dropped when it is quieter than all; loops and music are outside the budget.
+TEST(AudioMixer, BeyondItsBudgetTheMixerKeepsTheLoudestSounds) {
+    AudioMixer m(kRate);
+    const VoiceHandle loop = m.Play(Constant(0.1f, 100), MixGroup::Sounds, 0.01f, 0.f, true);
+    const VoiceHandle music = m.Play(Constant(0.1f, 100), MixGroup::Music, 0.01f);
+    std::vector<VoiceHandle> far;  // one clip each, so no copy cap applies
+    for (int i = 0; i < AudioMixer::kSoundVoices; ++i)
+        far.push_back(
+            m.Play(Constant(0.1f, 100), MixGroup::Sounds, i == 3 ? 0.1f : 0.2f + 0.01f * i));
+    EXPECT_EQ(m.activeVoices(), AudioMixer::kSoundVoices + 2);
+
+    const VoiceHandle faint = m.Play(Constant(0.1f, 100), MixGroup::Sounds, 0.05f);
+    EXPECT_FALSE(faint.valid()) << "quieter than every sound heard";
+    const VoiceHandle near = m.Play(Constant(0.1f, 100), MixGroup::Sounds, 0.9f);
+    ASSERT_TRUE(near.valid());
+    EXPECT_FALSE(m.IsPlaying(far[3])) << "the quietest gave way";
+    EXPECT_EQ(m.activeVoices(), AudioMixer::kSoundVoices + 2);
+    const VoiceHandle equal = m.Play(Constant(0.1f, 100), MixGroup::Sounds, 0.2f);
+    EXPECT_TRUE(equal.valid()) << "as loud as the quietest";
+    EXPECT_FALSE(m.IsPlaying(far[0]));
+    for (const VoiceHandle v : {loop, music, near})
+        EXPECT_TRUE(m.IsPlaying(v));
+
+    // A sound's gain is its loudness now: one turned down (walked away) is the first to go.
+    m.SetGain(far.back(), 0.f);
+    EXPECT_TRUE(m.Play(Constant(0.1f, 100), MixGroup::Sounds, 0.21f).valid());
+    EXPECT_FALSE(m.IsPlaying(far.back()));
 }
 
 TEST(AudioMixer, AStaleHandleNeverReachesTheVoiceThatReusedItsSlot) {

@@ -200,15 +200,27 @@ TEST(FloatChars, ShortBufferIsRefusedAsTheStandardLibraryDoes) {
     }
 }
 
+// Switches the process to a locale that writes a decimal comma. A machine with none generated
+// (a fresh Debian has only C and POSIX) gets one compiled from the locales package's sources
+// into a private folder that LOCPATH names, which glibc reads on every setlocale.
+bool SwitchToADecimalComma() {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_ALL, name)) return true;
+    const std::string dir = ::testing::TempDir() + "ab-float-chars-locales";
+    const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                             "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return false;
+    ::setenv("LOCPATH", dir.c_str(), 1);
+    const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    return switched;
+}
+
 TEST(FloatChars, ReadsThePointWhateverTheProcessLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"})
-        if (std::setlocale(LC_ALL, name)) {
-            switched = true;
-            break;
-        }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!SwitchToADecimalComma())
+        GTEST_SKIP() << "no locale with a decimal comma is installed or can be made";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     double v = 0;
     const std::string_view text = "1.5";
     const auto r = FloatChars::FromChars(text.data(), text.data() + text.size(), v);

@@ -19,6 +19,8 @@ TEST(DesktopAppServices, TheCheckCreatesAMissingDataFolderAndNeedsTheContent) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "player" / "files")) << "put right";
     EXPECT_TRUE(std::filesystem::is_empty(dir / "player" / "files")) << "the probe is removed";
     EXPECT_EQ(DesktopAppServices::Check(dir / "player", dir / "no-content"), S::Missing);
+    EXPECT_EQ(DesktopAppServices::Check({}, content), S::AllPresent) << "a run keeping no files";
+    EXPECT_EQ(DesktopAppServices::Check({}, dir / "no-content"), S::Missing);
     std::ofstream(dir / "blocker") << "x";
     EXPECT_EQ(DesktopAppServices::Check(dir / "blocker" / "sub", content), S::NoAccess);
     EXPECT_EQ(DependencyCheckName(S::NoAccess), "no access");

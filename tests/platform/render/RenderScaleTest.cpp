@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,67 @@ TEST(RenderScale, OneLongFrameOrTheFirstFramesMoveNothing) {
     for (int i = 0; i < 10 * RenderScale::kWindowFrames; ++i)
         s.FrameCost(i % 50 == 7 ? 300.0 : kAim * 0.9);  // a scene load now and then
     EXPECT_EQ(s.scale(), 1.f);
+}
+
+// A browser's frames: shown at the display's pace (the budget) while the drawing fits it, and
+// later in whole display frames once it does not, the drawing's time falling with the area.
+void PacedFrames(RenderScale& s, int frames, double drawMsAtFullSize) {
+    for (int i = 0; i < frames; ++i) {
+        const double draw = 1.0 + drawMsAtFullSize * s.scale() * s.scale();
+        s.FrameInterval(std::ceil(draw / RenderScale::kFrameBudgetMs) *
+                        RenderScale::kFrameBudgetMs);
+    }
+}
+
+TEST(RenderScale, APacedScaleComesDownWhenFramesFallBehindAndClimbsWhileTheyKeepPace) {
+    struct Case {
+        const char* name;
+        float start;
+        double drawMs;    // at full size
+        float low, high;  // where it spends the last seconds
+    };
+    const Case cases[] = {
+        {"a phone's GPU keeps pace at full size", 0.75f, 8.0, 1.f, 1.f},
+        {"a software rasteriser (SwiftShader at 1280 x 720)", 1.f, 40.0, 0.5f, 0.69f},
+        {"hopeless: no lower than kMin", 1.f, 400.0, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScale s = RenderScale::Dynamic(c.start);
+        PacedFrames(s, 60 * 30, c.drawMs);
+        float low = 1.f, high = 0.f;
+        for (int i = 0; i < 60 * 20; ++i) {
+            PacedFrames(s, 1, c.drawMs);
+            low = std::min(low, s.scale());
+            high = std::max(high, s.scale());
+        }
+        EXPECT_GE(low, c.low);
+        EXPECT_LE(high, c.high);
+    }
+}
+
+TEST(RenderScale, APacedScaleTakesPausesForPausesAndWaitsBeforeClimbingAgain) {
+    constexpr double kPace = RenderScale::kFrameBudgetMs;
+    constexpr int kWindow = RenderScale::kWindowFrames;
+    RenderScale s = RenderScale::Dynamic(1.f);
+    for (int i = 0; i < RenderScale::kWarmUpFrames; ++i)
+        s.FrameInterval(kPace);
+    for (int i = 0; i < 4 * kWindow; ++i) {
+        if (i % 10 == 3) s.FrameInterval(5000.0);  // a hidden tab: no frame at all
+        s.FrameInterval(kPace);
+    }
+    EXPECT_EQ(s.scale(), 1.f);
+    for (int i = 0; i < kWindow; ++i)
+        s.FrameInterval(2 * kPace);  // every other display frame
+    const float down = s.scale();
+    EXPECT_LT(down, 1.f);
+    for (int i = 0; i < RenderScale::kHoldWindows * kWindow; ++i)
+        s.FrameInterval(kPace);
+    EXPECT_EQ(s.scale(), down) << "no sooner than kHoldWindows windows after coming down";
+    for (int i = 0; i < 4 * kWindow; ++i)
+        s.FrameInterval(kPace);
+    EXPECT_FLOAT_EQ(s.scale(), std::min(1.f, down + 4 * RenderScale::kStep))
+        << "then one step a window";
 }
 
 TEST(RenderScale, AFixedScaleIgnoresCostsAndStaysInRange) {
