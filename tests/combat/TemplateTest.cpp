@@ -99,11 +99,15 @@ TEST_F(TemplateTest, AnAbilitysLooksAreBuiltWhenTheyFirstShowInADrawnScene) {
         a->mainFx->SetActive(true);
         engine.Step(1.0 / 60);
         EXPECT_EQ(main.childCount(), 0) << "headless: no look";
-        if (hit) EXPECT_EQ(hit->transform().childCount(), 0);
+        if (hit) {
+            EXPECT_EQ(hit->transform().childCount(), 0);
+        }
         engine.AddSystem(&drawing);
         engine.Step(1.0 / 60);
         EXPECT_GT(main.childCount(), 0);
-        if (hit) EXPECT_GT(hit->transform().childCount(), 0) << "the sparks";
+        if (hit) {
+            EXPECT_GT(hit->transform().childCount(), 0) << "the sparks";
+        }
         const int parts = main.childCount();
         a->mainFx->SetActive(false);
         a->mainFx->SetActive(true);
