@@ -90,9 +90,14 @@ void GameView::LoadMissingGlyphs() {
             rebuild = true;
         }
     }
-    if (std::string nick = Preferences::Instance().GetNick(); nick != checkedNick_) {
-        rebuild = rebuild || !fonts_->Covers(nick);
-        checkedNick_ = std::move(nick);
+    // The nickname is read from the profile a couple of times a second, not every frame: what
+    // is typed into its field is covered above at once.
+    if (++framesSinceNickRead_ >= kNickReadFrames) {
+        framesSinceNickRead_ = 0;
+        if (std::string nick = Preferences::Instance().GetNick(); nick != checkedNick_) {
+            rebuild = rebuild || !fonts_->Covers(nick);
+            checkedNick_ = std::move(nick);
+        }
     }
     if (!rebuild) return;
     const auto start = std::chrono::steady_clock::now();

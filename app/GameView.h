@@ -67,7 +67,9 @@ private:
     std::unique_ptr<SdlEventPump> pump_;
     std::vector<std::string> typedTexts_;  // typed texts that needed a rebuild
     std::string checkedNick_;              // the nickname the atlas was last checked against
-    std::optional<double> lastCpuMs_;      // the process's CPU time at the last Present
+    static constexpr int kNickReadFrames = 30;
+    int framesSinceNickRead_ = 0;
+    std::optional<double> lastCpuMs_;  // the process's CPU time at the last Present
     std::optional<std::chrono::steady_clock::time_point> lastShownAt_;  // and the wall's
 };
 

@@ -180,8 +180,7 @@ TEST_F(MenuEndToEndTest, ANicknameInAnotherScriptLoadsTheFontItNeeds) {
     EXPECT_TRUE(drawn(U'P')) << "the rest of the set is still there";
 
     Preferences::Instance().SetNick("สมชาย");  // say, a profile restored from elsewhere
-    Frames(1);
-    EXPECT_TRUE(drawn(U'ส'));
+    EXPECT_TRUE(FramesUntil([&] { return drawn(U'ส'); }, 1.0)) << "read within half a second";
     EXPECT_TRUE(drawn(U'ช'));
     EXPECT_TRUE(drawn(U'ケ')) << "what was typed before stays";
 }
