@@ -59,15 +59,19 @@ std::unique_ptr<GameView> GameView::Open(Engine& engine, const WindowSettings& s
 
 void GameView::BuildFonts() {
     const std::string language(Language::ISO());
+    std::vector<std::string> own = typedTexts_;  // what the user writes: nickname and typing
+    own.push_back(Preferences::Instance().GetNick());
     std::vector<FontSetSource> sets;
     try {
-        sets = FontSetCatalog::LoadDefault().ForLanguage(language);
+        // Only the sets this language draws with, and what the user's own letters need.
+        sets = FontSetCatalog::LoadDefault().ForGame(language, own);
     } catch (const ContentError& e) {
         throw AppError(e.what());  // a broken file, not a missing display: no headless fallback
     }
     std::vector<std::string> texts = Localization::Instance().TextsFor(language);
-    texts.push_back(Preferences::Instance().GetNick());
-    fonts_ = std::make_unique<FontSets>();
+    texts.insert(texts.end(), own.begin(), own.end());
+    checkedNick_ = own.back();
+    if (!fonts_) fonts_ = std::make_unique<FontSets>();  // rebuilt in place: the painter holds it
     std::vector<std::string> problems;
     if (ImFontAtlas* atlas = imgui_->fonts()) {
         if (!fonts_->Build(*atlas, sets, texts, FontSets::kDefaultPixelSize, &problems))
@@ -75,6 +79,32 @@ void GameView::BuildFonts() {
                 Log::Warn("fonts: {}", p);
         imgui_->ReloadFonts();
     }
+}
+
+void GameView::LoadMissingGlyphs() {
+    bool rebuild = false;
+    if (const InputSystem* input = engine_.Service<InputSystem>()) {
+        const std::string& typed = input->state().text();  // this frame's
+        if (!typed.empty() && !fonts_->Covers(typed)) {
+            typedTexts_.push_back(typed);
+            rebuild = true;
+        }
+    }
+    // The nickname is read from the profile a couple of times a second, not every frame: what
+    // is typed into its field is covered above at once.
+    if (++framesSinceNickRead_ >= kNickReadFrames) {
+        framesSinceNickRead_ = 0;
+        if (std::string nick = Preferences::Instance().GetNick(); nick != checkedNick_) {
+            rebuild = rebuild || !fonts_->Covers(nick);
+            checkedNick_ = std::move(nick);
+        }
+    }
+    if (!rebuild) return;
+    const auto start = std::chrono::steady_clock::now();
+    BuildFonts();
+    Log::Info("fonts: rebuilt for new letters in {:.0f} ms",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count());
 }
 
 GameView::~GameView() {
@@ -96,6 +126,9 @@ GameView::~GameView() {
 
 void GameView::Present() {
     window_->SwapBuffers();
+    // Between frames: letters typed or a nickname set that the atlas lacks are added now (the
+    // Thai or CJK font with them when they need it), so the next frame draws them.
+    LoadMissingGlyphs();
     // What the frame cost, for a dynamic render scale: the CPU time of every thread since the
     // last frame (the rasteriser's included). The browser has no such clock and draws in
     // another process, after the swap has returned: there the time from one shown frame to

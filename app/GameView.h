@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/PixelImage.h"
 #include "platform/render/Window.h"
@@ -19,11 +20,13 @@ class Renderer;
 class SdlEventPump;
 
 // Puts a headless world (an engine with its systems: HeadlessArena, GameWorld) on the screen: the
-// SDL window with its OpenGL context, the scene renderer, Dear ImGui with the game's three font
-// sets (glyphs of the texts of the player's language, the user's nickname and ASCII), the UI
-// painter, and the SDL event pump as the world's input source. Each engine frame then draws the
-// scene and over it the UI; Present shows the frame. F11 toggles fullscreen, closing the window
-// asks the engine to quit.
+// SDL window with its OpenGL context, the scene renderer, Dear ImGui with the font sets the
+// player's language draws with (FontSetCatalog::ForGame: glyphs of its texts, the user's nickname
+// and ASCII; the Thai and CJK fonts only when the language or the nickname needs them), the UI
+// painter (letters typed or a nickname set later that the atlas lacks are added between two
+// frames, with the font they need), and the SDL event pump as the world's input source. Each engine
+// frame then draws the scene and over it the UI; Present shows the frame. F11 toggles fullscreen,
+// closing the window asks the engine to quit.
 //
 // Destroy it before the world: it takes everything it installed back out.
 class GameView {
@@ -51,6 +54,9 @@ private:
     explicit GameView(Engine& engine);
     // Throws AppError when the fonts file is broken.
     void BuildFonts();
+    // Rebuilds the fonts when what was typed in this frame, or the nickname, has
+    // characters the atlas was not built with.
+    void LoadMissingGlyphs();
 
     Engine& engine_;
     std::unique_ptr<Window> window_;
@@ -59,6 +65,10 @@ private:
     std::unique_ptr<FontSets> fonts_;
     std::unique_ptr<ImGuiPainter> painter_;
     std::unique_ptr<SdlEventPump> pump_;
+    std::vector<std::string> typedTexts_;  // typed texts that needed a rebuild
+    std::string checkedNick_;              // the nickname the atlas was last checked against
+    static constexpr int kNickReadFrames = 30;
+    int framesSinceNickRead_ = 0;
     std::optional<double> lastCpuMs_;  // the process's CPU time at the last Present
     std::optional<std::chrono::steady_clock::time_point> lastShownAt_;  // and the wall's
 };

@@ -5,6 +5,8 @@
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Utf8.h"
+#include "services/Localization.h"
 
 namespace ab {
 namespace {
@@ -12,6 +14,18 @@ namespace {
 constexpr int kMaxFace = 255;
 constexpr std::string_view kRequiredSets[] = {"Fonts/DEF", "Fonts/TH", "Fonts/CJK"};
 constexpr float kMinScale = 0.5f, kMaxScale = 2.f;
+
+// Which other sets' letters a text needs: Thai, or Chinese, Japanese and Korean (kana, hangul,
+// ideographs and the full-width forms).
+bool NeedsThai(char32_t c) {
+    return c >= 0x0E00 && c <= 0x0E7F;
+}
+bool NeedsCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 bool FileExists(const std::filesystem::path& path) {
     std::error_code ec;
@@ -113,6 +127,30 @@ std::vector<FontSetSource> FontSetCatalog::ForLanguage(std::string_view language
     std::vector<FontSetSource> sets;
     for (const auto& [name, set] : sets_)
         sets.push_back({name, Files(name, language)});
+    return sets;
+}
+
+std::vector<FontSetSource> FontSetCatalog::ForGame(std::string_view language,
+                                                   const std::vector<std::string>& texts) const {
+    bool thai = false, cjk = false;
+    for (const std::string& text : texts)
+        for (char32_t c : Utf8::Decode(text)) {
+            thai = thai || NeedsThai(c);
+            cjk = cjk || NeedsCjk(c);
+        }
+    std::vector<std::string_view> names{kDefault};
+    if (const std::string_view own = Localization::FontAssetFor(language); own != kDefault)
+        names.push_back(own);
+    std::vector<FontSetSource> sets;
+    for (std::string_view name : names) {
+        FontSetSource set{std::string(name), Files(name, language)};
+        for (const auto& [needed, extra] : {std::pair{thai, std::string_view("Fonts/TH")},
+                                            std::pair{cjk, std::string_view("Fonts/CJK")}})
+            if (needed && extra != name && Has(extra))
+                for (const FontFile& f : Files(extra, language))
+                    set.files.push_back(f);
+        sets.push_back(std::move(set));
+    }
     return sets;
 }
 

@@ -51,6 +51,13 @@ public:
 
     // Every set with its Files for `language`, sorted by name.
     std::vector<FontSetSource> ForLanguage(std::string_view language = {}) const;
+    // Only the sets a game in `language` draws with: the default set and the language's own
+    // (Localization::FontAssetFor), with its Files for `language`. Where `texts` (the
+    // player's nickname) use Thai or Chinese, Japanese or Korean letters, the files of
+    // "Fonts/TH" or "Fonts/CJK" follow each set's own to fill them in. So an English game
+    // with a Latin nickname reads no Thai and no CJK font at all.
+    std::vector<FontSetSource> ForGame(std::string_view language,
+                                       const std::vector<std::string>& texts) const;
 
 private:
     struct Entry {

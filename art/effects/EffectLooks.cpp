@@ -27,8 +27,14 @@ std::string_view EffectLooks::Name(EffectKind kind) {
 GameObject* EffectLooks::Build(Engine& engine, Transform* parent, EffectKind kind) {
     Engine::BuildScope scope(engine);
     GameObject* root = engine.CreateObject(std::string(Name(kind)), parent);
+    BuildInto(root->transform(), kind);
+    return root;
+}
+
+void EffectLooks::BuildInto(Transform& t, EffectKind kind) {
+    Engine& engine = t.gameObject().engine();
+    Engine::BuildScope scope(engine);
     const ModelKit kit(engine);
-    Transform& t = root->transform();
     switch (kind) {
         case EffectKind::Blood:
             eb::Blood(kit, t);
@@ -88,7 +94,6 @@ GameObject* EffectLooks::Build(Engine& engine, Transform* parent, EffectKind kin
             eb::Rune(kit, t, kind);
             break;
     }
-    return root;
 }
 
 MeshRenderer* EffectLooks::BuildGroundRing(Engine& engine, Transform* parent, const Color& color) {

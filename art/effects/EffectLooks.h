@@ -48,6 +48,9 @@ public:
 
     // The effect's root, named after the kind (see Name), active.
     static GameObject* Build(Engine& engine, Transform* parent, EffectKind kind);
+    // The same effect's parts straight under `root` (an object already there, e.g. one whose
+    // look is built on demand: LookOnDemand).
+    static void BuildInto(Transform& root, EffectKind kind);
     static std::string_view Name(EffectKind kind);  // "Blood", "LevelUp", …
 
     static constexpr float kGroundRingDiameter = 1.4f;  // world units

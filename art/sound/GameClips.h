@@ -13,7 +13,8 @@ namespace ab {
 //              damageRune, hasteRune, healRune
 //   music:     lobbyMusic (an 8 s loop), battleMusic (a 6.4 s loop)
 // Synthesis is deterministic (its own seeded generator; the game's shared one is untouched)
-// and takes well under a tenth of a second (see bench_audio).
+// and takes about 55 ms of CPU (see bench_art_sound), the lobby's music half of it: that is
+// made beside the rest on the worker pool where it has threads, so start-up waits about 30 ms.
 struct GameClips {
     static constexpr int kDefaultSampleRate = 48000;
 

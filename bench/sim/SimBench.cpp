@@ -19,7 +19,8 @@
 //                   living bot with an opponent stood still (it must stay short) and the mean
 //                   frame over the whole match and over its last minute (mean_frame_us,
 //                   last_minute_frame_us: frames cost more as the bots level up and pick
-//                   abilities, which a frame 5 s in does not show)
+//                   abilities, which a frame 5 s in does not show), and its median frame and
+//                   99.9th percentile (p999_over_median, target: <= 4)
 //   Hour            an hour of game time at 16 combatants: fails when the count of live
 //                   objects grows (see BM_Hour)
 //
@@ -229,6 +230,8 @@ void BM_Run600(benchmark::State& state) {
         SimWorld world(Content(), kScene);
         StillWatch still;
         double frameMicros = 0, lastMinuteMicros = 0;
+        std::vector<double> frames;
+        frames.reserve(kFrames);
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             world.Frame();
@@ -237,6 +240,7 @@ void BM_Run600(benchmark::State& state) {
                     .count();
             state.PauseTiming();
             frameMicros += us;
+            frames.push_back(us);
             if (i >= kFrames - kLastMinute) lastMinuteMicros += us;
             still.Observe(*world.arena().arena(), i / 60.0);
             state.ResumeTiming();
@@ -245,6 +249,13 @@ void BM_Run600(benchmark::State& state) {
         state.counters["longest_still_s"] = still.longest();
         state.counters["mean_frame_us"] = frameMicros / kFrames;
         state.counters["last_minute_frame_us"] = lastMinuteMicros / kLastMinute;
+        // The longest frames against the usual one (target: p99.9 <= 4 x the median).
+        std::sort(frames.begin(), frames.end());
+        const double median = frames[frames.size() / 2];
+        const double p999 = frames[frames.size() * 999 / 1000];
+        state.counters["median_frame_us"] = median;
+        state.counters["p999_frame_us"] = p999;
+        state.counters["p999_over_median"] = p999 / median;
     }
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }

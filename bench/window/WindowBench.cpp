@@ -7,9 +7,10 @@
 //                           the render scale the frames settled at (--render-scale=S fixes it)
 //   BM_StartupToFirstFrame  content, window, fonts, audio and the arena scene up to the first
 //                           presented arena frame
-//   BM_PeakMemory           peak resident memory of a run with all three font sets loaded, for
-//                           the glyphs of English and of Japanese texts; run each alone
-//                           (--benchmark_filter=PeakMemory/1) for a clean peak
+//   BM_PeakMemory           peak resident memory of a run in English (the default font set
+//                           alone) and in Japanese (with the CJK set), as the game loads them
+//                           (target: <= 160 MB); run each alone (--benchmark_filter=PeakMemory/1)
+//                           for a clean peak
 // Needs a display: without DISPLAY it starts a private Xvfb (1280 x 720, mesa llvmpipe).
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -57,16 +58,31 @@ struct WorkerPool::Workers {
     int sleepers = 0;
     // The batch number as workers poll it without the lock.
     std::atomic<unsigned> published{0};
-    std::atomic<int> next{0};    // the next item to claim
-    std::atomic<int> done{0};    // items finished
-    std::atomic<int> inside{0};  // workers holding the batch's job
-    bool spin = true;            // false with more threads than cores
+    // The next item to claim (low half) of which batch (high half): a worker that took a batch
+    // late, after its last item was done, finds another batch's number there and claims
+    // nothing, so the caller never waits for a worker that holds no item (one the system has
+    // put aside at the wrong moment would stall the frame by milliseconds).
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<int> done{0};  // items finished
+    bool spin = true;          // false with more threads than cores
     std::vector<std::thread> threads;
 
-    void Drain(const Job& j, int worker) {
-        for (int item; (item = next.fetch_add(1, std::memory_order_relaxed)) < j.count;) {
+    static std::uint64_t Claim(unsigned batchNumber, int item) {
+        return (std::uint64_t{batchNumber} << 32) | static_cast<std::uint32_t>(item);
+    }
+
+    void Drain(const Job& j, unsigned batchNumber, int worker) {
+        std::uint64_t at = next.load(std::memory_order_acquire);
+        for (;;) {
+            if (static_cast<unsigned>(at >> 32) != batchNumber) return;  // another batch's
+            const int item = static_cast<int>(at & 0xFFFFFFFFu);
+            if (item >= j.count) return;
+            if (!next.compare_exchange_weak(at, at + 1, std::memory_order_acq_rel,
+                                            std::memory_order_acquire))
+                continue;  // `at` now holds what another thread left
             j.call(j.context, item, worker);
             done.fetch_add(1, std::memory_order_release);
+            at = next.load(std::memory_order_acquire);
         }
     }
 
@@ -94,10 +110,8 @@ struct WorkerPool::Workers {
                 seen = batch;
                 if (!open) continue;  // over already: its caller has all the items done
                 j = job;
-                inside.fetch_add(1, std::memory_order_relaxed);
             }
-            Drain(j, worker);
-            inside.fetch_sub(1, std::memory_order_release);
+            Drain(j, seen, worker);
         }
     }
 
@@ -105,20 +119,19 @@ struct WorkerPool::Workers {
         {
             std::lock_guard lock(m);
             job = Job{call, context, count};
-            next.store(0, std::memory_order_relaxed);
+            ++batch;
             done.store(0, std::memory_order_relaxed);
+            next.store(Claim(batch, 0), std::memory_order_release);
             open = true;
-            published.store(++batch, std::memory_order_release);
+            published.store(batch, std::memory_order_release);
             if (sleepers > 0) wake.notify_all();
         }
-        Drain(job, 0);
+        Drain(job, batch, 0);
+        // Every item claimed is done: no worker runs this batch's job any more, and one that
+        // still holds a copy of it claims nothing (see next).
         WaitUntil([&] { return done.load(std::memory_order_acquire) >= count; });
-        {
-            std::lock_guard lock(m);
-            open = false;  // no worker takes the job from now on
-        }
-        // A worker that took the job but found no item left may still hold it.
-        WaitUntil([&] { return inside.load(std::memory_order_acquire) == 0; });
+        std::lock_guard lock(m);
+        open = false;  // no worker takes the job from now on
     }
 
     template <typename Done>

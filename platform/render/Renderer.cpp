@@ -32,7 +32,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
     if (!r->program_.Build(SceneShaders::kVertex, SceneShaders::kFragment, error)) return nullptr;
     r->u_ = UniformsOf(r->program_);
     const bool software = Window::IsSoftwareRenderer(window.glRenderer());
-    if (software && !r->UseShaderVariants(true, error)) return nullptr;
+    if (software) {  // each variant is built the first time a batch needs it (see Submit)
+        r->useVariants_ = true;
+        r->list_.SplitByVariant(true);
+    }
     glGenBuffers(1, &r->instanceBuffer_);
     std::string why;
     r->targetReady_ = r->target_.Init(&why);
@@ -42,24 +45,40 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, Window& window, std::
     return r;
 }
 
-bool Renderer::UseShaderVariants(bool on, std::string* error) {
-    if (on && !variantsBuilt_) {
-        for (int fog = 0; fog < kFogSets; ++fog)
-            for (int v = 0; v < kShaderVariants; ++v) {
-                const int kind = v / kPatternKinds;
-                const bool highlight = kind == kLitWithHighlight;
-                const int shading = highlight ? static_cast<int>(Shading::Lit) : kind;
-                const std::string fragment =
-                    SceneShaders::FragmentVariant(shading, v % kPatternKinds, highlight, fog == 1);
-                ShaderProgram& p = variants_[fog][v];
-                if (!p.Build(SceneShaders::kVertex, fragment.c_str(), error)) return false;
-                variantUniforms_[fog][v] = UniformsOf(p);
-            }
-        variantsBuilt_ = true;
+bool Renderer::BuildVariant(int fog, int v, std::string* error) {
+    VariantState& state = variantState_[static_cast<size_t>(fog)][static_cast<size_t>(v)];
+    if (state != VariantState::Unbuilt) return state == VariantState::Built;
+    const int kind = v / kPatternKinds;
+    const bool highlight = kind == kLitWithHighlight;
+    const int shading = highlight ? static_cast<int>(Shading::Lit) : kind;
+    const std::string fragment =
+        SceneShaders::FragmentVariant(shading, v % kPatternKinds, highlight, fog == 1);
+    ShaderProgram& p = variants_[static_cast<size_t>(fog)][static_cast<size_t>(v)];
+    if (!p.Build(SceneShaders::kVertex, fragment.c_str(), error)) {
+        state = VariantState::Failed;
+        return false;
     }
+    variantUniforms_[static_cast<size_t>(fog)][static_cast<size_t>(v)] = UniformsOf(p);
+    state = VariantState::Built;
+    return true;
+}
+
+bool Renderer::UseShaderVariants(bool on, std::string* error) {
+    if (on)
+        for (int fog = 0; fog < kFogSets; ++fog)
+            for (int v = 0; v < kShaderVariants; ++v)
+                if (!BuildVariant(fog, v, error)) return false;
     useVariants_ = on;
     list_.SplitByVariant(on);
     return true;
+}
+
+int Renderer::builtShaderVariants() const {
+    int n = 0;
+    for (const auto& set : variantState_)
+        for (VariantState s : set)
+            n += s == VariantState::Built;
+    return n;
 }
 
 Renderer::Uniforms Renderer::UniformsOf(const ShaderProgram& p) {
@@ -184,22 +203,40 @@ void Renderer::SetUniforms(const Uniforms& u) const {
 
 void Renderer::Submit() {
     std::array<bool, kShaderVariants> ready{};  // a variant's uniforms set this frame
-    int current = -1;
+    bool oneReady = false;                      // the one shader's
+    constexpr int kOne = -1;
+    int current = kOne - 1;  // none yet
     // The set of variants with fog only when the frame has fog.
     const int fog = list_.light.hasFog() ? 1 : 0;
     auto& variants = variants_[fog];
     const auto& variantUniforms = variantUniforms_[fog];
-    if (!useVariants_) {
-        program_.Use();
-        SetUniforms(u_);
-    }
+    int builds = kVariantBuildsPerFrame;
+    // A batch's variant, built now if this frame may still build one; the one shader draws the
+    // batches whose variant is not there (yet, or because it failed: said once).
+    const auto variantOf = [&](const DrawBatch& b) {
+        if (!useVariants_) return kOne;
+        const VariantState state =
+            variantState_[static_cast<size_t>(fog)][static_cast<size_t>(b.variant)];
+        if (state == VariantState::Built) return b.variant;
+        if (state == VariantState::Failed || builds == 0) return kOne;
+        --builds;
+        std::string error;
+        if (BuildVariant(fog, b.variant, &error)) return b.variant;
+        Log::Warn("render: shader variant {} draws with the one shader: {}", b.variant, error);
+        return kOne;
+    };
     const auto draw = [&](const DrawBatch& b) {
-        if (useVariants_ && b.variant != current) {
-            current = b.variant;
-            variants[current].Use();
-            if (!ready[current]) {
-                SetUniforms(variantUniforms[current]);
-                ready[current] = true;
+        if (const int want = variantOf(b); want != current) {
+            current = want;
+            if (want == kOne) {
+                program_.Use();
+                if (!oneReady) SetUniforms(u_);
+                oneReady = true;
+            } else {
+                variants[static_cast<size_t>(want)].Use();
+                if (!ready[static_cast<size_t>(want)])
+                    SetUniforms(variantUniforms[static_cast<size_t>(want)]);
+                ready[static_cast<size_t>(want)] = true;
             }
         }
         const GpuMeshCache::Entry& e = meshes_.Get(b.mesh, instanceBuffer_);

@@ -39,7 +39,8 @@ class Window;
 // Under a software rasteriser every batch is drawn with the shader variant of its shading kind
 // and pattern, with or without fog as the frame has it (SceneShaders::FragmentVariant), which draws
 // the same pixels for a fraction of the rasteriser's time; a GPU draws everything with the one
-// shader.
+// shader. A variant is built the first time a batch needs it (a couple in a frame, so the first
+// frame comes quickly); the one shader draws a batch whose variant is not built yet.
 //
 // Create it after the window (its GL context must be current) and destroy it before the window.
 // The app registers it with engine.AddSystem, draws the UI after it, then calls
@@ -56,10 +57,12 @@ public:
     // Draws through this camera instead of the main camera; nullptr goes back to the main one.
     void SetCamera(Camera* camera);
     // True when the shader variants are used (by default when the window's renderer is a
-    // software rasteriser). UseShaderVariants switches (building them on first use; false with
-    // the reason in `error` when they do not build), for comparing the two.
+    // software rasteriser). UseShaderVariants switches, building every variant now (false with
+    // the reason in `error` when one does not build), for comparing the two.
     bool usesShaderVariants() const { return useVariants_; }
     bool UseShaderVariants(bool on, std::string* error);
+    // Of the variants (with and without fog), how many are built so far.
+    int builtShaderVariants() const;
     // The last frame's counts and CPU times.
     const RenderStats& stats() const { return stats_; }
     // The scale the scene is drawn at (see above); SetRenderScale replaces the policy.
@@ -107,10 +110,15 @@ private:
     bool targetReady_ = false;  // its shader built: scales below 1 can be drawn
     bool software_ = false;     // a software rasteriser draws
     bool useVariants_ = false;
-    bool variantsBuilt_ = false;
+    // Each variant is built the first time a batch needs it, at most this many in a frame: the
+    // first frames need few, and the one shader draws the rest of their batches meanwhile.
+    static constexpr int kVariantBuildsPerFrame = 2;
+    enum class VariantState : unsigned char { Unbuilt, Built, Failed };
+    bool BuildVariant(int fog, int variant, std::string* error);
     static constexpr int kFogSets = 2;  // [0] without fog, [1] with it
     std::array<std::array<ShaderProgram, kShaderVariants>, kFogSets> variants_;
     std::array<std::array<Uniforms, kShaderVariants>, kFogSets> variantUniforms_{};
+    std::array<std::array<VariantState, kShaderVariants>, kFogSets> variantState_{};
 };
 
 }  // namespace ab

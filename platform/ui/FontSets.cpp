@@ -9,7 +9,6 @@
 #include <imgui.h>
 
 #include "platform/core/Log.h"
-#include "platform/ui/GlyphRangeBuilder.h"
 
 namespace ab {
 namespace {
@@ -102,9 +101,9 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
     atlas.Clear();
     fonts_.clear();
     fallback_ = nullptr;
-    GlyphRangeBuilder glyphs;
-    glyphs.AddTexts(texts);
-    ranges_ = glyphs.Build();
+    glyphs_ = GlyphRangeBuilder();
+    glyphs_.AddTexts(texts);
+    ranges_ = glyphs_.Build();
 
     std::vector<float> scales;  // of each set in fonts_, from its drawing file
     for (const FontSetSource& set : sets) {
@@ -126,8 +125,12 @@ bool FontSets::Build(ImFontAtlas& atlas, const std::vector<FontSetSource>& sets,
             std::snprintf(cfg.Name, sizeof(cfg.Name), "%s", set.name.c_str());
             void* data = ImGui::MemAlloc(bytes.size());  // the atlas owns and frees it
             std::memcpy(data, bytes.data(), bytes.size());
+            // A fill-in scaled beyond the set's is rasterised larger (never smaller: a set's
+            // Latin fill-in keeps the size it had).
+            const float size =
+                font ? pixelSize * std::clamp(file.scale / scale, 1.f, kMaxScale) : pixelSize;
             ImFont* added =
-                atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), pixelSize, &cfg,
+                atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), size, &cfg,
                                            reinterpret_cast<const ImWchar*>(ranges_.data()));
             if (!font) {
                 font = added;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/GlyphRangeBuilder.h"
 #include "platform/ui/TextMeasurer.h"
 
 struct ImFont;
@@ -20,7 +21,9 @@ struct FontFile {
     // How much larger its letters are drawn than its line height alone would make them (1 =
     // as the font says). Thai fonts keep much of their height for the marks stacked above and
     // below, so at one line height their letters come out a third smaller than Latin ones;
-    // this evens them out. Only the first file of a set, the one that draws, counts.
+    // this evens them out. The first file of a set, the one that draws, scales the whole set; a
+    // file that fills in with a larger scale than that (Thai letters in the default set, for a
+    // Thai nickname) has its own glyphs drawn that much larger again, on the set's baseline.
     float scale = 1.f;
 };
 
@@ -59,6 +62,9 @@ public:
     ImFont* fallback() const { return fallback_; }
     // Whether a set of that name loaded from its own files.
     bool Loaded(std::string_view name) const;
+    // Whether the last Build was asked for every character of `utf8` (a text with others needs
+    // a new Build to draw them).
+    bool Covers(std::string_view utf8) const { return glyphs_.Covers(utf8); }
 
     float Width(std::string_view font, float size, std::string_view utf8) const override;
 
@@ -73,6 +79,7 @@ private:
     };
     std::vector<Entry> fonts_;
     ImFont* fallback_ = nullptr;
+    GlyphRangeBuilder glyphs_;  // the characters asked for
     std::vector<std::uint16_t> ranges_;
 };
 

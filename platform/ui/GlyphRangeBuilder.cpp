@@ -13,10 +13,13 @@ GlyphRangeBuilder::GlyphRangeBuilder() {
     AddRange(kFirstPrintable, kLastAscii);
 }
 
+bool GlyphRangeBuilder::Kept(char32_t cp) {
+    return cp >= kFirstPrintable && (cp <= kLastAscii || cp > kLastC1Control) &&
+           cp <= kMaxCodePoint;
+}
+
 void GlyphRangeBuilder::Add(char32_t cp) {
-    if (cp < kFirstPrintable || (cp > kLastAscii && cp <= kLastC1Control) || cp > kMaxCodePoint)
-        return;
-    set_.set(cp);
+    if (Kept(cp)) set_.set(cp);
 }
 
 void GlyphRangeBuilder::AddText(std::string_view utf8) {
@@ -37,6 +40,12 @@ void GlyphRangeBuilder::AddRange(char32_t first, char32_t last) {
 
 bool GlyphRangeBuilder::Contains(char32_t cp) const {
     return cp <= kMaxCodePoint && set_.test(cp);
+}
+
+bool GlyphRangeBuilder::Covers(std::string_view utf8) const {
+    for (char32_t cp : Utf8::Decode(utf8))
+        if (Kept(cp) && !set_.test(cp)) return false;
+    return true;
 }
 
 std::vector<std::uint16_t> GlyphRangeBuilder::Build() const {

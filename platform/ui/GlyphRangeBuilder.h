@@ -26,6 +26,8 @@ public:
     void AddRange(char32_t first, char32_t last);
 
     bool Contains(char32_t codePoint) const;
+    // Whether AddText(utf8) would add nothing: every character it keeps is already here.
+    bool Covers(std::string_view utf8) const;
     size_t glyphCount() const { return set_.count(); }
 
     // Dear ImGui's glyph-range format: sorted pairs of inclusive [first, last] with adjacent
@@ -34,6 +36,7 @@ public:
     std::vector<std::uint16_t> Build() const;
 
 private:
+    static bool Kept(char32_t cp);  // not a control character, and storable
     void Add(char32_t cp);
     std::bitset<kMaxCodePoint + 1> set_;
 };

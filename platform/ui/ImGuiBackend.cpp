@@ -67,8 +67,15 @@ ImFontAtlas* ImGuiBackend::fonts() const {
 
 void ImGuiBackend::ReloadFonts() {
     if (!windowed_) return;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    // All the back-end's objects now, the font texture with them: were its shader made later
+    // (at the first frame), the texture would be made again from the atlas dropped below.
+    ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    // The texture is on the GPU now: its pixels and the font files (a CJK file is 20 MB) are
+    // not needed on this side any more; the glyphs' metrics, which measure texts, stay.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.ClearTexData();
+    atlas.ClearInputData();
 }
 
 void ImGuiBackend::ProcessEvent(const SDL_Event& event) {

@@ -26,7 +26,8 @@ public:
     bool ready() const { return context_ != nullptr; }
     bool windowed() const { return windowed_; }
 
-    // The atlas to build fonts into (FontSets). Call ReloadFonts after a rebuild.
+    // The atlas to build fonts into (FontSets). Call ReloadFonts after a rebuild: it puts the
+    // atlas on the GPU and drops its pixels and font files here (a rebuild adds them again).
     ImFontAtlas* fonts() const;
     void ReloadFonts();
 

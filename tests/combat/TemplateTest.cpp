@@ -2,6 +2,7 @@
 
 #include "CombatFixture.h"
 #include "art/models/CharacterModels.h"
+#include "combat/Ability.h"
 #include "combat/Character.h"
 #include "combat/ResourceManager.h"
 #include "combat/ReusableFx.h"
@@ -82,6 +83,38 @@ TEST_F(TemplateTest, AnEffectsLookIsBuiltWhenItFirstShowsInADrawnScene) {
     p->levelUp->Activate();
     EXPECT_EQ(p->levelUp->gameObject().transform().childCount(), looks) << "built once";
     engine.RemoveSystem(&drawing);
+}
+
+// So do the abilities' main effects and the sparks they lend to whoever they hit.
+TEST_F(TemplateTest, AnAbilitysLooksAreBuiltWhenTheyFirstShowInADrawnScene) {
+    struct Drawing : EngineSystem {
+        bool DrawsScene() const override { return true; }
+    } drawing;
+    for (const auto& t : Content().abilities) {
+        SCOPED_TRACE(t->name());
+        Ability* a = t->Instantiate(engine)->GetComponent<Ability>();
+        ASSERT_TRUE(a && a->mainFx);
+        Transform& main = a->mainFx->transform();
+        GameObject* hit = a->hitFx ? a->hitFx->Instantiate(engine) : nullptr;
+        a->mainFx->SetActive(true);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(main.childCount(), 0) << "headless: no look";
+        if (hit) {
+            EXPECT_EQ(hit->transform().childCount(), 0);
+        }
+        engine.AddSystem(&drawing);
+        engine.Step(1.0 / 60);
+        EXPECT_GT(main.childCount(), 0);
+        if (hit) {
+            EXPECT_GT(hit->transform().childCount(), 0) << "the sparks";
+        }
+        const int parts = main.childCount();
+        a->mainFx->SetActive(false);
+        a->mainFx->SetActive(true);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(main.childCount(), parts) << "built once";
+        engine.RemoveSystem(&drawing);
+    }
 }
 
 TEST_F(TemplateTest, WeaponsAreNamedAsTheCatalogueAndBringTheirMoveSets) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/JsonNode.h"
@@ -34,6 +35,49 @@ TEST(FontSetCatalog, ShippedSetsResolveToInstalledFonts) {
     } faces[] = {{"JA", 0}, {"KO", 1}, {"CH-s", 2}, {"", 2}};
     for (const auto& f : faces)
         EXPECT_EQ(catalog.Files("Fonts/CJK", f.language).front().faceIndex, f.face) << f.language;
+}
+
+// A game loads the default set and its language's, and other sets' files only where the
+// nickname's letters need them.
+TEST(FontSetCatalog, AGameLoadsOnlyTheSetsItsLanguageAndNicknameNeed) {
+    const FontSetCatalog catalog = FontSetCatalog::LoadDefault();
+    const auto fileNames = [](const FontSetSource& set) {
+        std::vector<std::string> names;
+        for (const FontFile& f : set.files)
+            names.push_back(std::filesystem::path(f.path).filename().string());
+        return names;
+    };
+    const std::string dejavu = "DejaVuSans.ttf", waree = "Waree.ttf", loma = "Loma.ttf",
+                      noto = "NotoSansCJK-Regular.ttc";
+    struct Case {
+        const char* language;
+        const char* nick;
+        std::vector<std::string> sets;
+        std::vector<std::string> defFiles;
+    };
+    const Case cases[] = {
+        {"EN", "Player#1234", {"Fonts/DEF"}, {dejavu}},
+        {"RU", "Игрок", {"Fonts/DEF"}, {dejavu}},  // DejaVu has Cyrillic
+        {"EN", "สมชาย", {"Fonts/DEF"}, {dejavu, waree, loma, dejavu}},
+        {"EN", "ケン", {"Fonts/DEF"}, {dejavu, noto, dejavu}},
+        {"JA", "Player#1", {"Fonts/DEF", "Fonts/CJK"}, {dejavu}},
+        {"TH", "김철수", {"Fonts/DEF", "Fonts/TH"}, {dejavu, noto, dejavu}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.nick);
+        const std::vector<FontSetSource> sets = catalog.ForGame(c.language, {c.nick});
+        std::vector<std::string> names;
+        for (const FontSetSource& set : sets)
+            names.push_back(set.name);
+        EXPECT_EQ(names, c.sets);
+        ASSERT_FALSE(sets.empty());
+        EXPECT_EQ(fileNames(sets.front()), c.defFiles);
+    }
+    // The language's own set comes with its faces for the language, then the fill-ins.
+    const std::vector<FontSetSource> ja = catalog.ForGame("JA", {"สม"});
+    ASSERT_EQ(ja.size(), 2u);
+    EXPECT_EQ(ja[1].files.front().faceIndex, 0) << "Japanese glyph forms";
+    EXPECT_EQ(fileNames(ja[1]), (std::vector<std::string>{noto, dejavu, waree, loma, dejavu}));
 }
 
 class FontSetCatalogFiles : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,8 @@
 #include "platform/render/Window.h"
 #include "platform/storage/SqliteStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FontSets.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/ArmoryManager.h"
@@ -143,6 +147,42 @@ TEST_F(MenuEndToEndTest, ADeathMatchFromTheMenuAndBackHomeCountsTheBattleAndShow
     EXPECT_EQ(Preferences::Instance().GetDeathMatchCount(), 1);
     EXPECT_EQ(Preferences::Instance().GetCoins(), 37);
     EXPECT_EQ(world->menu()->coinsValue->text, "37");
+}
+
+// An English game starts without the Thai and CJK fonts; letters of theirs typed into the
+// nickname field, or a nickname set in them, load the font they need before the next frame.
+TEST_F(MenuEndToEndTest, ANicknameInAnotherScriptLoadsTheFontItNeeds) {
+    const MenuSceneParts* menu = world->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->nickInput, nullptr);
+    Frames(30);
+    const auto drawn = [&](char32_t c) {
+        const ImFont* font = view->fonts().Find("Fonts/DEF");
+        return font && font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+    };
+    EXPECT_FALSE(drawn(U'ケ')) << "no CJK glyphs in an English game's atlas";
+    EXPECT_FALSE(drawn(U'ส'));
+
+    const auto rect = menu->nickInput->GetComponent<RectTransform>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    InputState& input = world->input();
+    input.SetHoverPosition(rect->center());
+    input.PointerDown(PointerEvent::kMouse, rect->center());
+    Frames(1);
+    input.PointerUp(PointerEvent::kMouse, rect->center());
+    Frames(1);
+    ASSERT_TRUE(menu->nickInput->isFocused());
+    input.AddText("ケン");
+    Frames(1);
+    EXPECT_NE(menu->nickInput->text().find("ケン"), std::string::npos);
+    EXPECT_TRUE(drawn(U'ケ'));
+    EXPECT_TRUE(drawn(U'ン'));
+    EXPECT_TRUE(drawn(U'P')) << "the rest of the set is still there";
+
+    Preferences::Instance().SetNick("สมชาย");  // say, a profile restored from elsewhere
+    EXPECT_TRUE(FramesUntil([&] { return drawn(U'ส'); }, 1.0)) << "read within half a second";
+    EXPECT_TRUE(drawn(U'ช'));
+    EXPECT_TRUE(drawn(U'ケ')) << "what was typed before stays";
 }
 
 }  // namespace

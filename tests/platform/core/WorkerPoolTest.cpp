@@ -45,6 +45,27 @@ TEST(WorkerPool, EveryItemRunsOnceAndBatchesFollowEachOther) {
     }
 }
 
+// Tiny batches back to back: the caller often ends a batch before a worker that saw it has
+// looked for an item. Such a worker must take no item of the next batch with the job it holds
+// (it would run the old batch's job, whose frame is gone), and the caller must not wait for it.
+TEST(WorkerPool, AWorkerLateToABatchTakesNothingOfTheNext) {
+    WorkerPool pool(4);
+    constexpr int kBatches = 20000, kItems = 3;
+    std::vector<int> ranFor(static_cast<size_t>(kBatches * kItems), -1);
+    std::atomic<int> twice{0};
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const int id = batch;  // what this batch's job knows; a stale job writes its own id
+        pool.ForEach(kItems, [&ranFor, &twice, id](int item, int) {
+            int& slot = ranFor[static_cast<size_t>(id * kItems + item)];
+            if (slot != -1) twice.fetch_add(1);
+            slot = id;
+        });
+    }
+    EXPECT_EQ(twice.load(), 0);
+    for (int i = 0; i < kBatches * kItems; ++i)
+        ASSERT_EQ(ranFor[static_cast<size_t>(i)], i / kItems) << "item " << i;
+}
+
 TEST(WorkerPool, OneThreadRunsTheItemsInOrderOnTheCaller) {
     WorkerPool pool(1);
     std::vector<int> order;

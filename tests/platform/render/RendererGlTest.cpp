@@ -308,6 +308,22 @@ TEST_F(RendererGl, AtHalfScaleTheSceneIsScaledUpAndWhatFollowsDrawsAtFullSize) {
     EXPECT_LT(differ, static_cast<int>(full.rgba.size() / 200));
 }
 
+// Under a software rasteriser a variant is built the first time a batch needs it, a couple per
+// frame, so the first frame does not wait for all of them; the one shader draws meanwhile.
+TEST_F(RendererGl, ShaderVariantsAreBuiltAsTheFramesNeedThem) {
+    if (!renderer_->usesShaderVariants()) GTEST_SKIP() << "a GPU draws with the one shader";
+    EXPECT_EQ(renderer_->builtShaderVariants(), 0);
+    RingScene();
+    Frames(1);
+    EXPECT_EQ(renderer_->builtShaderVariants(), 2);
+    Frames(30);
+    const int needed = renderer_->builtShaderVariants();
+    EXPECT_GT(needed, 2);
+    EXPECT_LT(needed, 2 * kShaderVariants / 2) << "only the variants the scene draws with";
+    Frames(5);
+    EXPECT_EQ(renderer_->builtShaderVariants(), needed);
+}
+
 TEST_F(RendererGl, WithoutACameraTheFrameIsClearedAndNothingIsDrawn) {
     ArenaProps::BuildFloor(engine_, nullptr, ArenaThemes::ForZone(0), {0, 0, 0}, {10, 0.5f, 10});
     const PixelImage img = Frames(2);

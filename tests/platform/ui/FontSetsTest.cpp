@@ -73,6 +73,30 @@ TEST(FontSets, AScaledSetDrawsLargerOnTheSameLineAsTheOthers) {
         << "Thai no nu on the baseline";
 }
 
+// Thai letters filling in the default set (a Thai nickname in another language's game) are drawn
+// as large as the Thai set draws them, on the Latin baseline; the Latin letters keep their size.
+TEST(FontSets, AScaledFillInDrawsItsLettersLargerInTheSet) {
+    if (!Have(kDejaVu) || !Have(kThai)) GTEST_SKIP() << "system fonts not installed";
+    const std::string thai = kTexts[1];
+    const auto build = [&](ImFontAtlas& atlas, FontSets& sets, float scale) {
+        ASSERT_TRUE(
+            sets.Build(atlas, {{"Fonts/DEF", {{kDejaVu, 0}, {kThai, 0, scale}}}}, kTexts, 32.f));
+    };
+    ImFontAtlas plainAtlas, scaledAtlas;
+    FontSets plain, scaled;
+    build(plainAtlas, plain, 1.f);
+    build(scaledAtlas, scaled, 1.3f);
+    const float width = plain.Width("Fonts/DEF", 40.f, thai);
+    EXPECT_NEAR(scaled.Width("Fonts/DEF", 40.f, thai), 1.3f * width, 0.03f * width);
+    EXPECT_FLOAT_EQ(scaled.Width("Fonts/DEF", 40.f, "Menu"),
+                    plain.Width("Fonts/DEF", 40.f, "Menu"));
+    const ImFont* def = scaled.Find("Fonts/DEF");
+    const ImFontGlyph* nu = def->FindGlyphNoFallback(0x0E19);
+    const ImFontGlyph* n = def->FindGlyphNoFallback('n');
+    ASSERT_TRUE(nu && n);
+    EXPECT_NEAR(nu->Y1, n->Y1, 2.f) << "Thai no nu on the baseline";
+}
+
 TEST(FontSets, BadFilesAreReportedAndTheSetFallsBackWithoutStopping) {
     if (!Have(kDejaVu)) GTEST_SKIP() << "system fonts not installed";
     const auto dir = std::filesystem::temp_directory_path() / "ab_fontsets_test";

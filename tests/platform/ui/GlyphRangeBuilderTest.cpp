@@ -33,6 +33,16 @@ TEST(GlyphRangeBuilder, SkipsWhatCannotBeStoredOrShown) {
     EXPECT_EQ(r[r.size() - 2], 0xFFFF) << "ranges stop at the 16-bit limit";
 }
 
+// Whether a text needs a new atlas: only characters that would be added count.
+TEST(GlyphRangeBuilder, CoversATextWhenItWouldAddNothing) {
+    GlyphRangeBuilder b;
+    b.AddText("\xE4\xB8\xAD");  // 中
+    EXPECT_TRUE(b.Covers("Player#12 \xE4\xB8\xAD"));
+    EXPECT_TRUE(b.Covers("\xF0\x9F\x98\x80\xC2\x85\t")) << "what is never stored is no gap";
+    EXPECT_FALSE(b.Covers("Player\xE0\xB8\x81")) << "ก is missing";
+    EXPECT_FALSE(b.Covers("\xC3\xA9"));
+}
+
 struct Utf8Case {
     const char* name;
     std::string in;
