@@ -60,8 +60,6 @@ void BattleObserver::Arena(const std::string& scene) {
 void BattleObserver::Observe(GameWorld& world) {
     ++frames_;
     lastTime_ = Time::timeAsDouble();
-    coinsAfter_ = Preferences::Instance().GetCoins();
-    experienceAfter_ = StoredExperience();
     const BattleSceneParts* battle = world.battle();
     if (!battle || !battle->arena.controller) return;
     const ArenaController& match = *battle->arena.controller;
@@ -73,8 +71,12 @@ void BattleObserver::Observe(GameWorld& world) {
         coins_ = user->Info->Coins;
     }
     const GameResultController* screen = battle->flow.result.controller;
-    if (screen && screen->isShowing() && result_.empty())
-        result_ = screen->isWin ? "won" : mode_ == "league" ? "lost" : "died";
+    if (!screen || !screen->isShowing()) return;
+    if (result_.empty()) result_ = screen->isWin ? "won" : mode_ == "league" ? "lost" : "died";
+    // The result screen pays (the double reward too); the profile is read while it shows, not
+    // in every frame of the fight (a read of the store costs more than the rest of a look).
+    coinsAfter_ = Preferences::Instance().GetCoins();
+    experienceAfter_ = StoredExperience();
 }
 
 nlohmann::ordered_json BattleObserver::Summary(bool finished) const {

@@ -18,7 +18,8 @@ class GameWorld;
 //    "game_time", "frames", "combatants": [the last arena's, as sim's summary lists them]}
 // "left": the battle ended without a result screen (the in-battle menu's Leave);
 // "unfinished": the recording stopped inside it. Coins and experience paid are what the
-// profile gained from the battle's start to its end (the double reward included).
+// profile gained from the battle's start to the last frame of its result screen (the double
+// reward included; nothing else in a battle pays).
 class BattleObserver {
 public:
     static bool IsArena(const std::string& scene);
