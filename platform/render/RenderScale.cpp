@@ -71,12 +71,15 @@ void RenderScale::FrameInterval(double milliseconds) {
     if (!interval) return;
     if (*interval > kFrameBudgetMs * kBehindShare) {
         const float wanted = scale_ * static_cast<float>(std::sqrt(kFrameBudgetMs / *interval));
+        ceiling_ = scale_;
         scale_ = Clamp(std::round(std::max(wanted, scale_ - kMaxStepDown) / kStep) * kStep);
         hold_ = kHoldWindows;
+        sinceBehind_ = 0;
     } else if (*interval <= kFrameBudgetMs * kPaceShare) {
+        if (++sinceBehind_ >= kRetryWindows) ceiling_ = kMax + kStep;
         if (hold_ > 0)
             --hold_;
-        else
+        else if (scale_ + kStep < ceiling_)
             scale_ = Clamp(scale_ + kStep);
     }
 }

@@ -46,11 +46,13 @@ public:
     // that keeps the display's pace cannot say how much room it has. So the scale comes down
     // when the frames fall behind (a window's median past kBehindShare of the budget) and goes
     // up one kStep a window while they keep pace (within kPaceShare), the first time no sooner
-    // than kHoldWindows windows after it last came down. Gaps over kPauseMs (a hidden tab, a
-    // scene load) are pauses, not frames. Use one of FrameCost or FrameInterval, not both.
+    // than kHoldWindows windows after it last came down, and short of the scale that fell
+    // behind until kRetryWindows windows have kept pace (a climb back to it would only fall
+    // behind again). Gaps over kPauseMs (a hidden tab, a scene load) are pauses, not frames.
+    // Use one of FrameCost or FrameInterval, not both.
     void FrameInterval(double milliseconds);
     static constexpr double kBehindShare = 1.2, kPaceShare = 1.08;
-    static constexpr int kHoldWindows = 8;
+    static constexpr int kHoldWindows = 8, kRetryWindows = 60;
     static constexpr double kPauseMs = 1000.0;
 
     // The scale asked for on the command line (--render-scale), for every window from now on;
@@ -71,7 +73,9 @@ private:
     bool dynamic_ = false;
     int seen_ = 0;  // frames so far
     int filled_ = 0;
-    int hold_ = 0;  // windows to wait before a paced scale goes up again
+    int hold_ = 0;                  // windows to wait before a paced scale goes up again
+    float ceiling_ = kMax + kStep;  // a paced scale stays below this (where it fell behind)
+    int sinceBehind_ = 0;           // windows that kept pace since
     std::array<double, kWindowFrames> window_{};
 
     // Adds a frame's figure; a full window's median, or none while the window fills.

@@ -111,8 +111,13 @@ TEST(RenderScale, APacedScaleTakesPausesForPausesAndWaitsBeforeClimbingAgain) {
     EXPECT_EQ(s.scale(), down) << "no sooner than kHoldWindows windows after coming down";
     for (int i = 0; i < 4 * kWindow; ++i)
         s.FrameInterval(kPace);
-    EXPECT_FLOAT_EQ(s.scale(), std::min(1.f, down + 4 * RenderScale::kStep))
-        << "then one step a window";
+    EXPECT_FLOAT_EQ(s.scale(), down + 4 * RenderScale::kStep) << "then one step a window";
+    for (int i = 0; i < 10 * kWindow; ++i)
+        s.FrameInterval(kPace);
+    EXPECT_FLOAT_EQ(s.scale(), 1.f - RenderScale::kStep) << "short of the scale that fell behind";
+    for (int i = 0; i < RenderScale::kRetryWindows * kWindow; ++i)
+        s.FrameInterval(kPace);
+    EXPECT_EQ(s.scale(), 1.f) << "tried again after a long while at pace";
 }
 
 TEST(RenderScale, AFixedScaleIgnoresCostsAndStaysInRange) {
