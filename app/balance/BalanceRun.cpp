@@ -45,7 +45,11 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::vector<std::string> Command(const BalanceRunOptions& o, std::uint64_t seed) {
+    // One thread each: the runs are already spread over --jobs processes, and a child's
+    // crowd workers would only contend with the other children (the output is the same).
     std::vector<std::string> c{ChildProcessPool::SelfPath(),
+                               "--threads",
+                               "1",
                                "--seed",
                                std::to_string(seed),
                                "--ads",

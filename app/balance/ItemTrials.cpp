@@ -202,13 +202,11 @@ int ItemTrials::Run(const ItemTrialOptions& o) {
                 MakeProfile(profile, items[i], o.levels[l], field.rank);
                 for (int s = 0; s < o.seeds; ++s) {
                     std::vector<std::string> c{
-                        self,
-                        "--seed",
-                        std::to_string(o.firstSeed + static_cast<unsigned>(s)),
-                        "--profile",
-                        profile.string(),
-                        "--log-level",
-                        "error",
+                        self,          "--threads",
+                        "1",  // the trials are spread over processes already
+                        "--seed",      std::to_string(o.firstSeed + static_cast<unsigned>(s)),
+                        "--profile",   profile.string(),
+                        "--log-level", "error",
                         "sim"};
                     if (field.stage) {
                         c.insert(c.end(),
