@@ -13,7 +13,7 @@
 //   defined; LD_DEBUG=bindings shows libDetourCrowd bound to the executable).
 // Every other library in the process gets the same functions, accurate to within a unit in the
 // last place like the C library's. No C library header is included here: their declarations
-// differ between platforms in their exception specifications.
+// differ between platforms in whether they are marked noexcept (throw()).
 
 #include "platform/navigation/DetourMathLink.h"
 #include "platform/core/Elementary.h"

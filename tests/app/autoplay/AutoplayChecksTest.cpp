@@ -10,6 +10,7 @@
 #include "app/BattleContent.h"
 #include "app/GameWorld.h"
 #include "app/autoplay/AutoplayClock.h"
+#include "app/autoplay/AutoplayFixture.h"
 #include "app/autoplay/Autoplayer.h"
 #include "battle_ui/GameResultController.h"
 #include "combat/ArenaController.h"
@@ -17,7 +18,6 @@
 #include "league/LeagueManager.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
-#include "profile/ProfileFixture.h"
 #include "profile/RankManager.h"
 #include "services/LanguageScope.h"
 
@@ -27,24 +27,17 @@ namespace {
 // Short autoplay runs on an in-memory profile, each with one fault put into the game: every
 // check must notice its fault and stop the run with it, naming the battle; the run without a
 // fault passes.
-class AutoplayChecksTest : public test::ProfileTest {
+class AutoplayChecksTest : public test::AutoplayTest {
 protected:
     void SetUp() override {
-        test::ProfileTest::SetUp();
+        test::AutoplayTest::SetUp();
         tampering = std::make_shared<test::TamperingStore>(store);
         Preferences::Bind(tampering);
-        LeagueManager::ResetInstance();
-        language = std::make_unique<test::LanguageScope>("EN");
-        autoplayClock = std::make_shared<AutoplayClock>(AutoplayClock::kSeededStart);
-        Clock::SetCurrent(autoplayClock);
         world = std::make_unique<GameWorld>(BattleContent::Load());
     }
     void TearDown() override {
         world.reset();
-        language.reset();
-        LeagueManager::ResetInstance();
-        ArenaController::mode = Mode::DeathMatch;
-        test::ProfileTest::TearDown();
+        test::AutoplayTest::TearDown();
     }
 
     // Plays `battles` short Death matches, running `fault` after every frame; the run's error,
@@ -71,8 +64,6 @@ protected:
     }
 
     std::shared_ptr<test::TamperingStore> tampering;
-    std::unique_ptr<test::LanguageScope> language;
-    std::shared_ptr<AutoplayClock> autoplayClock;
     std::unique_ptr<GameWorld> world;
 };
 

@@ -7,13 +7,13 @@
 #include "app/BattleContent.h"
 #include "app/GameWorld.h"
 #include "app/autoplay/AutoplayClock.h"
+#include "app/autoplay/AutoplayFixture.h"
 #include "app/autoplay/AutoplayPolicy.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/LoadoutScore.h"
 #include "combat/ArenaController.h"
 #include "league/LeagueManager.h"
 #include "platform/core/JsonNode.h"
-#include "profile/ProfileFixture.h"
 #include "profile/Stats.h"
 #include "services/LanguageScope.h"
 
@@ -127,21 +127,8 @@ TEST_F(LoadoutScoreTest, ANewProfileIsBestWithWhatItIsGivenAndOnlyItsUpgradesAdd
 }
 
 // One autoplay battle on a profile made for the case, in memory.
-class AutoplayPlayerTest : public test::ProfileTest {
+class AutoplayPlayerTest : public test::AutoplayTest {
 protected:
-    void SetUp() override {
-        test::ProfileTest::SetUp();
-        LeagueManager::ResetInstance();
-        language = std::make_unique<test::LanguageScope>("EN");
-        autoplayClock = std::make_shared<AutoplayClock>(AutoplayClock::kSeededStart);
-        Clock::SetCurrent(autoplayClock);
-    }
-    void TearDown() override {
-        language.reset();
-        LeagueManager::ResetInstance();
-        ArenaController::mode = Mode::DeathMatch;
-        test::ProfileTest::TearDown();
-    }
     BattleRecord PlayOne(const std::string& policy = "{}") {
         GameWorld world(BattleContent::Load());
         AutoplayOptions options;
@@ -153,9 +140,6 @@ protected:
         const auto& battles = player.session().battles();
         return battles.empty() ? BattleRecord{} : battles.front();
     }
-
-    std::unique_ptr<test::LanguageScope> language;
-    std::shared_ptr<AutoplayClock> autoplayClock;
 };
 
 // The menu's badge of finished quests is set by its first update: a player reading it on the

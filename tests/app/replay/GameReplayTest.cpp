@@ -8,6 +8,7 @@
 #include "app/GameWorld.h"
 #include "app/XvfbDisplay.h"
 #include "app/autoplay/AutoplayClock.h"
+#include "app/autoplay/AutoplayFixture.h"
 #include "app/autoplay/AutoplayReplays.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/replay/GameRecorder.h"
@@ -19,7 +20,6 @@
 #include "league/LeagueManager.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
-#include "profile/ProfileFixture.h"
 #include "services/LanguageScope.h"
 #include "support/TempDir.h"
 
@@ -33,21 +33,8 @@ namespace {
 
 // Battles of the whole game played by autoplay while a recorder keeps them, then each played
 // again from its replay in a fresh world: it must end with the summary it was recorded with.
-class GameReplayTest : public test::ProfileTest {
+class GameReplayTest : public test::AutoplayTest {
 protected:
-    void SetUp() override {
-        test::ProfileTest::SetUp();
-        LeagueManager::ResetInstance();
-        language = std::make_unique<test::LanguageScope>("EN");
-        autoplayClock = std::make_shared<AutoplayClock>(AutoplayClock::kSeededStart);
-        Clock::SetCurrent(autoplayClock);
-    }
-    void TearDown() override {
-        language.reset();
-        LeagueManager::ResetInstance();
-        ArenaController::mode = Mode::DeathMatch;
-        test::ProfileTest::TearDown();
-    }
     static AutoplayOptions Options(int battles, AutoplayMode mode, double giveUp) {
         AutoplayOptions o;
         o.battles = battles;
@@ -67,9 +54,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<test::LanguageScope> language;
-    std::shared_ptr<AutoplayClock> autoplayClock;
 };
 
 // A Death match ending in a revive (the ads close at once with their reward) and a league zone
