@@ -201,12 +201,17 @@ int ItemTrials::Run(const ItemTrialOptions& o) {
                                                      static_cast<int>(l), static_cast<int>(f));
                 MakeProfile(profile, items[i], o.levels[l], field.rank);
                 for (int s = 0; s < o.seeds; ++s) {
+                    // One thread each: the trials are spread over processes already.
                     std::vector<std::string> c{
-                        self,          "--threads",
-                        "1",  // the trials are spread over processes already
-                        "--seed",      std::to_string(o.firstSeed + static_cast<unsigned>(s)),
-                        "--profile",   profile.string(),
-                        "--log-level", "error",
+                        self,
+                        "--threads",
+                        "1",
+                        "--seed",
+                        std::to_string(o.firstSeed + static_cast<unsigned>(s)),
+                        "--profile",
+                        profile.string(),
+                        "--log-level",
+                        "error",
                         "sim"};
                     if (field.stage) {
                         c.insert(c.end(),
